@@ -1,0 +1,64 @@
+# Helpers that keep every folder's build file to a line or two.
+
+set(HUSH_WARNINGS -Wall -Wextra -Werror)
+
+# hush_module(<name> [DEPS lib...] [PUBLIC_DEPS lib...])
+# Builds every .cpp in the calling folder into the static library <name>.
+# Include paths are rooted at the repository, so code includes "engine/core/GameObject.h".
+function(hush_module name)
+  cmake_parse_arguments(M "" "" "DEPS;PUBLIC_DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_compile_options(${name} PRIVATE ${HUSH_WARNINGS})
+    target_link_libraries(${name} PUBLIC ${M_PUBLIC_DEPS} ${M_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${M_PUBLIC_DEPS} ${M_DEPS})
+  endif()
+endfunction()
+
+# Adds every sub-folder of <dir> that has a CMakeLists.txt.
+function(hush_add_module_dirs dir)
+  file(GLOB children LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/${dir}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# hush_test(<name> LIBS lib... [SOURCES ...])
+# One test executable per source folder under tests/, every .cpp in it, run through CTest.
+function(hush_test name)
+  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_compile_options(${name} PRIVATE ${HUSH_WARNINGS})
+  target_compile_definitions(${name} PRIVATE
+    HUSH_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    HUSH_BINARY_DIR="${PROJECT_BINARY_DIR}"
+    HUSH_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
+  target_link_libraries(${name} PRIVATE ${T_LIBS} engine_testing GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy" TIMEOUT 120)
+endfunction()
+
+# hush_bench(<name> LIBS lib...)
+function(hush_bench name)
+  cmake_parse_arguments(B "" "" "LIBS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_compile_options(${name} PRIVATE ${HUSH_WARNINGS})
+  target_compile_definitions(${name} PRIVATE HUSH_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${name} PRIVATE ${B_LIBS})
+endfunction()
