@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/skeleton/SkeletonLoader.h"
+
+namespace hush {
+namespace {
+
+const std::string kMini = std::string(HUSH_FIXTURES_DIR) + "/skeleton/mini.json";
+
+TEST(SkeletonLoader, ReadsEveryPartOfAFile) {
+  LogCapture log;
+  auto data = SkeletonLoader::Load(kMini);
+  ASSERT_TRUE(data);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+  EXPECT_EQ(data->bones.size(), 3u);
+  EXPECT_EQ(data->bones[2].parent, 1);
+  EXPECT_EQ(data->FindSlot("hat"), 3);
+  ASSERT_NE(data->FindSkin("Look/red_bird"), nullptr);
+  EXPECT_EQ(data->FindSkin("Look/red_bird")->Entries().size(), 2u);
+  // Sizes come from the region's pixels unless given.
+  const AttachmentData& torso = data->attachments[data->FindAttachment("torso")];
+  EXPECT_FLOAT_EQ(torso.width, 0.5f);
+  EXPECT_FLOAT_EQ(torso.height, 1.0f);
+  EXPECT_FLOAT_EQ(data->attachments[data->FindAttachment("cap_red")].tint.g, 0.0f);
+  // Durations: explicit, else the last key.
+  EXPECT_FLOAT_EQ(data->FindAnimation("walk")->duration, 1.0f);
+  EXPECT_FLOAT_EQ(data->FindAnimation("wave")->duration, 2.0f);
+  // Events are sorted by time and keep their own values.
+  const auto& events = data->FindAnimation("walk")->events;
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].intValue, 1);
+  EXPECT_EQ(events[1].intValue, 7);
+}
+
+// A small valid file; each broken case below changes one thing in it.
+constexpr const char* kBase = R"({"bones":[{"name":"root"},{"name":"b","parent":"root"}],
+  "regions":{"r":{"image":"i","rect":[0,0,8,8]}},
+  "attachments":{"a":{"region":"r"}},
+  "slots":[{"name":"s","bone":"b","attachment":"s"}],
+  "skins":[{"name":"default","attachments":{"s":"a"}}],
+  "events":{"e":{}},
+  "animations":{"go":{"bones":{"b":{"rotate":[{"time":0,"angle":1}]}}}}})";
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+  auto at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+// Each broken file must give exactly one error line naming the file and the faulty item.
+TEST(SkeletonLoader, BrokenFilesGiveOneLineNamingTheItem) {
+  const std::string base = kBase;
+  const struct {
+    const char* what;
+    std::string json;
+    const char* mentions;
+  } cases[] = {
+      {"not json", "{", "not valid JSON"},
+      {"unknown parent bone", Replace(base, R"("parent":"root")", R"("parent":"rot")"), "\"rot\""},
+      {"slot on unknown bone", Replace(base, R"("bone":"b")", R"("bone":"arm")"), "unknown bone \"arm\""},
+      {"unknown region", Replace(base, R"("region":"r")", R"("region":"head")"), "unknown region \"head\""},
+      {"skin names unknown slot", Replace(base, R"({"s":"a"})", R"({"hat":"a"})"), "unknown slot \"hat\""},
+      {"skin names unknown attachment", Replace(base, R"({"s":"a"})", R"({"s":"cap"})"),
+       "unknown attachment \"cap\""},
+      {"include of unknown skin",
+       Replace(base, R"({"name":"default",)", R"({"name":"default","include":["Char/x"],)"),
+       "unknown skin \"Char/x\""},
+      {"animation on unknown bone", Replace(base, R"({"b":{"rotate")", R"({"leg":{"rotate")"),
+       "unknown bone \"leg\""},
+      {"animation on unknown slot",
+       Replace(base, R"("go":{)", R"("go":{"slots":{"eyes":{"color":[{"time":0,"color":"#fff"}]}},)"),
+       "unknown slot \"eyes\""},
+      {"unknown event", Replace(base, R"("go":{)", R"("go":{"events":[{"time":0,"name":"boom"}]},"x":{)"),
+       "unknown event \"boom\""},
+      {"attachment key no skin maps",
+       Replace(base, R"("go":{)", R"("go":{"slots":{"s":{"attachment":[{"time":0,"name":"zz"}]}},)"),
+       "\"zz\""},
+      {"bad colour", Replace(base, R"({"region":"r"})", R"({"region":"r","tint":"red"})"),
+       "\"tint\""},
+      {"falling key times",
+       Replace(base, R"([{"time":0,"angle":1}])", R"([{"time":1,"angle":1},{"time":0.5,"angle":2}])"),
+       "rising"},
+      {"number of the wrong type", Replace(base, R"("angle":1)", R"("angle":"one")"), "\"angle\""},
+  };
+  for (const auto& c : cases) {
+    LogCapture log;
+    auto data = SkeletonLoader::Parse(c.json, "broken.json");
+    EXPECT_FALSE(data) << c.what;
+    ASSERT_EQ(log.Count(LogLevel::Error), 1) << c.what;
+    const std::string& line = log.Lines()[0].text;
+    EXPECT_NE(line.find("broken.json"), std::string::npos) << c.what << ": " << line;
+    EXPECT_NE(line.find(c.mentions), std::string::npos) << c.what << ": " << line;
+  }
+  LogCapture log;
+  EXPECT_TRUE(SkeletonLoader::Parse(base, "good.json"));
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST(SkeletonLoader, MissingFileIsReportedNotThrown) {
+  LogCapture log;
+  EXPECT_FALSE(SkeletonLoader::Load("/no/such/body.json"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "/no/such/body.json"));
+}
+
+}  // namespace
+}  // namespace hush
