@@ -1,0 +1,108 @@
+#include "engine/testing/TestHarness.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Input.h"
+#include "engine/core/LocalClock.h"
+#include "engine/core/Random.h"
+#include "engine/core/Settings.h"
+
+namespace hush {
+namespace {
+std::filesystem::path MakeTempDir() {
+  static std::atomic<int> counter{0};
+  auto base = std::filesystem::temp_directory_path() /
+              ("hush-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::remove_all(base);
+  std::filesystem::create_directories(base);
+  return base;
+}
+}  // namespace
+
+TestHarness::TestHarness(HarnessOptions options)
+    : options_(options), settingsDir_(MakeTempDir()), clockTicks_(options.clockStartTicks) {
+  Begin();
+}
+
+void TestHarness::Begin() {
+  engine_ = std::make_unique<Engine>();
+  Random::InitState(options_.seed);
+  Input::Reset();
+  Screen::width = options_.screenWidth;
+  Screen::height = options_.screenHeight;
+  LocalClock::SetSource([this] { return clockTicks_; });
+  Settings::Open(settingsDir_);
+}
+
+TestHarness::~TestHarness() {
+  engine_.reset();
+  Settings::Close();
+  LocalClock::SetSource(nullptr);
+  Input::Reset();
+  std::error_code ec;
+  std::filesystem::remove_all(settingsDir_, ec);
+}
+
+void TestHarness::Restart() {
+  engine_->NotifyApplicationQuit();
+  engine_.reset();
+  Settings::Close();
+  Begin();
+}
+
+void TestHarness::Step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    Input::BeginFrame();
+    for (auto& p : pending_) {
+      if (p.pointer) Input::PushPointer(static_cast<PointerEventType>(p.type), 0, p.position);
+      else Input::PushKey(p.key, p.down);
+    }
+    pending_.clear();
+    engine_->Step(options_.fixedDelta);
+    if (options_.clockFollowsFrames) {
+      clockTicks_ += static_cast<int64_t>(std::llround(options_.fixedDelta * LocalClock::kTicksPerSecond));
+    }
+  }
+}
+
+void TestHarness::StepSeconds(float seconds) {
+  Step(static_cast<int>(std::ceil(seconds / options_.fixedDelta - 1e-4)));
+}
+
+bool TestHarness::StepUntil(const std::function<bool()>& predicate, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (predicate()) return true;
+    Step();
+  }
+  return predicate();
+}
+
+void TestHarness::PointerDown(glm::vec2 s) { pending_.push_back({true, static_cast<int>(PointerEventType::Down), s, 0, false}); }
+void TestHarness::PointerMove(glm::vec2 s) { pending_.push_back({true, static_cast<int>(PointerEventType::Move), s, 0, false}); }
+void TestHarness::PointerUp(glm::vec2 s) { pending_.push_back({true, static_cast<int>(PointerEventType::Up), s, 0, false}); }
+void TestHarness::KeyDown(int k) { pending_.push_back({false, 0, {}, k, true}); }
+void TestHarness::KeyUp(int k) { pending_.push_back({false, 0, {}, k, false}); }
+
+void TestHarness::Tap(glm::vec2 s) {
+  PointerDown(s);
+  Step();
+  PointerUp(s);
+  Step();
+}
+
+void TestHarness::Drag(glm::vec2 from, glm::vec2 to, int steps) {
+  PointerDown(from);
+  Step();
+  for (int i = 1; i <= steps; ++i) {
+    PointerMove(from + (to - from) * (static_cast<float>(i) / steps));
+    Step();
+  }
+  PointerUp(to);
+  Step();
+}
+
+}  // namespace hush

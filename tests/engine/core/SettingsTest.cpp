@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Settings.h"
+#include "engine/testing/TestHarness.h"
+
+using namespace hush;
+namespace fs = std::filesystem;
+
+namespace {
+
+void WriteText(const fs::path& p, const std::string& text) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+int CountCorruptFiles(const fs::path& dir) {
+  int n = 0;
+  for (auto& e : fs::directory_iterator(dir)) n += e.path().filename().string().find(".corrupt-") != std::string::npos;
+  return n;
+}
+
+TEST(SettingsTest, RoundTripAcrossRestartWithDefaults) {
+  TestHarness h;
+  EXPECT_EQ(Settings::GetInt("IsTuto", 0), 0);
+  EXPECT_EQ(Settings::GetInt("IsMusic", 1), 1);
+  EXPECT_FALSE(Settings::HasKey("IsTuto"));
+  Settings::SetInt("IsTuto", 1);
+  Settings::SetString("LastOpenGame", "639034128000000000");
+  h.Step();  // saved at the end of the frame in which it changed
+  EXPECT_FALSE(Settings::IsDirty());
+  EXPECT_TRUE(fs::exists(h.settingsDir() / "settings.json"));
+  h.Restart();
+  EXPECT_EQ(Settings::GetInt("IsTuto", 0), 1);
+  EXPECT_EQ(Settings::GetString("LastOpenGame"), "639034128000000000");
+  Settings::DeleteKey("IsTuto");
+  EXPECT_FALSE(Settings::HasKey("IsTuto"));
+  h.Restart();
+  EXPECT_FALSE(Settings::HasKey("IsTuto"));
+}
+
+TEST(SettingsTest, CorruptFileIsMovedAsideAndBackupIsUsed) {
+  TestHarness h;
+  Settings::SetInt("Data_coin_value", 10);
+  ASSERT_TRUE(Settings::Save());
+  Settings::SetInt("Data_coin_value", 25);
+  ASSERT_TRUE(Settings::Save());  // backup now holds 10, main 25
+  Settings::Close();
+  WriteText(h.settingsDir() / "settings.json", "{\"Data_coin_value\": 2");  // torn by hand
+  Settings::Open(h.settingsDir());
+  EXPECT_EQ(Settings::GetInt("Data_coin_value"), 10);
+  EXPECT_EQ(CountCorruptFiles(h.settingsDir()), 1) << "the corrupt file is kept for inspection";
+  EXPECT_TRUE(h.log().Contains(LogLevel::Error, "settings.json is not valid JSON"));
+  EXPECT_TRUE(h.log().Contains(LogLevel::Error, "backup"));
+}
+
+TEST(SettingsTest, NothingReadableFallsBackToDefaultsWithoutDeleting) {
+  TestHarness h;
+  Settings::Close();
+  WriteText(h.settingsDir() / "settings.json", "not json at all");
+  WriteText(h.settingsDir() / "settings.json.bak", "[1, 2]");
+  Settings::Open(h.settingsDir());
+  EXPECT_TRUE(Settings::Values().empty());
+  EXPECT_EQ(CountCorruptFiles(h.settingsDir()), 2);
+  EXPECT_GE(h.log().Count(LogLevel::Error), 2);
+}
+
+TEST(SettingsTest, WrongKindReadsAsDefaultWithALine) {
+  TestHarness h;
+  Settings::Close();
+  WriteText(h.settingsDir() / "settings.json", R"({"Data_coin_value": "lots", "IsMusic": 0, "x": [1]})");
+  Settings::Open(h.settingsDir());
+  EXPECT_EQ(Settings::GetInt("Data_coin_value", 0), 0);
+  EXPECT_EQ(Settings::GetInt("IsMusic", 1), 0);
+  EXPECT_EQ(Settings::GetString("IsMusic", "d"), "d");
+  EXPECT_TRUE(h.log().Contains(LogLevel::Warning, "\"Data_coin_value\" holds a string"));
+  EXPECT_TRUE(h.log().Contains(LogLevel::Warning, "\"x\" is neither"));
+}
+
+TEST(SettingsTest, TruncatedTemporaryWriteIsNeverReadBack) {
+  TestHarness h;
+  Settings::SetInt("Mode0_win", 3);
+  ASSERT_TRUE(Settings::Save());
+  Settings::Close();
+  // A writer died half-way through its temporary file: the main file is untouched.
+  WriteText(h.settingsDir() / "settings.json.tmp", "{\"Mode0_win\": 4");
+  Settings::Open(h.settingsDir());
+  EXPECT_EQ(Settings::GetInt("Mode0_win"), 3);
+  EXPECT_EQ(h.log().Count(LogLevel::Error), 0);
+}
+
+TEST(SettingsTest, PauseNotificationSaves) {
+  TestHarness h;
+  Settings::SetInt("IsVfx", 0);
+  EXPECT_TRUE(Settings::IsDirty());
+  h.engine().NotifyApplicationPause(true);
+  EXPECT_FALSE(Settings::IsDirty());
+}
+
+}  // namespace
