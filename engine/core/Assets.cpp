@@ -1,0 +1,60 @@
+#include "engine/core/Assets.h"
+
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+#ifndef HUSH_SOURCE_ASSETS_DIR
+#define HUSH_SOURCE_ASSETS_DIR "assets"
+#endif
+#ifndef HUSH_BUILD_ASSETS_DIR
+#define HUSH_BUILD_ASSETS_DIR "assets"
+#endif
+
+namespace hush {
+namespace {
+std::vector<std::filesystem::path>& Folders() {
+  static std::vector<std::filesystem::path> folders;
+  return folders;
+}
+}  // namespace
+
+std::filesystem::path Assets::SourceFolder() { return HUSH_SOURCE_ASSETS_DIR; }
+std::filesystem::path Assets::BuildFolder() { return HUSH_BUILD_ASSETS_DIR; }
+
+std::filesystem::path Assets::Find(std::string_view relative) {
+  std::error_code ec;
+  for (auto& folder : Folders()) {
+    auto p = folder / relative;
+    if (std::filesystem::exists(p, ec)) return p;
+  }
+  auto built = BuildFolder() / relative;
+  if (std::filesystem::exists(built, ec)) return built;
+  return SourceFolder() / relative;
+}
+
+bool Assets::Exists(std::string_view relative) {
+  std::error_code ec;
+  return std::filesystem::exists(Find(relative), ec);
+}
+
+bool Assets::ReadText(std::string_view relative, std::string& out) {
+  auto path = Find(relative);
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    Log::Error("Assets: missing file " + path.string());
+    return false;
+  }
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  out = ss.str();
+  return true;
+}
+
+void Assets::AddSearchFolder(const std::filesystem::path& folder) { Folders().insert(Folders().begin(), folder); }
+
+void Assets::ClearSearchFolders() { Folders().clear(); }
+
+}  // namespace hush
