@@ -8,6 +8,7 @@ namespace sfx {
 namespace {
 
 constexpr double kWindowSeconds = 0.1;
+constexpr double kCutTailFadeSeconds = 0.08;
 
 // Rough ear weighting: a 60 Hz high-pass and a +4 dB shelf above ~1.5 kHz.
 Buffer Weighted(const Buffer& in) {
@@ -107,7 +108,9 @@ void TrimAndFade(Buffer& clip, double floorDb, double fadeInSeconds, double fade
   for (size_t i = 0; i < clip.size(); ++i) {
     if (std::fabs(clip[i]) > floor) last = i;
   }
-  const size_t tail = static_cast<size_t>(fadeOutSeconds * kSampleRate);
+  size_t tail = static_cast<size_t>(fadeOutSeconds * kSampleRate);
+  // A tail cut short by the recipe's length limit is still audible: give it a longer fade.
+  if (last + tail + 1 > clip.size()) tail = std::max(tail, static_cast<size_t>(kCutTailFadeSeconds * kSampleRate));
   clip.resize(std::min(clip.size(), last + tail + 1));
   const size_t in = std::min(clip.size(), static_cast<size_t>(fadeInSeconds * kSampleRate));
   for (size_t i = 0; i < in; ++i) clip[i] *= static_cast<float>(0.5 - 0.5 * std::cos(kPi * i / in));
