@@ -1,5 +1,6 @@
 #include "engine/core/Assets.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -21,14 +22,35 @@ std::vector<std::filesystem::path>& Folders() {
 }
 }  // namespace
 
+std::filesystem::path ExecutableFolder();
+
 std::filesystem::path Assets::SourceFolder() { return HUSH_SOURCE_ASSETS_DIR; }
 std::filesystem::path Assets::BuildFolder() { return HUSH_BUILD_ASSETS_DIR; }
 
+std::filesystem::path ExecutableFolder() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::path() : exe.parent_path();
+}
+
 std::filesystem::path Assets::Find(std::string_view relative) {
   std::error_code ec;
+  std::filesystem::path asIs(relative);
+  if (asIs.is_absolute()) return asIs;
   for (auto& folder : Folders()) {
     auto p = folder / relative;
     if (std::filesystem::exists(p, ec)) return p;
+  }
+  if (const char* env = std::getenv("HUSH_ASSETS_DIR"); env && *env) {
+    auto p = std::filesystem::path(env) / relative;
+    if (std::filesystem::exists(p, ec)) return p;
+  }
+  // An installed or copied build keeps its generated assets beside the executable.
+  static const std::filesystem::path exeFolder = ExecutableFolder();
+  if (!exeFolder.empty()) {
+    for (auto& p : {exeFolder / "assets" / relative, exeFolder.parent_path() / "assets" / relative}) {
+      if (std::filesystem::exists(p, ec)) return p;
+    }
   }
   auto built = BuildFolder() / relative;
   if (std::filesystem::exists(built, ec)) return built;

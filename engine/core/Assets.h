@@ -7,8 +7,9 @@ namespace hush {
 
 /// Where the game's files are found at run time. A relative asset name such as
 /// "data/modes.json" or "art/player.png" is looked up, in order, in the folders added with
-/// AddSearchFolder, then in the build tree's generated assets (rasterised art, synthesised
-/// sound), then in the source tree's assets folder.
+/// AddSearchFolder, $HUSH_ASSETS_DIR, <executable folder>/assets and <executable folder>/../assets,
+/// the build tree's generated assets (rasterised art, synthesised sound), then the source
+/// tree's assets folder. Absolute paths are returned as given.
 class Assets {
  public:
   /// The full path of an asset; when no folder has it, the source-tree path (so an error line
