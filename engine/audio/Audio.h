@@ -1,0 +1,29 @@
+#pragma once
+#include <memory>
+
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/NullAudioOutput.h"
+
+namespace hush {
+
+/// The process-wide sound output. Until Open succeeds with a device, sound goes to a null
+/// output, so nothing that plays a sound needs to know whether there is a sound card.
+class Audio {
+ public:
+  /// The current output; never absent.
+  static AudioOutput& Output();
+  /// Opens the sound card (useDevice) or the null output. Without a device (a headless run,
+  /// or none available) it falls back to the null output and writes one info line. Returns
+  /// whether sound reaches a device.
+  static bool Open(bool useDevice);
+  /// Closes the device; sound goes to a fresh null output.
+  static void Close();
+  /// Replaces the output with a fresh null one and returns it (tests read what it recorded).
+  static NullAudioOutput& UseNullOutput();
+  /// Replaces the output.
+  static void SetOutput(std::unique_ptr<AudioOutput> output);
+  /// A fresh voice id for a new source.
+  static VoiceId NewVoice();
+};
+
+}  // namespace hush

@@ -1,0 +1,58 @@
+#pragma once
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/AudioOutput.h"
+
+namespace hush {
+
+/// One start of a clip, as the null output recorded it.
+struct PlayRecord {
+  VoiceId voice = 0;
+  std::string clip;  // the clip's name
+  bool loop = false;
+  float volume = 0.0f;  // effective level when it started (0 when its group was silent)
+  int64_t frame = 0;    // Time::frameCount when it started
+};
+
+/// An output with no device: it keeps, per voice, what would be sounding and for how long, and
+/// a history of every start. Headless runs use it; tests read it.
+class NullAudioOutput final : public AudioOutput {
+ public:
+  /// What one voice is doing.
+  struct Voice {
+    AudioClipPtr clip;
+    bool loop = false;
+    float volume = 1.0f;
+    std::shared_ptr<AudioMixerGroup> group;
+    double startedAt = 0.0;  // Time::unscaledTimeAsDouble at the start
+    bool stopped = true;
+    float effectiveVolume = 0.0f;
+  };
+
+  const char* Name() const override { return "null"; }
+  void Play(VoiceId voice, const VoiceRequest& request) override;
+  void Stop(VoiceId voice) override;
+  bool IsPlaying(VoiceId voice) const override;
+  void SetVolume(VoiceId voice, float volume) override;
+  void RefreshVolumes() override;
+  void Release(VoiceId voice) override;
+
+  /// Every start since the output was made (or since ClearHistory), in order.
+  const std::vector<PlayRecord>& History() const { return history_; }
+  /// Forgets the history.
+  void ClearHistory() { history_.clear(); }
+  /// The state of a voice, or null when it never played.
+  const Voice* Find(VoiceId voice) const;
+  /// Name of the clip the voice sounds now; empty when silent.
+  std::string Sounding(VoiceId voice) const;
+  /// Seconds since the voice's clip started (0 when it never played).
+  double Position(VoiceId voice) const;
+
+ private:
+  std::unordered_map<VoiceId, Voice> voices_;
+  std::vector<PlayRecord> history_;
+};
+
+}  // namespace hush

@@ -1,0 +1,153 @@
+#include "engine/audio/SdlAudioOutput.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace hush {
+
+namespace {
+// Our clips are all 22.05 kHz mono; asking the device for that format means they play without
+// conversion, and SDL adapts it to the hardware.
+constexpr int kDeviceRate = 22050;
+constexpr int kDeviceChannels = 1;
+// About 23 ms of latency at 22.05 kHz: a tap's click still feels immediate.
+constexpr int kDeviceBufferFrames = 512;
+constexpr int kFirstChannelCount = 16;
+constexpr int kMaxChannelCount = 256;
+
+int MixerVolume(float level) { return std::clamp(static_cast<int>(std::lround(level * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME); }
+}  // namespace
+
+std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  if (Mix_OpenAudioDevice(kDeviceRate, AUDIO_S16SYS, kDeviceChannels, kDeviceBufferFrames, nullptr, 0) != 0) {
+    error = Mix_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  std::unique_ptr<SdlAudioOutput> out(new SdlAudioOutput());
+  Mix_QuerySpec(&out->deviceRate_, &out->deviceFormat_, &out->deviceChannels_);
+  Mix_AllocateChannels(kFirstChannelCount);
+  out->channelOwner_.assign(kFirstChannelCount, 0);
+  return out;
+}
+
+SdlAudioOutput::~SdlAudioOutput() {
+  Mix_HaltChannel(-1);
+  for (auto& [clip, c] : chunks_) Mix_FreeChunk(c.chunk);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudioOutput::ChunkFor(const AudioClipPtr& clip) {
+  auto it = chunks_.find(clip.get());
+  if (it != chunks_.end()) return it->second.chunk;
+  Chunk c;
+  c.clip = clip;
+  const auto& samples = clip->samples();
+  const int bytes = static_cast<int>(samples.size() * sizeof(int16_t));
+  if (clip->sampleRate() == deviceRate_ && clip->channels() == deviceChannels_ && deviceFormat_ == AUDIO_S16SYS) {
+    // The mixer only reads the buffer; it lives as long as the clip we hold.
+    c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(samples.data())), static_cast<Uint32>(bytes));
+  } else {
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->channels()), clip->sampleRate(), deviceFormat_,
+                          static_cast<Uint8>(deviceChannels_), deviceRate_) < 0) {
+      return nullptr;
+    }
+    c.bytes.resize(static_cast<size_t>(bytes) * static_cast<size_t>(std::max(cvt.len_mult, 1)));
+    std::memcpy(c.bytes.data(), samples.data(), static_cast<size_t>(bytes));
+    cvt.len = bytes;
+    cvt.buf = c.bytes.data();
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return nullptr;
+    c.bytes.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : bytes));
+    c.chunk = Mix_QuickLoad_RAW(c.bytes.data(), static_cast<Uint32>(c.bytes.size()));
+  }
+  if (!c.chunk) return nullptr;
+  Mix_Chunk* chunk = c.chunk;
+  chunks_.emplace(clip.get(), std::move(c));
+  return chunk;
+}
+
+bool SdlAudioOutput::Owns(VoiceId voice, int channel) const {
+  return channel >= 0 && channel < static_cast<int>(channelOwner_.size()) && channelOwner_[static_cast<size_t>(channel)] == voice;
+}
+
+int SdlAudioOutput::FreeChannel() {
+  for (size_t ch = 0; ch < channelOwner_.size(); ++ch) {
+    if (channelOwner_[ch] == 0 || !Mix_Playing(static_cast<int>(ch))) {
+      if (channelOwner_[ch] != 0) {
+        auto it = voices_.find(channelOwner_[ch]);
+        if (it != voices_.end()) it->second.channel = -1;
+      }
+      return static_cast<int>(ch);
+    }
+  }
+  const size_t old = channelOwner_.size();
+  if (old >= static_cast<size_t>(kMaxChannelCount)) return -1;
+  const size_t grown = std::min(old * 2, static_cast<size_t>(kMaxChannelCount));
+  Mix_AllocateChannels(static_cast<int>(grown));
+  channelOwner_.resize(grown, 0);
+  return static_cast<int>(old);
+}
+
+void SdlAudioOutput::Play(VoiceId voice, const VoiceRequest& request) {
+  Voice& v = voices_[voice];
+  v.volume = request.volume;
+  v.group = request.group;
+  if (!request.clip) {
+    Stop(voice);
+    return;
+  }
+  Mix_Chunk* chunk = ChunkFor(request.clip);
+  if (!chunk) return;
+  // Reusing the voice's own channel is what makes a new clip cut off the previous one.
+  int ch = Owns(voice, v.channel) ? v.channel : FreeChannel();
+  if (ch < 0) return;
+  v.channel = ch;
+  channelOwner_[static_cast<size_t>(ch)] = voice;
+  Mix_Volume(ch, MixerVolume(EffectiveVolume(v.volume, v.group)));
+  Mix_PlayChannel(ch, chunk, request.loop ? -1 : 0);
+}
+
+void SdlAudioOutput::Stop(VoiceId voice) {
+  auto it = voices_.find(voice);
+  if (it != voices_.end() && Owns(voice, it->second.channel)) Mix_HaltChannel(it->second.channel);
+}
+
+bool SdlAudioOutput::IsPlaying(VoiceId voice) const {
+  auto it = voices_.find(voice);
+  return it != voices_.end() && Owns(voice, it->second.channel) && Mix_Playing(it->second.channel) != 0;
+}
+
+void SdlAudioOutput::SetVolume(VoiceId voice, float volume) {
+  auto it = voices_.find(voice);
+  if (it == voices_.end()) return;
+  it->second.volume = volume;
+  if (Owns(voice, it->second.channel)) Mix_Volume(it->second.channel, MixerVolume(EffectiveVolume(volume, it->second.group)));
+}
+
+void SdlAudioOutput::RefreshVolumes() {
+  for (auto& [id, v] : voices_) {
+    if (Owns(id, v.channel)) Mix_Volume(v.channel, MixerVolume(EffectiveVolume(v.volume, v.group)));
+  }
+}
+
+void SdlAudioOutput::Release(VoiceId voice) {
+  auto it = voices_.find(voice);
+  if (it == voices_.end()) return;
+  if (Owns(voice, it->second.channel)) {
+    Mix_HaltChannel(it->second.channel);
+    channelOwner_[static_cast<size_t>(it->second.channel)] = 0;
+  }
+  voices_.erase(it);
+}
+
+}  // namespace hush

@@ -1,0 +1,53 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/AudioOutput.h"
+
+struct Mix_Chunk;
+
+namespace hush {
+
+/// Plays through the sound card with SDL2_mixer: each voice gets a mixer channel while it
+/// sounds, and each clip becomes a mixer chunk in the device's format on its first play.
+class SdlAudioOutput final : public AudioOutput {
+ public:
+  /// Opens the default sound device; null with the reason in error when there is none.
+  static std::unique_ptr<SdlAudioOutput> Open(std::string& error);
+  ~SdlAudioOutput() override;
+
+  const char* Name() const override { return "sdl"; }
+  void Play(VoiceId voice, const VoiceRequest& request) override;
+  void Stop(VoiceId voice) override;
+  bool IsPlaying(VoiceId voice) const override;
+  void SetVolume(VoiceId voice, float volume) override;
+  void RefreshVolumes() override;
+  void Release(VoiceId voice) override;
+
+ private:
+  struct Chunk {
+    AudioClipPtr clip;           // keeps the samples alive while the mixer reads them
+    std::vector<uint8_t> bytes;  // converted samples when the clip's format is not the device's
+    Mix_Chunk* chunk = nullptr;
+  };
+  struct Voice {
+    int channel = -1;
+    float volume = 1.0f;
+    std::shared_ptr<AudioMixerGroup> group;
+  };
+  SdlAudioOutput() = default;
+  Mix_Chunk* ChunkFor(const AudioClipPtr& clip);
+  int FreeChannel();
+  bool Owns(VoiceId voice, int channel) const;
+
+  int deviceRate_ = 0;
+  uint16_t deviceFormat_ = 0;
+  int deviceChannels_ = 0;
+  std::unordered_map<const AudioClip*, Chunk> chunks_;
+  std::unordered_map<VoiceId, Voice> voices_;
+  std::vector<VoiceId> channelOwner_;  // voice bound to each mixer channel, 0 for none
+};
+
+}  // namespace hush
