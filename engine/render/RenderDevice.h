@@ -1,0 +1,52 @@
+#pragma once
+#include <memory>
+#include <span>
+
+#include <glm/vec2.hpp>
+
+#include "engine/render/Image.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/Texture.h"
+
+struct SDL_Window;
+
+namespace hush {
+
+/// A drawing back-end: draws textured quads and meshes in output pixels. Two exist: the window
+/// back-end (the platform's accelerated renderer) and the software back-end, which draws into
+/// an image in memory with no display at all and gives the same pixels on every run.
+class RenderDevice {
+ public:
+  virtual ~RenderDevice() = default;
+
+  /// A software back-end rendering into a width x height image; null (with one error line)
+  /// when it cannot be created.
+  static std::unique_ptr<RenderDevice> CreateSoftware(int width, int height);
+  /// The accelerated back-end of a window (falls back to the platform's software renderer when
+  /// no accelerated one exists); null with one error line on failure.
+  static std::unique_ptr<RenderDevice> CreateForWindow(SDL_Window* window, bool vsync);
+
+  /// Output size in pixels.
+  virtual glm::ivec2 OutputSize() const = 0;
+  /// Resizes the output (software back-end; the window one follows its window).
+  virtual void Resize(int width, int height) = 0;
+  /// Whether this is the software back-end.
+  virtual bool IsSoftware() const = 0;
+  /// Fills the whole output with a colour and removes the clip.
+  virtual void Clear(Color color) = 0;
+  /// Restricts drawing to a pixel rectangle; null removes the restriction.
+  virtual void SetClip(const RectF* clip) = 0;
+  /// Draws a quad: corners in output pixels (texture top-left, top-right, bottom-right,
+  /// bottom-left), a source rectangle in texture pixels, a tint. Null texture: solid colour.
+  virtual void DrawQuad(const Texture* texture, const RectF& source, const glm::vec2 (&corners)[4], Color color) = 0;
+  /// Draws indexed triangles with positions in output pixels.
+  virtual void DrawMesh(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) = 0;
+  /// Shows the frame (window back-end) or finishes it (software).
+  virtual void Present() = 0;
+  /// Copies the current output into an image; false when it cannot.
+  virtual bool ReadPixels(Image& out) = 0;
+  /// Forgets the back-end's copy of a texture (called when a texture goes away).
+  virtual void ForgetTexture(uint64_t textureId) = 0;
+};
+
+}  // namespace hush

@@ -1,0 +1,157 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawSource.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextCache.h"
+#include "engine/render/VirtualCamera.h"
+
+namespace hush {
+namespace {
+// Rendering is the very last thing of a frame.
+constexpr int kRenderSystemOrder = 1000;
+}  // namespace
+
+RenderSystem::RenderSystem() {
+  systemId_ = Engine::Get().AddSystem(FrameStage::Render, [this] { RenderFrame(); }, kRenderSystemOrder, true);
+}
+
+RenderSystem::~RenderSystem() = default;
+
+RenderSystem& RenderSystem::Get() { return Engine::Get().Service<RenderSystem>(); }
+
+void RenderSystem::SetDevice(RenderDevice* device) {
+  device_ = device;
+  if (device_) {
+    glm::ivec2 size = device_->OutputSize();
+    Screen::width = size.x;
+    Screen::height = size.y;
+  }
+}
+
+void RenderSystem::AddSource(DrawSource* source) {
+  if (std::find(sources_.begin(), sources_.end(), source) == sources_.end()) sources_.push_back(source);
+}
+void RenderSystem::RemoveSource(DrawSource* source) { std::erase(sources_, source); }
+
+void RenderSystem::Register(Renderer* r) { renderers_.push_back(r); }
+void RenderSystem::Unregister(Renderer* r) { std::erase(renderers_, r); }
+void RenderSystem::Register(Camera* c) { cameras_.push_back(c); }
+void RenderSystem::Unregister(Camera* c) { std::erase(cameras_, c); }
+void RenderSystem::Register(VirtualCamera* v) { virtualCameras_.push_back(v); }
+void RenderSystem::Unregister(VirtualCamera* v) { std::erase(virtualCameras_, v); }
+
+void RenderSystem::UpdateVisibility() {
+  std::vector<RectF> views;
+  for (Camera* c : cameras_) {
+    if (c->isActiveAndEnabled()) views.push_back(c->ViewRect());
+  }
+  for (Renderer* r : renderers_) {
+    bool visible = false;
+    if (r->isActiveAndEnabled()) {
+      RectF b = r->WorldBounds();
+      // A zero-area body (a point, a flat line) still counts when it lies in a view.
+      b.w = std::max(b.w, 1e-4f);
+      b.h = std::max(b.h, 1e-4f);
+      for (const RectF& v : views) visible = visible || v.Overlaps(b);
+    }
+    r->visible_ = visible;
+  }
+}
+
+void RenderSystem::RenderFrame() {
+  UpdateVisibility();
+  if (Engine::Get().FindService<TextCache>()) TextCache::Get().EndFrame();
+  if (!device_ || !drawingEnabled_) return;
+  glm::ivec2 size = device_->OutputSize();
+  Screen::width = size.x;
+  Screen::height = size.y;
+  Draw();
+}
+
+void RenderSystem::Draw() {
+  Camera* cam = Camera::main();
+  list_.Clear();
+  for (Renderer* r : renderers_) {
+    if (!r->visible_) continue;
+    list_.SetOrder({.space = DrawSpace::World,
+                    .sortingLayer = r->sortingLayer,
+                    .sortingOrder = r->sortingOrder,
+                    .depth = r->transform().position().z});
+    r->Submit(list_);
+  }
+  std::vector<DrawSource*> sources;
+  for (DrawSource* s : sources_) {
+    if (auto* c = dynamic_cast<Component*>(s); c && !c->isActiveAndEnabled()) continue;
+    sources.push_back(s);
+  }
+  std::stable_sort(sources.begin(), sources.end(),
+                   [](DrawSource* a, DrawSource* b) { return a->drawOrder() < b->drawOrder(); });
+  for (DrawSource* s : sources) {
+    list_.SetOrder({.space = DrawSpace::Screen});
+    s->SubmitDraw(list_);
+  }
+  list_.Sort();
+
+  device_->Clear(cam ? cam->backgroundColor : clearColor);
+  const auto& vertices = list_.vertices();
+  const auto& indices = list_.indices();
+  std::vector<Vertex> mapped;
+  bool clipOn = false;
+  RectF currentClip{};
+  for (const DrawItem& item : list_.items()) {
+    bool world = item.order.space == DrawSpace::World;
+    if (world && !cam) continue;
+    if (item.clipped != clipOn || (item.clipped && !(item.clip == currentClip))) {
+      device_->SetClip(item.clipped ? &item.clip : nullptr);
+      clipOn = item.clipped;
+      currentClip = item.clip;
+    }
+    if (item.mesh) {
+      mapped.clear();
+      // Re-index against a compact copy of the vertices the mesh uses.
+      uint32_t lo = UINT32_MAX, hi = 0;
+      for (uint32_t i = 0; i < item.indexCount; ++i) {
+        lo = std::min<uint32_t>(lo, indices[item.firstIndex + i]);
+        hi = std::max<uint32_t>(hi, indices[item.firstIndex + i]);
+      }
+      for (uint32_t v = lo; v <= hi; ++v) {
+        Vertex out = vertices[v];
+        if (world) out.position = cam->WorldToScreenPoint(glm::vec3(out.position, 0.0f));
+        mapped.push_back(out);
+      }
+      std::vector<int> local(item.indexCount);
+      for (uint32_t i = 0; i < item.indexCount; ++i) local[i] = indices[item.firstIndex + i] - static_cast<int>(lo);
+      device_->DrawMesh(item.texture.get(), mapped, local);
+      continue;
+    }
+    glm::vec2 corners[4];
+    for (int i = 0; i < 4; ++i) {
+      corners[i] = world ? cam->WorldToScreenPoint(glm::vec3(item.corners[i], 0.0f)) : item.corners[i];
+    }
+    device_->DrawQuad(item.texture.get(), item.source, corners, item.color);
+  }
+  device_->SetClip(nullptr);
+  device_->Present();
+  ++framesDrawn_;
+}
+
+bool RenderSystem::SaveScreenshot(const std::string& path) {
+  if (!device_) {
+    Log::Error("Cannot write screenshot " + path + ": nothing is being rendered");
+    return false;
+  }
+  Image image;
+  if (!device_->ReadPixels(image)) {
+    Log::Error("Cannot write screenshot " + path + ": the frame could not be read");
+    return false;
+  }
+  return image.SavePng(path);
+}
+
+}  // namespace hush

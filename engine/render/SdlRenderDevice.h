@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/render/RenderDevice.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace hush {
+
+/// Both back-ends: SDL's renderer either on a window (accelerated) or on a surface in memory
+/// (software, no display needed). Texture uploads are cached by texture id.
+class SdlRenderDevice final : public RenderDevice {
+ public:
+  /// A software device drawing into a surface of that size.
+  SdlRenderDevice(int width, int height);
+  /// A device on a window.
+  SdlRenderDevice(SDL_Window* window, bool vsync);
+  ~SdlRenderDevice() override;
+
+  /// Whether construction succeeded.
+  bool ok() const { return renderer_ != nullptr; }
+
+  glm::ivec2 OutputSize() const override;
+  void Resize(int width, int height) override;
+  bool IsSoftware() const override { return software_; }
+  void Clear(Color color) override;
+  void SetClip(const RectF* clip) override;
+  void DrawQuad(const Texture* texture, const RectF& source, const glm::vec2 (&corners)[4], Color color) override;
+  void DrawMesh(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
+  void Present() override;
+  bool ReadPixels(Image& out) override;
+  void ForgetTexture(uint64_t textureId) override;
+
+  /// Tells every live device that a texture is gone (Texture's destructor).
+  static void NotifyTextureDestroyed(uint64_t textureId);
+
+ private:
+  SDL_Texture* Upload(const Texture& texture);
+  void ReleaseAll();
+  SDL_Renderer* renderer_ = nullptr;
+  struct SDL_Surface* target_ = nullptr;  // software output
+  SDL_Window* window_ = nullptr;
+  bool software_ = false;
+  std::unordered_map<uint64_t, SDL_Texture*> uploads_;
+};
+
+}  // namespace hush

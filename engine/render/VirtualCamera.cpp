@@ -1,0 +1,59 @@
+#include "engine/render/VirtualCamera.h"
+
+#include <cmath>
+
+#include "engine/render/RenderSystem.h"
+
+namespace hush {
+namespace {
+uint64_t nextActivationStamp = 1;
+}
+
+VirtualCamera::VirtualCamera() { RenderSystem::Get().Register(this); }
+
+VirtualCamera::~VirtualCamera() {
+  if (Engine::Exists()) {
+    if (auto* rs = Engine::Get().FindService<RenderSystem>()) rs->Unregister(this);
+  }
+}
+
+void VirtualCamera::OnEnable() { activationStamp_ = nextActivationStamp++; }
+
+void VirtualCamera::SetFollow(Transform* target) {
+  followObject_ = target ? target->gameObject() : nullptr;
+  if (!snapped_) SnapToTarget();
+}
+
+Transform* VirtualCamera::follow() const {
+  GameObject* go = followObject_.Get();
+  return go ? &go->transform() : nullptr;
+}
+
+void VirtualCamera::SnapToTarget() {
+  if (Transform* t = follow()) {
+    statePosition_ = t->position2D() + followOffset;
+    snapped_ = true;
+  } else {
+    statePosition_ = transform().position2D();
+  }
+}
+
+void VirtualCamera::UpdateState(float dt) {
+  Transform* t = follow();
+  if (!t) {
+    if (!snapped_) statePosition_ = transform().position2D();
+    return;
+  }
+  glm::vec2 goal = t->position2D() + followOffset;
+  if (!snapped_ || followDampingSeconds <= 0.0f) {
+    statePosition_ = goal;
+    snapped_ = true;
+  } else {
+    // Exponential smoothing: frame-rate independent, never overshoots.
+    float k = 1.0f - std::exp(-dt / followDampingSeconds);
+    statePosition_ += (goal - statePosition_) * k;
+  }
+  transform().SetPosition(glm::vec3(statePosition_, transform().position().z));
+}
+
+}  // namespace hush
