@@ -1,0 +1,114 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/nav/GridPath.h"
+
+namespace hush {
+
+/// Shortest paths on a rectangle of square cells: 8-connected, a diagonal step only when both
+/// cells beside it are walkable, 1 per straight step and sqrt(2) per diagonal step.
+///
+/// Searches only stop where a shortest path may turn (ends of walls, and the goal's row and
+/// column); how far each cell may jump in each direction is tabled once after the cells change,
+/// so a query touches few nodes and walks no cells. Every buffer is kept between queries: after
+/// the first queries on a grid, a search allocates nothing.
+///
+/// Cell coordinates run from (0, 0) to (width - 1, height - 1). Points in cell units put cell
+/// (x, y) on the square [x, x + 1) x [y, y + 1).
+class GridSearch {
+ public:
+  /// Makes a grid of width x height cells, all blocked.
+  void Resize(int width, int height);
+  /// Width in cells.
+  int Width() const { return width_; }
+  /// Height in cells.
+  int Height() const { return height_; }
+  /// Marks one cell walkable or blocked; cells outside the grid are ignored.
+  void SetWalkable(int x, int y, bool walkable);
+  /// Whether a cell is walkable; cells outside the grid are blocked.
+  bool IsWalkable(int x, int y) const {
+    return x >= 0 && y >= 0 && x < width_ && y < height_ && walk_[Index(x, y)] != 0;
+  }
+  /// Number of walkable cells.
+  int WalkableCount() const { return walkableCount_; }
+
+  /// Finds a shortest path from start to goal and writes it to out; returns false (and an
+  /// empty path) only when there is no walkable cell to start from. A blocked start is moved
+  /// to the nearest walkable cell; a blocked or unreachable goal is replaced by the reachable
+  /// cell nearest to it, and out.complete tells which happened.
+  bool FindPath(glm::ivec2 start, glm::ivec2 goal, GridPath& out);
+
+  /// Whether two walkable cells are joined by some path.
+  bool AreConnected(glm::ivec2 a, glm::ivec2 b);
+  /// The walkable cell whose centre is nearest to a point in cell units, or (-1, -1) when no
+  /// cell is walkable.
+  glm::ivec2 NearestWalkable(glm::vec2 point) const;
+  /// Whether the straight segment between two points in cell units crosses only walkable
+  /// cells (passing exactly through a cell corner needs both cells beside it walkable).
+  bool HasLineOfSight(glm::vec2 from, glm::vec2 to) const;
+  /// Drops every point of a polyline (cell units) that a straight line of sight can skip.
+  void Smooth(const std::vector<glm::vec2>& in, std::vector<glm::vec2>& out) const;
+
+  /// Nodes expanded by the last FindPath, for tuning and tests.
+  int LastExpanded() const { return lastExpanded_; }
+
+ private:
+  // How far a search may jump from a cell in each of the eight directions (east, west, south,
+  // north, then the diagonals +x+y, -x+y, +x-y, -x-y). A positive value is the distance to the
+  // next jump point; zero or a negative value -k means k open cells and then a wall.
+  struct Jumps {
+    int16_t d[8];
+  };
+  struct NodeState {
+    double g;
+    int32_t parent;
+    uint32_t stamp;
+    uint32_t closed;
+    int8_t arriveX;  // direction of the jump that reached this node; 0, 0 at the start
+    int8_t arriveY;
+  };
+  // The open-list order packed in one integer: f above, then the larger g first. Keys in
+  // single precision keep an entry at 16 bytes; exact costs live in NodeState.
+  struct OpenEntry {
+    uint64_t key;
+    int32_t node;
+    uint16_t x;
+    uint16_t y;
+  };
+
+  int Index(int x, int y) const { return (y + 1) * paddedWidth_ + (x + 1); }
+  int JumpStraight(int node, int x, int y, int dx, int dy) const;
+  int JumpDiagonal(int node, int x, int y, int dx, int dy) const;
+  void BuildJumps();
+  void Push(int node, int x, int y, double g, int parent, int dx, int dy);
+  OpenEntry PopMin();
+  void RunSearch(int startNode, int goalNode);
+  void LabelComponents();
+  glm::ivec2 NearestInComponent(glm::vec2 point, int32_t component) const;
+  void BeginStamp();
+
+  int width_ = 0;
+  int height_ = 0;
+  int paddedWidth_ = 2;
+  int paddedHeight_ = 2;
+  int walkableCount_ = 0;
+  std::vector<uint8_t> walk_;  // padded, 1 = walkable; the one-cell border is blocked
+  std::vector<Jumps> jumps_;   // padded, rebuilt after the walkable cells change
+  bool jumpsDirty_ = true;
+
+  std::vector<NodeState> state_;
+  std::vector<OpenEntry> open_;
+  uint32_t stamp_ = 0;
+  int goalX_ = -1;  // padded goal cell during a search
+  int goalY_ = -1;
+  int lastExpanded_ = 0;
+
+  std::vector<int32_t> component_;  // padded; -1 for blocked cells
+  std::vector<int32_t> floodStack_;
+  bool componentsDirty_ = true;
+};
+
+}  // namespace hush
