@@ -1,0 +1,581 @@
+"""The character body shared by the player and the companions, its looks, and the birds."""
+from bodylib import (E, EIN, EOUT, INK, PAL, Body, colour, loop, move, rot, scale, show, stroke)
+
+S = stroke()
+S5 = stroke(5)
+GREY_SHADE = "#d8d8d8"
+GREY_DEEP = "#b4b4b4"
+
+# Everything on the head shares one drawing frame so hair, hats and faces line up by design.
+HEAD_PIVOT = (96, 200)
+HEAD_C = (100, 152)
+HEAD_R = (62, 56)
+
+# --- bird ------------------------------------------------------------------------------------
+BIRD_PIVOT = (100, 142)
+
+BIRDS = [  # body, wing, crest, tail
+    ("red", "red_dark", "crest_spike", "tail_fan"),
+    ("sky", "blue", "crest_tuft", "tail_long"),
+    ("yellow", "orange", "crest_curl", "tail_short"),
+    ("lime", "green_dark", "crest_feather", "tail_long"),
+    ("pink", "magenta", "crest_round", "tail_fan"),
+    ("lilac", "purple", "crest_ears", "tail_short"),
+]
+
+
+def draw_bird_parts(sheet):
+    p = BIRD_PIVOT
+    body = (f'<path d="M60,128 C40,110 44,80 70,72 C82,68 94,70 102,74 C104,52 120,40 134,42 '
+            f'C154,44 164,62 160,82 C158,98 150,110 144,118 C132,138 84,144 60,128 Z" fill="{GREY_SHADE}" {S}/>'
+            f'<path d="M96,126 C84,118 92,96 114,94 C136,92 146,104 140,116 C132,130 108,134 96,126 Z" fill="#ffffff"/>')
+    sheet.add("bird_body", (34, 34, 136, 114), p, body)
+    face = (f'<circle cx="140" cy="66" r="6.5" fill="{INK}"/><circle cx="142" cy="63.5" r="2.3" fill="#fff"/>'
+            f'<path d="M154,66 L178,76 L155,86 Q150,76 154,66 Z" fill="{PAL["orange"]}" {stroke(5)}/>'
+            f'<ellipse cx="142" cy="84" rx="7" ry="4.5" fill="{PAL["blush"]}" opacity="0.7"/>')
+    sheet.add("bird_face", (128, 54, 56, 40), p, face)
+    wing = (f'<path d="M104,92 C84,88 58,100 56,120 C56,134 74,140 90,132 C104,124 112,104 104,92 Z" '
+            f'fill="#f2f2f2" {S}/><path d="M70,122 Q82,118 92,108 M76,132 Q88,126 98,114" fill="none" {stroke(4)}/>')
+    sheet.add("bird_wing", (48, 82, 70, 64), (102, 96), wing)
+    crests = {
+        "crest_spike": f'<path d="M114,50 L102,14 L124,34 L134,12 L140,48 Z" fill="#f2f2f2" {S}/>',
+        "crest_tuft": (f'<ellipse cx="116" cy="34" rx="6" ry="14" transform="rotate(-25 116 34)" fill="#f2f2f2" {S5}/>'
+                       f'<ellipse cx="130" cy="30" rx="6" ry="15" fill="#f2f2f2" {S5}/>'
+                       f'<ellipse cx="143" cy="36" rx="6" ry="12" transform="rotate(25 143 36)" fill="#f2f2f2" {S5}/>'),
+        "crest_curl": f'<path d="M128,46 C124,30 134,18 144,22 C152,26 148,36 140,34" fill="none" {stroke(8)}/>',
+        "crest_feather": f'<path d="M122,48 C108,30 100,16 106,10 C118,12 130,30 136,46 Z" fill="#f2f2f2" {S}/>',
+        "crest_round": (f'<circle cx="124" cy="38" r="11" fill="#f2f2f2" {S5}/>'
+                        f'<circle cx="138" cy="34" r="12" fill="#f2f2f2" {S5}/>'),
+        "crest_ears": (f'<path d="M108,58 L102,24 L124,46 Z" fill="#f2f2f2" {S5}/>'
+                       f'<path d="M148,50 L158,20 L162,56 Z" fill="#f2f2f2" {S5}/>'),
+    }
+    for name, svg in crests.items():
+        sheet.add(name, (94, 4, 72, 60), (130, 46), svg)
+    tails = {
+        "tail_fan": (f'<path d="M66,112 L20,86 L30,106 L12,112 L30,120 L22,138 Z" fill="#f2f2f2" {S}/>'),
+        "tail_long": (f'<path d="M66,114 C44,108 22,110 6,120 C24,124 44,126 64,126 Z" fill="#f2f2f2" {S}/>'
+                      f'<path d="M64,118 C44,124 26,134 14,146 C34,144 52,136 66,126 Z" fill="#f2f2f2" {S}/>'),
+        "tail_short": f'<path d="M66,110 L34,104 L40,120 L30,132 L66,126 Z" fill="#f2f2f2" {S}/>',
+    }
+    for name, svg in tails.items():
+        sheet.add(name, (2, 80, 70, 72), (64, 116), svg)
+    feet = (f'<path d="M92,132 L88,150 M88,150 L80,152 M88,150 L94,154 M112,132 L112,150 M112,150 L104,152 '
+            f'M112,150 L120,153" fill="none" {stroke(5, PAL["orange"])}/>')
+    sheet.add("bird_feet", (74, 126, 52, 32), p, feet)
+    return {"pivot": p}
+
+
+def bird_attachments(body, prefix=""):
+    """Attachments and a skin per bird; returns the skin names."""
+    names = []
+    for i, (b, w, crest, tail) in enumerate(BIRDS):
+        parts = {
+            "birdTail": body.att(f"bird{i}_tail", tail, tint=b),
+            "birdBody": body.att(f"bird{i}_body", "bird_body", tint=b),
+            "birdFace": body.att(f"bird{i}_face", "bird_face"),
+            "birdCrest": body.att(f"bird{i}_crest", crest, tint=b),
+            "birdWing": body.att(f"bird{i}_wing", "bird_wing", tint=w),
+        }
+        name = f"Bird/I{i}"
+        body.skin(name, parts)
+        names.append(name)
+    return names
+
+
+def bird_bones(body, parent, x, y, s):
+    body.bone("bird", parent, x, y, scale=s)
+    bx, by = BIRD_PIVOT
+    body.bone("birdWing", "bird", (102 - bx) / 256.0, (by - 96) / 256.0)
+    body.bone("birdCrest", "bird", (130 - bx) / 256.0, (by - 46) / 256.0)
+    body.bone("birdTail", "bird", (64 - bx) / 256.0, (by - 116) / 256.0)
+
+
+BIRD_SLOTS = ["birdTail", "birdBody", "birdFace", "birdCrest", "birdWing"]
+
+
+def bird_slots(body, bone_of):
+    for s in BIRD_SLOTS:
+        body.slot(s, bone_of[s], s)
+
+
+def flap(period, amplitude):
+    return rot(loop(period, [0, amplitude]))
+
+
+def build_bird(sheet, parts):
+    """The level key: a bird sitting on the floor."""
+    b = Body("bird", sheet)
+    b.bone("root")
+    b.bone("body", "root")
+    bird_bones(b, "body", 0, 0, None)
+    b.slot("shadow", "root", "shadow")
+    b.slot("birdFeet", "root", "birdFeet")
+    bird_slots(b, {"birdTail": "birdTail", "birdBody": "bird", "birdFace": "bird",
+                   "birdCrest": "birdCrest", "birdWing": "birdWing"})
+    b.skin("default", {"shadow": b.att("shadow", "shadow", scale=[0.7, 0.7]),
+                       "birdFeet": b.att("feet", "bird_feet")})
+    bird_attachments(b)
+    d = 1.2
+    b.anim("idle", bones={
+        "bird": {"translate": move([(0, (0, 0)), (0.3, (0, 0)), (0.45, (0, 0.06)), (0.6, (0, 0)),
+                                    (0.75, (0, 0.04)), (0.9, (0, 0)), (d, (0, 0))], EOUT),
+                 "scale": scale([(0, (1, 1)), (0.3, (1.08, 0.9)), (0.45, (0.94, 1.08)), (0.6, (1.06, 0.94)),
+                                 (0.75, (0.96, 1.05)), (0.9, (1.04, 0.96)), (d, (1, 1))]),
+                 "rotate": rot([(0, 0), (0.6, 4), (d, 0)])},
+        "birdWing": {"rotate": rot(loop(0.3, [0, 18]))},
+        "birdCrest": {"rotate": rot(loop(d, [0, -8, 0, 6]))},
+        "birdTail": {"rotate": rot(loop(0.6, [0, 12]))},
+    }, duration=d)
+    return b
+
+
+# --- character parts ---------------------------------------------------------------------------
+def head_svg():
+    cx, cy = HEAD_C
+    rx, ry = HEAD_R
+    return (f'<ellipse cx="46" cy="160" rx="13" ry="16" fill="#f0f0f0" {S}/>'
+            f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="#ffffff" {S}/>'
+            f'<path d="M52,176 C66,200 120,206 146,186" fill="none" stroke="{GREY_SHADE}" stroke-width="8" stroke-linecap="round"/>')
+
+
+def eye(cx, cy, rx, ry):
+    return (f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="{INK}"/>'
+            f'<circle cx="{cx + rx * 0.35:.1f}" cy="{cy - ry * 0.4:.1f}" r="{rx * 0.42:.1f}" fill="#fff"/>')
+
+
+BLUSH = (f'<ellipse cx="98" cy="174" rx="11" ry="6" fill="{PAL["blush"]}" opacity="0.6"/>'
+         f'<ellipse cx="152" cy="172" rx="9" ry="6" fill="{PAL["blush"]}" opacity="0.6"/>')
+EYES_FRAME = (78, 126, 92, 60)
+EYES = {
+    "eyes_open": eye(110, 150, 8, 11) + eye(140, 148, 9.5, 13) + BLUSH,
+    "eyes_closed": (f'<path d="M101,152 Q110,159 119,152 M130,150 Q140,158 150,150" fill="none" {stroke(6)}/>' + BLUSH),
+    "eyes_x": f'<path d="M103,143 L117,157 M117,143 L103,157 M133,141 L148,156 M148,141 L133,156" fill="none" {stroke(6)}/>',
+    "eyes_swirl": (f'<path d="M110,150 m-2,0 a2,2 0 1,1 4,0 a5,5 0 1,1 -9,0 a8,8 0 1,1 15,0" fill="none" {stroke(4)}/>'
+                   f'<path d="M140,148 m-2,0 a2,2 0 1,1 4,0 a6,6 0 1,1 -10,0 a9,9 0 1,1 17,0" fill="none" {stroke(4)}/>'),
+}
+MOUTH_FRAME = (108, 162, 42, 34)
+MOUTHS = {
+    "mouth_smile": f'<path d="M118,174 Q128,186 140,173" fill="none" {stroke(6)}/>',
+    "mouth_o": (f'<ellipse cx="129" cy="180" rx="8" ry="10" fill="{INK}"/>'
+                f'<ellipse cx="129" cy="185" rx="5" ry="4" fill="{PAL["red"]}"/>'),
+}
+
+HAIR_FRAME = (20, 70, 170, 100)
+HAIR = {
+    "short": (f'<path d="M40,166 C28,110 70,84 112,88 C146,90 170,112 166,142 L152,128 L144,140 L132,122 L118,134 '
+              f'L106,118 C84,122 62,140 58,170 Z" fill="#f4f4f4" {S}/>'),
+    "spiky": (f'<path d="M42,166 C34,140 36,120 46,108 L34,92 L62,94 L64,70 L88,88 L104,66 L116,90 L140,74 L140,98 '
+              f'L166,96 L158,116 C166,124 168,134 166,142 L150,130 L138,140 L126,124 L112,134 L100,118 '
+              f'C80,124 62,140 58,170 Z" fill="#f4f4f4" {S}/>'),
+    "curly": ''.join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#f4f4f4" {S}/>' for x, y, r in
+                     [(48, 150, 16), (50, 122, 18), (70, 102, 20), (98, 92, 20), (126, 94, 19), (150, 108, 17),
+                      (164, 128, 12)]) + f'<path d="M60,150 C70,126 100,110 150,118" fill="none" stroke="#f4f4f4" stroke-width="14"/>',
+    "none": "",
+}
+HAIR_BACK_FRAME = (14, 100, 90, 150)
+HAIR_BACK = {
+    "long": (f'<path d="M44,118 C20,150 18,210 30,236 C50,246 74,240 92,232 C76,210 70,170 80,130 Z" '
+             f'fill="{GREY_SHADE}" {S}/>'),
+    "pony": (f'<path d="M46,150 C20,150 14,190 24,220 C30,236 46,232 46,214 C42,196 54,176 60,160 Z" '
+             f'fill="{GREY_SHADE}" {S}/><rect x="40" y="146" width="20" height="14" rx="6" fill="{PAL["pink"]}" {stroke(4)}/>'),
+    "bun": f'<circle cx="58" cy="104" r="22" fill="{GREY_SHADE}" {S}/>',
+}
+# Hair styles that combine a front and a back part.
+HAIR_STYLES = {"short": ("short", None), "spiky": ("spiky", None), "curly": ("curly", None),
+               "long": ("short", "long"), "pony": ("short", "pony"), "bun": ("short", "bun"),
+               "none": (None, None)}
+
+HAT_FRAME = (10, 0, 200, 190)
+HATS = {
+    "cap": (f'<path d="M44,142 C40,96 82,80 118,82 C152,84 170,108 166,136 Z" fill="#f4f4f4" {S}/>'
+            f'<path d="M150,132 C172,124 200,130 204,142 C186,150 162,150 146,146 Z" fill="{GREY_SHADE}" {S}/>'
+            f'<circle cx="104" cy="82" r="7" fill="{GREY_SHADE}" {stroke(4)}/>'),
+    "beanie": (f'<path d="M44,138 C40,92 80,70 112,72 C148,74 172,100 166,134 Z" fill="#f4f4f4" {S}/>'
+               f'<path d="M40,132 C80,120 130,118 170,128 L168,146 C128,138 82,140 42,150 Z" fill="{GREY_SHADE}" {S}/>'
+               f'<circle cx="108" cy="66" r="15" fill="#ffffff" {S}/>'),
+    "tophat": (f'<ellipse cx="104" cy="108" rx="70" ry="14" fill="{GREY_SHADE}" {S}/>'
+               f'<path d="M64,104 L68,18 C90,10 124,10 146,18 L148,104 Z" fill="#f4f4f4" {S}/>'
+               f'<path d="M66,84 L148,84 L148,100 L65,100 Z" fill="{GREY_DEEP}" {stroke(4)}/>'),
+    "bow": (f'<path d="M66,96 C40,70 26,100 36,116 C46,128 62,116 70,104 Z" fill="#f4f4f4" {S}/>'
+            f'<path d="M76,100 C90,66 118,74 114,96 C110,114 90,114 76,104 Z" fill="#f4f4f4" {S}/>'
+            f'<circle cx="72" cy="102" r="10" fill="{GREY_SHADE}" {S}/>'),
+    "cat_ears": (f'<path d="M56,118 L52,62 L94,96 Z" fill="#f4f4f4" {S}/><path d="M60,106 L60,78 L80,96 Z" fill="{PAL["pink"]}"/>'
+                 f'<path d="M124,92 L160,58 L162,116 Z" fill="#f4f4f4" {S}/><path d="M134,94 L154,76 L154,104 Z" fill="{PAL["pink"]}"/>'),
+    "bunny_ears": (f'<ellipse cx="82" cy="52" rx="16" ry="46" transform="rotate(-14 82 52)" fill="#f4f4f4" {S}/>'
+                   f'<ellipse cx="82" cy="56" rx="7" ry="32" transform="rotate(-14 82 56)" fill="{PAL["pink"]}"/>'
+                   f'<ellipse cx="126" cy="48" rx="16" ry="46" transform="rotate(12 126 48)" fill="#f4f4f4" {S}/>'
+                   f'<ellipse cx="126" cy="52" rx="7" ry="32" transform="rotate(12 126 52)" fill="{PAL["pink"]}"/>'),
+    "headphones": (f'<path d="M44,150 C34,90 80,78 106,80 C140,82 170,104 166,146" fill="none" {stroke(20)}/>'
+                   f'<path d="M44,150 C34,90 80,78 106,80 C140,82 170,104 166,146" fill="none" stroke="#f4f4f4" stroke-width="8" stroke-linecap="round"/>'
+                   f'<rect x="26" y="136" width="36" height="46" rx="14" fill="#f4f4f4" {S}/>'
+                   f'<rect x="36" y="144" width="16" height="30" rx="6" fill="{GREY_DEEP}"/>'),
+    "wizard": (f'<ellipse cx="104" cy="112" rx="74" ry="16" fill="{GREY_SHADE}" {S}/>'
+               f'<path d="M56,108 C80,80 92,40 84,4 C120,24 140,70 152,108 Z" fill="#f4f4f4" {S}/>'
+               f'<path d="M104,60 l4,9 10,1 -8,6 3,10 -9,-6 -9,6 3,-10 -8,-6 10,-1 Z" fill="{PAL["yellow"]}" {stroke(3)}/>'),
+    "bandana": (f'<path d="M44,140 C42,100 80,82 112,84 C146,86 168,108 166,136 C130,124 84,126 44,140 Z" fill="#f4f4f4" {S}/>'
+                f'<circle cx="80" cy="106" r="5" fill="#fff"/><circle cx="124" cy="100" r="5" fill="#fff"/><circle cx="146" cy="118" r="4" fill="#fff"/>'
+                f'<path d="M46,136 L22,124 L26,150 Z M46,138 L20,156 L36,166 Z" fill="{GREY_SHADE}" {S}/>'),
+    "antenna": (f'<path d="M80,96 L64,44 M130,94 L146,42" fill="none" {stroke(6)}/>'
+                f'<circle cx="64" cy="40" r="12" fill="#f4f4f4" {S}/><circle cx="146" cy="38" r="12" fill="#f4f4f4" {S}/>'
+                f'<path d="M44,132 C60,92 150,86 166,128" fill="none" {stroke(16)}/>'
+                f'<path d="M44,132 C60,92 150,86 166,128" fill="none" stroke="#f4f4f4" stroke-width="6"/>'),
+}
+FIXED_HATS = {
+    "crown": (f'<path d="M56,112 L50,56 L78,84 L104,44 L128,82 L156,54 L152,112 Z" fill="{PAL["gold"]}" {S}/>'
+              f'<path d="M56,100 L152,100" {stroke(5)}/><circle cx="104" cy="86" r="8" fill="{PAL["red"]}" {stroke(4)}/>'
+              f'<circle cx="72" cy="92" r="5" fill="{PAL["sky"]}"/><circle cx="136" cy="90" r="5" fill="{PAL["lime"]}"/>'),
+    "flower": (''.join(f'<ellipse cx="{60 + 22 * dx:.1f}" cy="{98 + 22 * dy:.1f}" rx="13" ry="13" fill="{PAL["pink"]}" {S5}/>'
+                       for dx, dy in [(1, 0), (0.31, 0.95), (-0.81, 0.59), (-0.81, -0.59), (0.31, -0.95)])
+               + f'<circle cx="60" cy="98" r="12" fill="{PAL["yellow"]}" {S5}/>'
+               + f'<path d="M120,96 q10,-16 22,-8" fill="none" {stroke(4)}/><ellipse cx="146" cy="86" rx="9" ry="6" fill="{PAL["green"]}" {stroke(4)}/>'),
+    "viking": (f'<path d="M58,104 C40,96 30,74 40,50 C48,72 60,82 76,88 Z" fill="{PAL["cream"]}" {S}/>'
+               f'<path d="M150,100 C170,94 182,72 174,46 C164,68 150,78 134,84 Z" fill="{PAL["cream"]}" {S}/>'
+               f'<path d="M44,132 C40,90 78,72 106,72 C140,72 172,96 166,130 Z" fill="{PAL["metal"]}" {S}/>'
+               f'<path d="M42,126 C80,114 130,112 168,122 L166,140 C128,132 82,134 44,144 Z" fill="{PAL["gold"]}" {S}/>'),
+    "chef": (f'<path d="M56,128 L58,92 C30,86 36,46 66,54 C70,24 120,20 124,50 C150,36 176,70 150,92 L152,128 Z" fill="#ffffff" {S}/>'
+             f'<path d="M58,112 L152,112" fill="none" {stroke(4, GREY_SHADE)}/>'),
+    "party": (f'<path d="M66,110 L108,6 L144,104 Z" fill="{PAL["yellow"]}" {S}/>'
+              f'<path d="M84,66 L130,64 M76,88 L138,84 M94,40 L120,40" fill="none" stroke="{PAL["magenta"]}" stroke-width="9"/>'
+              f'<path d="M66,110 L108,6 L144,104 Z" fill="none" {S}/><circle cx="108" cy="8" r="10" fill="{PAL["sky"]}" {S5}/>'),
+    "propeller": (f'<path d="M44,140 C40,96 80,80 110,80 C144,80 170,104 166,136 Z" fill="{PAL["red"]}" {S}/>'
+                  f'<path d="M74,86 C80,110 88,130 92,138 M110,80 L110,136 M140,88 C136,110 130,128 128,136" fill="none" stroke="{PAL["yellow"]}" stroke-width="8"/>'
+                  f'<path d="M44,140 C40,96 80,80 110,80 C144,80 170,104 166,136 Z" fill="none" {S}/>'
+                  f'<path d="M110,80 L110,56" {stroke(6)}/><path d="M68,50 C90,40 130,40 152,50 C130,60 90,60 68,50 Z" fill="{PAL["sky"]}" {S5}/>'),
+}
+
+TORSO_FRAME = (-4, 0, 122, 100)
+TORSO_PIVOT = (57, 92)
+TEE = "M34,14 Q57,28 80,14 L100,30 Q106,62 100,92 L14,92 Q8,62 14,30 Z"
+
+
+def torso_svg(style):
+    base = f'<path d="{TEE}" fill="#f4f4f4" {S}/>'
+    collar = f'<path d="M36,16 Q57,32 78,16" fill="none" {stroke(5)}/>'
+    side = f'<path d="M18,40 Q14,66 20,88" fill="none" stroke="{GREY_SHADE}" stroke-width="9" stroke-linecap="round"/>'
+    if style == "tee":
+        return base + side + collar
+    if style == "hoodie":
+        return (f'<ellipse cx="36" cy="20" rx="26" ry="16" fill="{GREY_SHADE}" {S}/>' + base + side
+                + f'<path d="M30,60 L84,60 L88,84 L26,84 Z" fill="{GREY_SHADE}" {stroke(5)}/>'
+                + f'<path d="M50,22 L48,46 M66,22 L68,46" fill="none" {stroke(4)}/>' + collar)
+    if style == "dress":
+        return (f'<path d="M34,14 Q57,28 80,14 L96,30 Q94,44 88,52 L116,96 L-2,96 L26,52 Q20,44 18,30 Z" fill="#f4f4f4" {S}/>'
+                f'<path d="M26,54 L88,54" fill="none" {stroke(6, GREY_DEEP)}/>'
+                f'<path d="M14,92 L100,92" fill="none" stroke="{GREY_SHADE}" stroke-width="6"/>' + collar)
+    if style == "overalls":
+        return (f'<path d="{TEE}" fill="{GREY_SHADE}" {S}/>' + collar
+                + f'<path d="M28,44 L86,44 L96,92 L18,92 Z" fill="#ffffff" {S}/>'
+                + f'<path d="M30,46 L24,20 M84,46 L90,20" fill="none" {stroke(9)}/>'
+                + f'<path d="M30,46 L24,20 M84,46 L90,20" fill="none" stroke="#ffffff" stroke-width="3"/>'
+                + f'<circle cx="34" cy="52" r="4" fill="{INK}"/><circle cx="80" cy="52" r="4" fill="{INK}"/>'
+                + f'<rect x="44" y="58" width="26" height="16" rx="4" fill="none" {stroke(4)}/>')
+    if style == "jacket":
+        return (base + side + f'<path d="M40,16 L57,60 L74,16 Z" fill="#ffffff" {stroke(5)}/>'
+                + f'<path d="M53,28 L61,28 L64,62 L57,70 L50,62 Z" fill="{GREY_DEEP}" {stroke(4)}/>'
+                + f'<path d="M57,60 L57,90" fill="none" {stroke(4)}/><circle cx="64" cy="74" r="3.5" fill="{INK}"/>'
+                + f'<circle cx="64" cy="86" r="3.5" fill="{INK}"/>')
+    if style == "stripes":
+        clip = f'<clipPath id="tee_clip"><path d="{TEE}"/></clipPath>'
+        return (clip + f'<path d="{TEE}" fill="#ffffff"/>'
+                + f'<g clip-path="url(#tee_clip)" fill="{GREY_DEEP}"><rect x="0" y="36" width="120" height="11"/>'
+                + f'<rect x="0" y="58" width="120" height="11"/><rect x="0" y="80" width="120" height="11"/></g>'
+                + f'<path d="{TEE}" fill="none" {S}/>' + collar)
+    raise ValueError(style)
+
+
+LEG_FRAME = (0, 0, 58, 82)
+LEG_PIVOT = (22, 8)
+LEG = (f'<rect x="8" y="0" width="28" height="58" rx="11" fill="#f4f4f4" {S}/>'
+       f'<path d="M4,58 Q4,78 26,78 L46,78 Q56,78 54,66 Q50,54 34,54 L10,54 Z" fill="#575757" {S}/>'
+       f'<path d="M14,64 Q24,60 36,62" fill="none" stroke="#8c8c8c" stroke-width="5" stroke-linecap="round"/>')
+ARM_FRAME = (0, 0, 36, 68)
+ARM_PIVOT = (18, 9)
+ARM = (f'<rect x="6" y="0" width="24" height="62" rx="12" fill="#ffffff" {S}/>'
+       f'<path d="M12,48 Q18,54 24,48" fill="none" stroke="{GREY_SHADE}" stroke-width="4" stroke-linecap="round"/>')
+
+TUBE_FRAME = (0, 0, 92, 134)
+TUBE_PIVOT = (46, 67)
+
+
+def tube_svg(with_captain):
+    inner = ""
+    if with_captain:
+        inner = (f'<circle cx="46" cy="72" r="18" fill="{PAL["skin_2"]}" {stroke(4)}/>'
+                 f'<path d="M30,78 Q46,104 62,78 Q54,84 46,82 Q38,84 30,78 Z" fill="#ffffff" {stroke(4)}/>'
+                 f'<circle cx="41" cy="68" r="3" fill="{INK}"/><circle cx="53" cy="68" r="3" fill="{INK}"/>'
+                 f'<path d="M26,58 Q46,34 66,58 Z" fill="{PAL["navy"]}" {stroke(4)}/>'
+                 f'<rect x="24" y="56" width="44" height="7" rx="3" fill="{INK}"/>'
+                 f'<circle cx="46" cy="50" r="4" fill="{PAL["gold"]}"/>')
+    return (f'<rect x="14" y="20" width="64" height="94" rx="26" fill="{PAL["glass"]}" opacity="0.75"/>'
+            + inner
+            + f'<rect x="14" y="20" width="64" height="94" rx="26" fill="none" {S}/>'
+            + f'<path d="M26,40 L26,92" stroke="#ffffff" stroke-width="7" stroke-linecap="round" opacity="0.9"/>'
+            + f'<rect x="10" y="8" width="72" height="20" rx="8" fill="{PAL["metal"]}" {S}/>'
+            + f'<rect x="10" y="106" width="72" height="20" rx="8" fill="{PAL["metal"]}" {S}/>'
+            + f'<circle cx="46" cy="18" r="4" fill="{PAL["metal_dark"]}"/>')
+
+
+def star(cx, cy, r):
+    import math
+    pts = []
+    for i in range(10):
+        a = -math.pi / 2 + i * math.pi / 5
+        rr = r if i % 2 == 0 else r * 0.45
+        pts.append(f"{cx + rr * math.cos(a):.1f},{cy + rr * math.sin(a):.1f}")
+    return f'<polygon points="{" ".join(pts)}" fill="{PAL["yellow"]}" {stroke(4)}/>'
+
+
+STARS = (f'<ellipse cx="80" cy="34" rx="62" ry="16" fill="none" stroke="{PAL["yellow"]}" stroke-width="3" stroke-dasharray="8 8" opacity="0.8"/>'
+         + star(24, 34, 14) + star(98, 20, 13) + star(130, 44, 12))
+
+SHADOW = f'<ellipse cx="75" cy="22" rx="68" ry="17" fill="{INK}" opacity="0.22"/>'
+
+# --- looks ---------------------------------------------------------------------------------------
+# (skin tone, hair style, hair colour, hat, hat colour, torso style, shirt colour, trousers colour)
+PLAYER_LOOKS = [
+    ("skin_2", "short", "brown", None, None, "tee", "red", "navy"),
+    ("skin_1", "spiky", "gold", "cap", "blue", "tee", "yellow", "grey_dark"),
+    ("skin_3", "long", "brown_dark", "bow", "pink", "dress", "pink", "lilac"),
+    ("skin_4", "curly", "ink_soft", None, None, "hoodie", "green", "grey_dark"),
+    ("skin_1", "bun", "orange", "flower", None, "stripes", "teal", "navy"),
+    ("skin_5", "short", "ink", "beanie", "orange", "hoodie", "grey", "brown"),
+    ("skin_2", "pony", "red", "headphones", "purple", "tee", "lime", "navy"),
+    ("skin_3", "none", None, "tophat", "ink_soft", "jacket", "navy", "ink_soft"),
+    ("skin_1", "long", "yellow", "crown", None, "dress", "purple", "lilac"),
+    ("skin_4", "spiky", "ink", "bandana", "red", "stripes", "white", "brown_dark"),
+    ("skin_2", "short", "brown", "chef", None, "jacket", "white", "grey_dark"),
+    ("skin_3", "curly", "brown_dark", "cat_ears", "ink_soft", "hoodie", "ink_soft", "grey"),
+    ("skin_1", "pony", "gold", "bunny_ears", "white", "overalls", "pink", "pink"),
+    ("skin_5", "short", "ink", "viking", None, "tee", "brown", "tan"),
+    ("skin_2", "bun", "ink", "wizard", "purple", "dress", "navy", "navy"),
+    ("skin_4", "none", None, "party", None, "stripes", "yellow", "blue"),
+    ("skin_3", "spiky", "teal", "propeller", None, "tee", "orange", "green_dark"),
+    ("skin_1", "curly", "red", "beanie", "green", "overalls", "sky", "blue"),
+    ("skin_2", "long", "lilac", "cat_ears", "pink", "tee", "pink", "purple"),
+    ("skin_5", "pony", "ink", "cap", "red", "jacket", "red", "ink_soft"),
+    ("skin_3", "short", "gold", "headphones", "lime", "hoodie", "sky", "navy"),
+    ("skin_4", "bun", "brown", "bow", "red", "overalls", "yellow", "yellow"),
+    ("skin_2", "spiky", "red", "antenna", "green", "stripes", "lime", "grey_dark"),
+    ("skin_1", "none", None, "tophat", "red", "jacket", "purple", "ink_soft"),
+    ("skin_3", "long", "ink", "crown", None, "jacket", "magenta", "ink"),
+    ("skin_5", "curly", "ink", "party", None, "tee", "teal", "navy"),
+    ("skin_2", "short", "orange", "wizard", "blue", "hoodie", "purple", "ink_soft"),
+]
+BOT_LOOKS = [
+    ("skin_2", "short", "ink", "cap", "green", "tee", "grey", "grey_dark"),
+    ("skin_4", "pony", "brown", None, None, "hoodie", "orange", "navy"),
+    ("skin_1", "curly", "gold", "beanie", "blue", "stripes", "red", "brown"),
+    ("skin_3", "spiky", "brown", "headphones", "red", "tee", "sky", "ink_soft"),
+    ("skin_5", "bun", "ink", "flower", None, "dress", "teal", "teal"),
+    ("skin_2", "long", "red", "bandana", "blue", "overalls", "green", "green_dark"),
+]
+
+
+def look_skin(body, name, look):
+    body.skin(name, look_attachments(body, look))
+
+
+def look_attachments(body, look):
+    tone, hair, hair_c, hat, hat_c, torso, shirt, pants = look
+    front, back = HAIR_STYLES[hair]
+    a = {
+        "head": body.att(f"head_{tone}", "head", tint=tone),
+        "armB": body.att(f"arm_{tone}", "arm", tint=tone),
+        "armF": f"arm_{tone}",
+        "torso": body.att(f"torso_{torso}_{shirt}", f"torso_{torso}", tint=shirt),
+        "legB": body.att(f"leg_{pants}", "leg", tint=pants),
+        "legF": f"leg_{pants}",
+    }
+    if front:
+        a["hair"] = body.att(f"hair_{front}_{hair_c}", f"hair_{front}", tint=hair_c)
+    if back:
+        a["hairBack"] = body.att(f"hairback_{back}_{hair_c}", f"hairback_{back}", tint=hair_c)
+    if hat in FIXED_HATS:
+        a["hat"] = body.att(f"hat_{hat}", f"hat_{hat}")
+    elif hat:
+        a["hat"] = body.att(f"hat_{hat}_{hat_c}", f"hat_{hat}", tint=hat_c)
+    return a
+
+
+def draw_character_parts(sheet):
+    sheet.add("head", (28, 90, 146, 128), HEAD_PIVOT, head_svg())
+    for n, svg in EYES.items():
+        sheet.add(n, EYES_FRAME, HEAD_PIVOT, svg)
+    for n, svg in MOUTHS.items():
+        sheet.add(n, MOUTH_FRAME, HEAD_PIVOT, svg)
+    for n, svg in HAIR.items():
+        if svg:
+            sheet.add(f"hair_{n}", HAIR_FRAME, HEAD_PIVOT, svg)
+    for n, svg in HAIR_BACK.items():
+        sheet.add(f"hairback_{n}", HAIR_BACK_FRAME if n != "bun" else (30, 76, 56, 56), HEAD_PIVOT, svg)
+    for n, svg in list(HATS.items()) + list(FIXED_HATS.items()):
+        sheet.add(f"hat_{n}", HAT_FRAME, HEAD_PIVOT, svg)
+    for style in ["tee", "hoodie", "dress", "overalls", "jacket", "stripes"]:
+        sheet.add(f"torso_{style}", TORSO_FRAME, TORSO_PIVOT, torso_svg(style))
+    sheet.add("leg", LEG_FRAME, LEG_PIVOT, LEG)
+    sheet.add("arm", ARM_FRAME, ARM_PIVOT, ARM)
+    sheet.add("tube", TUBE_FRAME, TUBE_PIVOT, tube_svg(False))
+    sheet.add("tube_check", TUBE_FRAME, TUBE_PIVOT, tube_svg(True))
+    sheet.add("stars", (0, 0, 160, 64), (80, 34), STARS)
+    sheet.add("shadow", (0, 0, 150, 44), (75, 22), SHADOW)
+
+
+U = 1.0 / 256.0  # one pixel of the art, in world units
+
+
+def build_character(sheet, bird_parts):
+    draw_character_parts(sheet)
+    b = Body("character", sheet)
+    b.bone("root")
+    b.bone("hip", "root", 0, 0.285)
+    b.bone("legB", "hip", -0.045, 0.0)
+    b.bone("legF", "hip", 0.05, 0.0)
+    b.bone("torso", "hip", 0, 0.0)
+    b.bone("back", "torso", -0.25, 0.2, scale=[0.9, 0.9])
+    bird_bones(b, "torso", -0.2, 0.27, [0.72, 0.72])
+    b.bone("armB", "torso", -0.15, 0.255)
+    b.bone("armF", "torso", 0.15, 0.255)
+    b.bone("head", "torso", 0.0, (TORSO_PIVOT[1] - 16) * U)
+    b.bone("stars", "head", 0.02, 0.44)
+
+    b.slot("shadow", "root", "shadow")
+    b.slot("back", "back", "back")
+    b.slot("legB", "legB", "legB", color="#d9d4e0")  # the far side sits a touch in shadow
+    b.slot("armB", "armB", "armB", color="#d9d4e0")
+    b.slot("legF", "legF", "legF")
+    b.slot("torso", "torso", "torso")
+    b.slot("hairBack", "head", "hairBack")
+    b.slot("head", "head", "head")
+    b.slot("eyes", "head", "eyes")
+    b.slot("mouth", "head", "mouth")
+    b.slot("hair", "head", "hair")
+    b.slot("hat", "head", "hat")
+    bird_slots(b, {"birdTail": "birdTail", "birdBody": "bird", "birdFace": "bird",
+                   "birdCrest": "birdCrest", "birdWing": "birdWing"})
+    b.slot("armF", "armF", "armF")
+    b.slot("stars", "stars")
+
+    default = {
+        "shadow": b.att("shadow", "shadow"),
+        "eyes": {"eyes": b.att("eyes_open", "eyes_open"), "eyes_closed": b.att("eyes_closed", "eyes_closed"),
+                 "eyes_x": b.att("eyes_x", "eyes_x"), "eyes_swirl": b.att("eyes_swirl", "eyes_swirl")},
+        "mouth": {"mouth": b.att("mouth_smile", "mouth_smile"), "mouth_o": b.att("mouth_o", "mouth_o")},
+        "stars": b.att("stars", "stars"),
+    }
+    # The first player look doubles as the default body, so a body with no skin set still reads.
+    default.update(look_attachments(b, PLAYER_LOOKS[0]))
+    b.skin("default", default)
+
+    for i, look in enumerate(PLAYER_LOOKS):
+        look_skin(b, f"Char/skin{i:02d}", look)
+    for i, look in enumerate(BOT_LOOKS):
+        look_skin(b, f"Char/bot{i:02d}", look)
+    bird_attachments(b)
+    b.skin("Tube/tube", {"back": b.att("tube", "tube")})
+    b.skin("Tube/tube_check", {"back": b.att("tube_check", "tube_check")})
+
+    b.event("footstep")
+    character_animations(b)
+    return b
+
+
+def hide_bird():
+    return {s: {"attachment": show([(0, None)])} for s in BIRD_SLOTS}
+
+
+def show_bird():
+    return {s: {"attachment": show([(0, s)])} for s in BIRD_SLOTS}
+
+
+def face(pts_eyes=None, pts_mouth=None):
+    return {"eyes": {"attachment": show(pts_eyes or [(0, "eyes")])},
+            "mouth": {"attachment": show(pts_mouth or [(0, "mouth")])}}
+
+
+def character_animations(b):
+    def moving(name, d, leg, arm, bob, lean, steps, carrying):
+        q = d / 4.0
+        bones = {
+            "legF": {"rotate": rot(loop(d, [0, leg, 0, -leg]))},
+            "legB": {"rotate": rot(loop(d, [0, -leg, 0, leg]))},
+            "armF": {"rotate": rot(loop(d, [0, -arm, 0, arm]))},
+            "armB": {"rotate": rot(loop(d, [0, arm, 0, -arm]))},
+            "hip": {"translate": move(loop(d, [(0, bob), (0, -bob * 0.6), (0, bob), (0, -bob * 0.6)]))},
+            "torso": {"rotate": rot(loop(d, [lean, lean - 2, lean, lean - 2])),
+                      "scale": scale(loop(d, [(1, 1), (1.04, 0.96), (1, 1), (1.04, 0.96)]))},
+            "head": {"rotate": rot(loop(d, [-lean * 0.5 + 1, -lean * 0.5 - 1.5, -lean * 0.5 + 1, -lean * 0.5 - 1.5]))},
+        }
+        slots = face()
+        if carrying:
+            bones["armB"] = {"rotate": rot(loop(d, [150, 140]))}
+            bones["bird"] = {"translate": move(loop(d, [(0, -bob * 0.5), (0, bob * 0.8), (0, -bob * 0.5), (0, bob * 0.8)])),
+                             "rotate": rot(loop(d, [-3, 3, -3, 3]))}
+            bones["birdWing"] = {"rotate": rot(loop(d / 2, [0, 35]))}
+            bones["birdTail"] = {"rotate": rot(loop(d, [0, 10, 0, 10]))}
+            slots.update(show_bird())
+        else:
+            slots.update(hide_bird())
+        b.anim(name, bones=bones, slots=slots, events=[(q, "footstep"), (3 * q, "footstep")], duration=d)
+
+    def idle(name, carrying):
+        d = 1.6
+        bones = {
+            "hip": {"translate": move(loop(d, [(0, 0), (0, -0.012)]))},
+            "torso": {"scale": scale(loop(d, [(1, 1), (1.035, 0.965)]))},
+            "head": {"rotate": rot(loop(d, [0, 2.5, 0, -2]))},
+            "armF": {"rotate": rot(loop(d, [-4, 3]))},
+            "armB": {"rotate": rot(loop(d, [4, -3]))},
+        }
+        slots = face([(0, "eyes"), (1.25, "eyes_closed"), (1.38, "eyes")])
+        if carrying:
+            bones["armB"] = {"rotate": rot(loop(d, [150, 144]))}
+            bones["bird"] = {"translate": move(loop(d, [(0, 0), (0, 0.015)])), "rotate": rot(loop(d, [0, 4, 0, -3]))}
+            bones["birdWing"] = {"rotate": rot(loop(d / 4, [0, 14]))}
+            bones["birdCrest"] = {"rotate": rot(loop(d, [0, -8]))}
+            slots.update(show_bird())
+        else:
+            slots.update(hide_bird())
+        b.anim(name, bones=bones, slots=slots, duration=d)
+
+    idle("idle", False)
+    idle("idle_bird", True)
+    moving("walk", 0.8, 28, 24, 0.014, -3, 2, False)
+    moving("walk_bird", 0.8, 28, 24, 0.014, -3, 2, True)
+    moving("run", 0.5, 46, 50, 0.03, -11, 2, False)
+    moving("run_bird", 0.5, 46, 50, 0.03, -11, 2, True)
+
+    d = 1.2
+    b.anim("stun", bones={
+        "head": {"rotate": rot([(0, 0), (0.15, 14), (0.35, -12), (0.55, 10), (0.75, -7), (0.95, 4), (d, 0)])},
+        "torso": {"scale": scale([(0, (1, 1)), (0.08, (1.12, 0.84)), (0.3, (0.96, 1.04)), (0.5, (1.03, 0.97)), (d, (1, 1))], EOUT)},
+        "hip": {"translate": move([(0, (0, 0)), (0.08, (0, -0.03)), (0.3, (0, 0.01)), (d, (0, 0))], EOUT)},
+        "armF": {"rotate": rot([(0, 0), (0.1, 130), (0.4, 100), (0.7, 130), (1.0, 90), (d, 0)])},
+        "armB": {"rotate": rot([(0, 0), (0.1, -130), (0.4, -100), (0.7, -130), (1.0, -90), (d, 0)])},
+        "stars": {"rotate": rot([(0, 0), (d, 720)], "linear"), "scale": scale([(0, (0.4, 0.4)), (0.15, (1, 1)), (1.0, (1, 1)), (d, (0.3, 0.3))])},
+    }, slots={
+        "eyes": {"attachment": show([(0, "eyes_swirl"), (1.05, "eyes")])},
+        "mouth": {"attachment": show([(0, "mouth_o"), (1.05, "mouth")])},
+        "stars": {"attachment": show([(0, "stars"), (1.1, None)])},
+    }, duration=d)
+
+    d = 1.0
+    grey = "#b9b2c6"
+    fade = colour([(0, "#ffffff"), (0.55, "#ffffff"), (d, grey)])
+    fade_back = colour([(0, "#d9d4e0"), (0.55, "#d9d4e0"), (d, "#a29cb0")])
+    slots = {"eyes": {"attachment": show([(0, "eyes"), (0.12, "eyes_x")])},
+             "mouth": {"attachment": show([(0, "mouth_o")])}}
+    slots.update(hide_bird())
+    for s in ["head", "torso", "legF", "armF", "hair", "hat", "hairBack"]:
+        slots.setdefault(s, {})["color"] = fade
+    for s in ["legB", "armB"]:
+        slots[s] = {"color": fade_back}
+    b.anim("die_grundle", bones={
+        "hip": {"translate": move([(0, (0, 0)), (0.15, (0, 0.09)), (0.4, (0, 0.0)), (0.75, (-0.05, -0.17)), (d, (-0.05, -0.17))], EIN),
+                "rotate": rot([(0, 0), (0.4, 0), (0.75, 78), (0.85, 72), (d, 76)], EOUT)},
+        "torso": {"scale": scale([(0, (1, 1)), (0.15, (0.88, 1.14)), (0.4, (1.15, 0.85)), (0.55, (1, 1)), (d, (1, 1))])},
+        "head": {"rotate": rot([(0, 0), (0.15, 8), (0.75, -6), (d, -10)])},
+        "armF": {"rotate": rot([(0, 0), (0.15, 150), (0.5, 120), (0.8, 40), (d, 50)])},
+        "armB": {"rotate": rot([(0, 0), (0.15, -150), (0.5, -120), (0.8, -30), (d, -40)])},
+        "legF": {"rotate": rot([(0, 0), (0.15, 20), (0.8, -10), (d, -4)])},
+        "legB": {"rotate": rot([(0, 0), (0.15, -20), (0.8, 15), (d, 10)])},
+    }, slots=slots, duration=d)
