@@ -13,3 +13,13 @@ add_custom_command(OUTPUT ${audio_report}
   COMMENT "Synthesising sound effects and music"
   VERBATIM)
 add_custom_target(audio_assets ALL DEPENDS ${audio_report})
+
+# The game-services tests check the shipped audio table against these clips, so the clips
+# must be built before those tests. The test target is declared after this folder, hence the
+# deferred call at the end of the top-level configure.
+function(hush_audio_assets_before_tests)
+  if(TARGET test_game_services)
+    add_dependencies(test_game_services audio_assets)
+  endif()
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL hush_audio_assets_before_tests)

@@ -1,0 +1,22 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "game/services/KeyTrack.h"
+
+namespace hush {
+
+/// The designer's audio table: music rows (row 0 the menu music, rows 1 to 7 gameplay music)
+/// and sound rows, each a key with one or more clips.
+struct AudioTable {
+  std::vector<KeyTrack> musicTracksSerializers;
+  std::vector<KeyTrack> soundTracksSerializers;
+
+  /// Loads a table asset (for example "data/audio_table.json") and every clip it names, found
+  /// through Assets. A broken row is left out with one error line naming the table file, the
+  /// row's key, the clip file and what was expected; the rest still loads. False when the
+  /// table file itself is missing or not a table.
+  static bool Load(std::string_view asset, AudioTable& table);
+};
+
+}  // namespace hush

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+#include "game/services/Track.h"
+
+namespace hush {
+
+/// A sound key and its clips, one row of the audio table.
+struct KeyTrack {
+  std::string key;
+  Track track;
+
+  /// One clip of the track, chosen uniformly at random (null when the track is empty).
+  AudioClipPtr AudioClip() const;
+};
+
+}  // namespace hush

@@ -1,0 +1,27 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixerGroup.h"
+#include "engine/core/Ref.h"
+
+namespace hush {
+
+class AudioSource;
+
+/// Description of one sound with its playing variations. Designers may fill it; the audio
+/// manager does not read it.
+struct Sound {
+  std::string name;
+  AudioClipPtr clip;
+  float volume = 0.75f;
+  float volumeVariance = 0.1f;
+  float pitch = 1.0f;
+  float pitchVariance = 0.1f;
+  bool loop = false;
+  std::shared_ptr<AudioMixerGroup> mixerGroup;
+  Ref<AudioSource> source;
+};
+
+}  // namespace hush

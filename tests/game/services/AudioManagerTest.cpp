@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Settings.h"
+#include "engine/testing/TestHarness.h"
+#include "game/services/AudioManager.h"
+#include "game/services/AudioObjectController.h"
+
+namespace hush {
+namespace {
+
+AudioClipPtr Clip(const std::string& name, float seconds = 1.0f) {
+  return AudioClip::FromSamples(name, 22050, 1, std::vector<int16_t>(static_cast<size_t>(seconds * 22050), 0));
+}
+
+KeyTrack Row(const std::string& key, int clips = 1) {
+  KeyTrack row{key, {}};
+  for (int i = 0; i < clips; ++i) row.track.listAudio.push_back(Clip(key + "#" + std::to_string(i)));
+  return row;
+}
+
+// A table with music rows "music0".."music<n-1>" and a few sound keys.
+AudioTable Table(int musicRows = 8) {
+  AudioTable table;
+  for (int i = 0; i < musicRows; ++i) table.musicTracksSerializers.push_back(Row("music" + std::to_string(i)));
+  table.soundTracksSerializers = {Row("Click"), Row("Victory"), Row("CollectItem", 3)};
+  return table;
+}
+
+float Level(const char* parameter) {
+  float value = -1.0f;
+  EXPECT_TRUE(AudioManager::MainMixer()->GetFloat(parameter, value));
+  return value;
+}
+
+class AudioManagerTest : public ::testing::Test {
+ protected:
+  TestHarness harness;
+  NullAudioOutput* out = &Audio::UseNullOutput();
+
+  AudioManager* Start(AudioTable table = Table()) {
+    AudioManager* manager = AudioManager::Create(std::move(table));
+    harness.Step();
+    return manager;
+  }
+  std::string SoundHeard(AudioManager* m) { return out->Sounding(m->soundSpeaker->voice()); }
+  std::string MusicHeard(AudioManager* m) { return out->Sounding(m->musicSpeaker->voice()); }
+  void Restart() {
+    harness.Restart();
+    out = &Audio::UseNullOutput();
+  }
+};
+
+TEST_F(AudioManagerTest, FirstRunHasMusicAndEffectsOn) {
+  AudioManager::MainMixer()->SetFloat("pitch1", 0.0f);  // left over from an earlier run of the mixer
+  AudioManager* m = Start();
+  EXPECT_TRUE(m->IsMusic);
+  EXPECT_TRUE(m->IsVfx);
+  EXPECT_FLOAT_EQ(Level("pitch1"), 1.0f);
+  EXPECT_FLOAT_EQ(Level("pitch2"), 1.0f);
+  EXPECT_EQ(AudioManager::instance.Get(), m);
+}
+
+TEST_F(AudioManagerTest, MusicSwitchSurvivesARestartAndLeavesEffectsAlone) {
+  AudioManager* m = Start();
+  m->PlayBackGroundMenu();
+  m->Music(false);
+  EXPECT_FLOAT_EQ(Level("pitch1"), 0.0f);
+  EXPECT_TRUE(m->musicSpeaker->isPlaying()) << "switching off only silences the group";
+  EXPECT_FLOAT_EQ(out->Find(m->musicSpeaker->voice())->effectiveVolume, 0.0f);
+
+  Restart();
+  m = Start();
+  EXPECT_EQ(Settings::GetInt("IsMusic", -1), 0);
+  EXPECT_FALSE(m->IsMusic);
+  EXPECT_TRUE(m->IsVfx);
+  EXPECT_FLOAT_EQ(Level("pitch1"), 0.0f);
+  EXPECT_FLOAT_EQ(Level("pitch2"), 1.0f);
+
+  m->Vfx(false);
+  m->Music(true);
+  Restart();
+  m = Start();
+  EXPECT_TRUE(m->IsMusic);
+  EXPECT_FALSE(m->IsVfx);
+  EXPECT_FLOAT_EQ(Level("pitch2"), 0.0f);
+}
+
+TEST_F(AudioManagerTest, OnlyAStoredOneReadsAsOn) {
+  const std::map<int, bool> cases = {{1, true}, {0, false}, {2, false}, {-1, false}};
+  for (auto [stored, on] : cases) {
+    Settings::SetInt("IsMusic", stored);
+    Settings::SetInt("IsVfx", stored);
+    Restart();
+    AudioManager* m = Start();
+    EXPECT_EQ(m->IsMusic, on) << stored;
+    EXPECT_EQ(m->IsVfx, on) << stored;
+    EXPECT_FLOAT_EQ(Level("pitch1"), on ? 1.0f : 0.0f) << stored;
+  }
+}
+
+TEST_F(AudioManagerTest, ALaterManagerRemovesItselfAndTheFirstKeepsItsKeys) {
+  AudioManager* first = Start();
+  AudioTable other;
+  other.soundTracksSerializers = {Row("Other")};
+  AudioManager* copy = AudioManager::Create(std::move(other));
+  EXPECT_TRUE(copy->gameObject()->IsDestroying());
+  harness.Step();
+  EXPECT_EQ(AudioManager::instance.Get(), first);
+  EXPECT_TRUE(first->gameObject()->dontDestroyOnLoad);
+  EXPECT_EQ(AudioManager::listSound.count("Other"), 0u);
+  AudioManager::Play("Click");
+  EXPECT_EQ(SoundHeard(first), "Click#0");
+}
+
+TEST_F(AudioManagerTest, TwoPlaysInOneFrameOnlyTheSecondIsHeard) {
+  AudioManager* m = Start();
+  AudioManager::Play("Click");
+  AudioManager::Play("Victory");
+  EXPECT_EQ(SoundHeard(m), "Victory#0");
+  ASSERT_EQ(out->History().size(), 2u);
+  EXPECT_EQ(out->History()[0].frame, out->History()[1].frame);
+}
+
+TEST_F(AudioManagerTest, MissingKeyLogsTheLineAndTheCurrentSoundGoesOn) {
+  AudioManager* m = Start();
+  AudioManager::Play("Click");
+  const size_t starts = out->History().size();
+  AudioManager::Play("NoSuchKey");
+  EXPECT_TRUE(harness.log().Contains(LogLevel::Error, "listSound not contiant NoSuchKey"));
+  EXPECT_EQ(out->History().size(), starts);
+  EXPECT_EQ(SoundHeard(m), "Click#0");
+}
+
+TEST_F(AudioManagerTest, GameplayMusicDrawsOnlyRowsOneToSeven) {
+  // Longer and shorter tables than the usual eight rows.
+  for (int rows : {12, 8, 3}) {
+    Restart();
+    AudioManager* m = Start(Table(rows));
+    std::set<std::string> heard;
+    for (int i = 0; i < 700; ++i) {
+      m->PlayBackGroundGamePlay();
+      heard.insert(MusicHeard(m));
+      EXPECT_TRUE(m->musicSpeaker->loop);
+    }
+    std::set<std::string> allowed;
+    for (int r = 1; r < std::min(rows, 8); ++r) allowed.insert("music" + std::to_string(r) + "#0");
+    EXPECT_EQ(heard, allowed) << rows << " rows";
+  }
+}
+
+TEST_F(AudioManagerTest, MenuMusicRestartsFromTheBeginningWithAFreshDraw) {
+  AudioTable table = Table();
+  table.musicTracksSerializers[0] = Row("menu", 2);
+  AudioManager* m = Start(std::move(table));
+  m->PlayBackGroundMenu();
+  harness.StepSeconds(3.0f);
+  EXPECT_GT(out->Position(m->musicSpeaker->voice()), 2.9);
+  const size_t before = out->History().size();
+  std::set<std::string> drawn;
+  for (int i = 0; i < 40; ++i) {
+    m->PlayBackGroundMenu();
+    drawn.insert(out->History().back().clip);
+  }
+  EXPECT_EQ(out->History().size(), before + 40);
+  EXPECT_DOUBLE_EQ(out->Position(m->musicSpeaker->voice()), 0.0);
+  EXPECT_TRUE(out->History().back().loop);
+  EXPECT_EQ(drawn.size(), 2u);
+}
+
+TEST_F(AudioManagerTest, EachClipOfAThreeClipTrackIsAThirdOfThePlays) {
+  Start();
+  const KeyTrack* track = nullptr;
+  ASSERT_TRUE(AudioManager::TryToGetTrack("CollectItem", track));
+  std::map<std::string, int> counts;
+  const int draws = 6000;
+  for (int i = 0; i < draws; ++i) counts[track->AudioClip()->name()]++;
+  ASSERT_EQ(counts.size(), 3u);
+  // Five standard deviations of a fair third over 6000 draws is about 0.03.
+  for (auto& [name, n] : counts) EXPECT_NEAR(n / static_cast<double>(draws), 1.0 / 3.0, 0.03) << name;
+}
+
+TEST_F(AudioManagerTest, ObjectSpeakersPlayKnownKeysAndStayQuietOtherwise) {
+  GameObject* cabinet = GameObject::Create("Cabinet");
+  cabinet->SetActive(false);
+  auto* source = cabinet->AddComponent<AudioSource>();
+  auto* controller = cabinet->AddComponent<AudioObjectController>();
+  controller->audioSource = source;
+  cabinet->SetActive(true);
+  EXPECT_EQ(source->outputAudioMixerGroup, AudioManager::MainMixer()->FindGroup("Vfx"));
+
+  // No manager yet: the lookup says so, nothing plays.
+  controller->Playe("CollectItem");
+  EXPECT_TRUE(harness.log().Contains(LogLevel::Error, "AudioManager not instance CollectItem"));
+  AudioManager::Play("Click");
+  EXPECT_TRUE(out->History().empty());
+
+  AudioManager* m = Start();
+  harness.log().Clear();
+  controller->Playe("CollectItem");
+  EXPECT_EQ(out->Sounding(source->voice()).rfind("CollectItem#", 0), 0u);
+  controller->Playe("NoSuchKey");
+  EXPECT_EQ(harness.log().Lines().size(), 0u) << "a missing key on an object speaker is silent";
+  EXPECT_EQ(out->History().size(), 1u);
+
+  // The effects switch reaches object speakers through their group.
+  m->Vfx(false);
+  EXPECT_FLOAT_EQ(out->Find(source->voice())->effectiveVolume, 0.0f);
+}
+
+}  // namespace
+}  // namespace hush
