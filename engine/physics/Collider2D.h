@@ -1,0 +1,75 @@
+#pragma once
+#include <vector>
+
+#include <glm/mat3x3.hpp>
+#include <glm/vec2.hpp>
+
+#include "engine/core/Component.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace hush {
+
+class PhysicsWorld;
+class Rigidbody2D;
+
+/// Base of the 2D colliders. A collider belongs to the nearest enabled Rigidbody2D on its object
+/// or above it; without one it gets a static body of its own that follows its transform.
+/// Disabling the collider (or deactivating or destroying its object) ends its contacts, and the
+/// matching exits are sent at once.
+class Collider2D : public Component {
+ public:
+  ~Collider2D() override;
+
+  /// Centre of the shape in the object's local space.
+  glm::vec2 offset{0.0f};
+  /// A trigger reports overlaps and never blocks anything.
+  bool isTrigger = false;
+  /// Mass per square unit, for dynamic bodies.
+  float density = 1.0f;
+  /// Surface friction; 0 lets characters slide along walls.
+  float friction = 0.0f;
+  /// Bounciness.
+  float restitution = 0.0f;
+
+  /// The body this collider moves with, or null when it has a static body of its own.
+  Rigidbody2D* attachedRigidbody() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  /// One convex piece of a shape, in the body's frame.
+  struct Piece {
+    bool circle = false;
+    glm::vec2 center{0.0f};
+    float radius = 0.0f;
+    std::vector<glm::vec2> points;  // polygon corners (3 to 8, any winding)
+  };
+
+ protected:
+  /// Appends this collider's pieces; `toBody` maps the object's local space into the body's
+  /// frame and `radiusScale` is the scale a circle's radius takes.
+  virtual void BuildPieces(const glm::mat3& toBody, float radiusScale,
+                           std::vector<Piece>& out) const = 0;
+
+ private:
+  friend class PhysicsWorld;
+  PhysicsWorld* world_ = nullptr;
+  Rigidbody2D* attached_ = nullptr;
+  b2Body* ownBody_ = nullptr;  // static body when no Rigidbody2D owns this collider
+  std::vector<b2Fixture*> fixtures_;
+  std::vector<Piece> builtPieces_;
+  b2Body* builtBody_ = nullptr;
+  bool builtTrigger_ = false;
+  float builtDensity_ = 0.0f;
+  float builtFriction_ = 0.0f;
+  float builtRestitution_ = 0.0f;
+  int builtLayer_ = 0;
+  unsigned attachEpoch_ = 0;       // world's body epoch when attached_ was looked up
+  const void* attachParent_ = nullptr;  // parent transform then
+  glm::vec2 ownBodyPosition_{0.0f};
+  float ownBodyAngle_ = 0.0f;
+};
+
+}  // namespace hush

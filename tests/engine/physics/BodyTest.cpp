@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/testing/TestHarness.h"
+
+namespace hush {
+namespace {
+
+constexpr float kRadius = 0.3f;
+
+// Pushes its object towards +x by hand at 5 units per second.
+class Walker : public Component {
+ public:
+  void Update() override { transform().localPosition.x += 5.0f * Time::deltaTime; }
+};
+
+GameObject* MakeWalker() {
+  GameObject* go = GameObject::Create("Walker");
+  auto* rb = go->AddComponent<Rigidbody2D>();
+  rb->fixedRotation = true;
+  go->AddComponent<CircleCollider2D>()->radius = kRadius;
+  go->AddComponent<Walker>();
+  return go;
+}
+
+GameObject* MakeWall(const char* name, float x) {
+  GameObject* wall = GameObject::Create(name);
+  wall->transform().localPosition = {x, 0.0f, 0.0f};
+  wall->AddComponent<BoxCollider2D>()->size = {0.5f, 4.0f};
+  return wall;
+}
+
+TEST(PhysicsBodies, AWalkerMovedByHandStopsAtAWallAndAtAClosedDoorOnly) {
+  TestHarness h;
+  GameObject* walker = MakeWalker();
+  // The door is a child collider of a frame object with a static body above it.
+  GameObject* frame = GameObject::Create("DoorFrame");
+  frame->AddComponent<Rigidbody2D>()->bodyType = RigidbodyType2D::Static;
+  frame->transform().localPosition = {2.0f, 0.0f, 0.0f};
+  GameObject* door = GameObject::Create("Door", &frame->transform());
+  door->AddComponent<BoxCollider2D>()->size = {0.5f, 4.0f};
+  MakeWall("Wall", 5.0f);
+
+  auto* rb = walker->GetComponent<Rigidbody2D>();
+  // The step puts the body back against the wall; the walker's own move of this frame has not
+  // been stepped yet, so the transform may be one frame's move further on.
+  constexpr float kFrameMove = 5.0f / 60.0f;
+  h.Step(60);
+  float doorFace = 2.0f - 0.25f - kRadius;
+  EXPECT_NEAR(rb->position().x, doorFace, 0.01f);
+  EXPECT_LE(walker->transform().position().x, doorFace + kFrameMove + 0.01f);
+  EXPECT_NEAR(walker->transform().position().y, 0.0f, 1e-4f);
+
+  // Opening slides the door away; the walker carries on to the wall and stops there.
+  door->transform().localPosition.y = 10.0f;
+  h.Step(60);
+  EXPECT_NEAR(rb->position().x, 5.0f - 0.25f - kRadius, 0.01f);
+  // A long move by hand is a jump, straight through the wall.
+  walker->transform().SetPosition({8.0f, 0.0f, 0.0f});
+  walker->GetComponent<Walker>()->SetEnabled(false);
+  h.Step(2);
+  EXPECT_NEAR(walker->transform().position().x, 8.0f, 1e-4f);
+}
+
+TEST(PhysicsBodies, HandMovesAddToTheBodysOwnVelocityWithoutChangingIt) {
+  TestHarness h;
+  GameObject* walker = MakeWalker();
+  auto* rb = walker->GetComponent<Rigidbody2D>();
+  h.Step(10);
+  EXPECT_EQ(rb->velocity(), glm::vec2(0.0f));
+  rb->SetVelocity({0.0f, 2.0f});
+  glm::vec3 p0 = walker->transform().position();
+  h.Step(30);
+  glm::vec3 moved = walker->transform().position() - p0;
+  EXPECT_NEAR(moved.y, 1.0f, 1e-3f);
+  EXPECT_NEAR(moved.x, 2.5f, 1e-3f);
+  EXPECT_NEAR(rb->velocity().x, 0.0f, 1e-5f);
+  EXPECT_NEAR(rb->velocity().y, 2.0f, 1e-5f);
+}
+
+TEST(PhysicsBodies, QueriesFilterByLayerAndTriggerAndFindTheNearestHit) {
+  TestHarness h;
+  GameObject* wall = MakeWall("Wall", 3.0f);
+  wall->layer = 6;
+  GameObject* near = MakeWall("Near", 2.0f);
+  near->GetComponent<BoxCollider2D>()->isTrigger = true;
+  GameObject* tri = GameObject::Create("Triangle");
+  tri->transform().localPosition = {-3.0f, 0.0f, 0.0f};
+  tri->AddComponent<PolygonCollider2D>()->points = {{0, 0}, {1, 0}, {0, 1}};
+
+  uint32_t walls = 1u << 6;
+  EXPECT_EQ(Physics2D::OverlapCircle({2.9f, 0.0f}, 0.2f), wall->GetComponent<BoxCollider2D>());
+  EXPECT_EQ(Physics2D::OverlapCircle({2.9f, 0.0f}, 0.2f, {.layerMask = 1u}), nullptr);
+  EXPECT_EQ(Physics2D::OverlapCircle({2.0f, 0.0f}, 0.1f, {.includeTriggers = false}), nullptr);
+  EXPECT_NE(Physics2D::OverlapBox({2.5f, 1.0f}, {1.2f, 0.2f}, 0.0f), nullptr);
+  EXPECT_NE(Physics2D::OverlapPoint({-2.8f, 0.2f}), nullptr);
+  EXPECT_EQ(Physics2D::OverlapPoint({-2.2f, 0.9f}), nullptr);  // outside the slanted side
+
+  RaycastHit2D hit = Physics2D::Raycast({0.0f, 0.0f}, {1.0f, 0.0f}, 10.0f);
+  EXPECT_EQ(hit.collider, near->GetComponent<BoxCollider2D>());
+  hit = Physics2D::Raycast({0.0f, 0.0f}, {1.0f, 0.0f}, 10.0f, {.layerMask = walls});
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit.distance, 2.75f, 1e-3f);
+  EXPECT_NEAR(hit.normal.x, -1.0f, 1e-4f);
+  EXPECT_FALSE(Physics2D::Raycast({0.0f, 0.0f}, {1.0f, 0.0f}, 2.0f, {.layerMask = walls}));
+
+  // A collider moved by hand is found where it is now, before any step.
+  wall->transform().localPosition = {0.0f, 5.0f, 0.0f};
+  EXPECT_EQ(Physics2D::OverlapCircle({0.0f, 5.0f}, 0.1f), wall->GetComponent<BoxCollider2D>());
+}
+
+}  // namespace
+}  // namespace hush
