@@ -81,6 +81,7 @@ void Engine::RunStage(FrameStage stage) {
 }
 
 void Engine::Step(float realSeconds) {
+  realFrameSeconds_ = std::max(realSeconds, 0.0f);
   Time::Advance(scenePaused_ ? 0.0f : realSeconds);
   RunStage(FrameStage::Input);
   if (!scenePaused_) {
@@ -110,7 +111,7 @@ void Engine::RunStarts() {
   for (size_t i = 0; i < pendingStart_.size(); ++i) {
     Component* c = pendingStart_[i];
     if (!c || c->removed_ || c->started_) continue;
-    if (!c->enabled_ || !c->gameObject_->activeInHierarchy()) continue;
+    if (!c->enabled_ || !c->gameObject_->activeInHierarchy() || c->gameObject_->destroying_) continue;
     c->started_ = true;
     c->Start();
   }

@@ -54,6 +54,9 @@ class Engine {
   void SetScenePaused(bool paused) { scenePaused_ = paused; }
   /// Whether the scene is paused.
   bool IsScenePaused() const { return scenePaused_; }
+  /// Real seconds of the frame being stepped, also while the scene is paused (the clocks in
+  /// Time stand still then), for overlays that count real time over a paused scene.
+  float realFrameSeconds() const { return realFrameSeconds_; }
 
   /// The per-engine service of type T, created on first use.
   template <class T>
@@ -203,6 +206,7 @@ class Engine {
   int nextCallId_ = 1;
   uint64_t nextRoutineId_ = 1;
   bool scenePaused_ = false;
+  float realFrameSeconds_ = 0.0f;
   bool iteratingRoutines_ = false;
   bool updateListDirty_ = false;
   bool shuttingDown_ = false;
