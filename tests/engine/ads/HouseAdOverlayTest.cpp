@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ads/HouseAdOverlay.h"
+#include "engine/core/Component.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/testing/TestHarness.h"
+
+using namespace hush;
+
+namespace {
+
+class Ticker : public Component {
+ public:
+  void Update() override { ++updates; }
+  int updates = 0;
+};
+
+class HouseAdOverlayTest : public ::testing::Test {
+ protected:
+  AdPresentation Ad(AdFormat format, float seconds) {
+    AdPresentation p;
+    p.format = format;
+    p.lengthSeconds = seconds;
+    p.onRewardEarned = [this] { calls.push_back("reward"); };
+    p.onClicked = [this] { calls.push_back("click"); };
+    p.onClosed = [this](bool watched) { calls.push_back(watched ? "closed.watched" : "closed.early"); };
+    return p;
+  }
+  glm::vec2 CloseCentre() const {
+    HouseAdRect r = HouseAdOverlay::CloseButtonRect();
+    return {r.x + r.width / 2, r.y + r.height / 2};
+  }
+
+  TestHarness h;
+  HouseAdOverlay overlay;
+  Ticker* ticker = GameObject::Create("ticker")->AddComponent<Ticker>();
+  std::vector<std::string> calls;
+};
+
+using Calls = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(HouseAdOverlayTest, RewardedAdPausesTheSceneForItsLengthInFramesThenPays) {
+  h.Step();
+  ASSERT_TRUE(overlay.Present(Ad(AdFormat::Rewarded, 2.0f)));
+  EXPECT_FALSE(overlay.Present(Ad(AdFormat::Interstitial, 1.0f))) << "one ad at a time";
+  int updatesBefore = ticker->updates;
+  float gameTime = Time::time;
+  h.Step(119);
+  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(overlay.IsPresenting());
+  EXPECT_EQ(overlay.view().secondsLeft, 1);
+  EXPECT_EQ(ticker->updates, updatesBefore) << "the scene does not update under the ad";
+  EXPECT_EQ(Time::time, gameTime) << "game clocks stand still";
+  h.Step();
+  EXPECT_EQ(calls, (Calls{"reward", "closed.watched"}));
+  EXPECT_FALSE(h.engine().IsScenePaused());
+  h.Step();
+  EXPECT_GT(ticker->updates, updatesBefore) << "closing resumes the scene";
+}
+
+TEST_F(HouseAdOverlayTest, ClosingBeforeTheEndPaysNothingAndResumes) {
+  struct Case {
+    const char* name;
+    std::function<void()> close;
+  } cases[] = {
+      {"close button", [&] { h.Tap(CloseCentre()); }},
+      {"escape", [&] { h.KeyDown(Key::Escape); h.Step(); h.KeyUp(Key::Escape); }},
+      {"back button", [&] { h.KeyDown(Key::AcBack); h.Step(); h.KeyUp(Key::AcBack); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    calls.clear();
+    ASSERT_TRUE(overlay.Present(Ad(AdFormat::Rewarded, 5.0f)));
+    h.Step(30);
+    c.close();
+    EXPECT_EQ(calls, Calls{"closed.early"});
+    EXPECT_FALSE(overlay.IsPresenting());
+    EXPECT_FALSE(h.engine().IsScenePaused());
+  }
+}
+
+TEST_F(HouseAdOverlayTest, TapOnTheAdIsAClickAndInterstitialEndsWithoutReward) {
+  ASSERT_TRUE(overlay.Present(Ad(AdFormat::Interstitial, 1.0f)));
+  h.Tap({100.0f, 500.0f});
+  EXPECT_EQ(calls, Calls{"click"});
+  EXPECT_TRUE(overlay.IsPresenting());
+  h.StepSeconds(1.0f);
+  EXPECT_EQ(calls, (Calls{"click", "closed.watched"}));
+}
+
+TEST_F(HouseAdOverlayTest, PauseThatWasOnBeforeTheAdStaysOn) {
+  h.engine().SetScenePaused(true);
+  ASSERT_TRUE(overlay.Present(Ad(AdFormat::Interstitial, 0.5f)));
+  h.StepSeconds(0.5f);
+  EXPECT_EQ(calls, Calls{"closed.watched"});
+  EXPECT_TRUE(h.engine().IsScenePaused());
+}
