@@ -10,17 +10,18 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
+#include "engine/platform/App.h"
+#include "app/sandbox/SandboxSample.h"
 
 namespace {
 
-constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
-
 struct Options {
-  bool headless = false;
-  long frames = -1;
+  hush::AppOptions app;
   unsigned long long seed = 0;
   bool seeded = false;
   std::string dataDir;
+  bool sandbox = false;
+  std::string sandboxSample;
 };
 
 void PrintHelp() {
@@ -28,16 +29,18 @@ void PrintHelp() {
       "Usage: hushrooms [options]\n"
       "  --help               show this help\n"
       "  --headless           run without a window, display or sound card\n"
-      "  --frames N           stop after N frames (with --headless: required to end)\n"
+      "  --frames N           stop after N frames (headless default: 600, or past the input\n"
+      "                       script's last event)\n"
       "  --seed S             seed the random source (reproducible runs)\n"
       "  --data-dir DIR       keep the stored settings in DIR instead of the user data folder\n"
-      "  --screenshot PATH    (not available yet)\n"
-      "  --input-script FILE  (not available yet)\n"
+      "  --screenshot PATH    write the last frame as a PNG (drawn by the software renderer)\n"
+      "  --input-script FILE  replay timed pointer and key events (format: engine/platform/InputScript.h)\n"
       "  --autoplay N         (not available yet)\n"
       "  --offline            (not available yet)\n"
       "  --ads MODE           (not available yet)\n"
-      "  --size WxH           (not available yet)\n"
-      "  --sandbox            (not available yet)");
+      "  --size WxH           window or headless frame size in pixels (default 1280x720)\n"
+      "  --no-vsync           do not wait for the display between frames (window)\n"
+      "  --sandbox [SAMPLE]   the engine samples instead of the game (one sample by name)");
 }
 
 bool ParseNumber(std::string_view text, long& out) {
@@ -45,6 +48,17 @@ bool ParseNumber(std::string_view text, long& out) {
   std::string s(text);
   out = std::strtol(s.c_str(), &end, 10);
   return end && *end == '\0' && !s.empty();
+}
+
+bool ParseSize(std::string_view text, int& width, int& height) {
+  auto x = text.find('x');
+  if (x == std::string_view::npos) return false;
+  long w, h;
+  if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
+  if (w < 16 || h < 16 || w > 16384 || h > 16384) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
 }
 
 }  // namespace
@@ -64,14 +78,14 @@ int main(int argc, char** argv) {
       PrintHelp();
       return 0;
     } else if (arg == "--headless") {
-      options.headless = true;
+      options.app.headless = true;
     } else if (arg == "--frames") {
       long n;
       if (!ParseNumber(needValue("--frames"), n) || n < 0) {
         std::fprintf(stderr, "hushrooms: --frames takes a whole number of frames\n");
         return 2;
       }
-      options.frames = n;
+      options.app.frames = n;
     } else if (arg == "--seed") {
       long n;
       if (!ParseNumber(needValue("--seed"), n)) {
@@ -82,11 +96,24 @@ int main(int argc, char** argv) {
       options.seeded = true;
     } else if (arg == "--data-dir") {
       options.dataDir = needValue("--data-dir");
-    } else if (arg == "--screenshot" || arg == "--input-script" || arg == "--autoplay" || arg == "--ads" ||
-               arg == "--size") {
+    } else if (arg == "--screenshot") {
+      options.app.screenshotPath = needValue("--screenshot");
+    } else if (arg == "--input-script") {
+      options.app.inputScriptPath = needValue("--input-script");
+    } else if (arg == "--size") {
+      if (!ParseSize(needValue("--size"), options.app.width, options.app.height)) {
+        std::fprintf(stderr, "hushrooms: --size takes WIDTHxHEIGHT in pixels, such as 1280x720\n");
+        return 2;
+      }
+    } else if (arg == "--no-vsync") {
+      options.app.vsync = false;
+    } else if (arg == "--sandbox") {
+      options.sandbox = true;
+      if (i + 1 < argc && argv[i + 1][0] != '-') options.sandboxSample = argv[++i];
+    } else if (arg == "--autoplay" || arg == "--ads") {
       needValue(argv[i]);
       std::fprintf(stderr, "hushrooms: %.*s is not available yet\n", static_cast<int>(arg.size()), arg.data());
-    } else if (arg == "--offline" || arg == "--sandbox") {
+    } else if (arg == "--offline") {
       std::fprintf(stderr, "hushrooms: %.*s is not available yet\n", static_cast<int>(arg.size()), arg.data());
     } else {
       std::fprintf(stderr, "hushrooms: unknown option %.*s (see --help)\n", static_cast<int>(arg.size()), arg.data());
@@ -94,20 +121,18 @@ int main(int argc, char** argv) {
     }
   }
 
-  if (!options.headless) {
-    std::fprintf(stderr, "hushrooms: the window is not available yet; run with --headless --frames N\n");
-    return 1;
-  }
-
   hush::Engine engine;
   if (options.seeded) hush::Random::InitState(options.seed);
   if (!options.dataDir.empty()) hush::Settings::Open(options.dataDir);
-  hush::SceneManager::Register(0, "Start", [] {});
+  if (options.sandbox) {
+    std::string only = options.sandboxSample;
+    hush::SceneManager::Register(0, "Sandbox", [only] { hush::Sandbox::Build(only); });
+  } else {
+    hush::SceneManager::Register(0, "Start", [] {});
+  }
   hush::SceneManager::LoadScene(0);
-  long frames = options.frames < 0 ? 600 : options.frames;
-  for (long f = 0; f < frames; ++f) engine.Step(kHeadlessFrameSeconds);
-  engine.NotifyApplicationQuit();
-  hush::Log::Info("Ran " + std::to_string(frames) + " frames headless");
+  int rc = hush::App::Run(engine, options.app);
+  if (rc == 0 && options.app.headless) hush::Log::Info("Ran headless to the end");
   hush::Settings::Close();
-  return 0;
+  return rc;
 }

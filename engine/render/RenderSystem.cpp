@@ -147,11 +147,21 @@ bool RenderSystem::SaveScreenshot(const std::string& path) {
     return false;
   }
   Image image;
-  if (!device_->ReadPixels(image)) {
-    Log::Error("Cannot write screenshot " + path + ": the frame could not be read");
-    return false;
+  if (device_->IsSoftware()) {
+    if (!device_->ReadPixels(image)) return false;
+    return image.SavePng(path);
   }
-  return image.SavePng(path);
+  // A window's back buffer is not reliably readable after it was shown: draw the same scene
+  // once more with the software back-end, which also makes screenshots identical everywhere.
+  glm::ivec2 size = device_->OutputSize();
+  std::unique_ptr<RenderDevice> soft = RenderDevice::CreateSoftware(size.x, size.y);
+  if (!soft) return false;
+  RenderDevice* window = device_;
+  device_ = soft.get();
+  Draw();
+  bool ok = device_->ReadPixels(image);
+  device_ = window;
+  return ok && image.SavePng(path);
 }
 
 }  // namespace hush

@@ -1,0 +1,164 @@
+#include "engine/platform/InputScript.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/render/CanvasScale.h"
+
+namespace hush {
+namespace {
+std::vector<std::string> Split(const std::string& line) {
+  std::vector<std::string> out;
+  std::istringstream in(line);
+  std::string tok;
+  while (in >> tok) out.push_back(tok);
+  return out;
+}
+
+bool ParseFloat(const std::string& s, float& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  out = std::strtof(s.c_str(), &end);
+  return end && *end == '\0' && std::isfinite(out);
+}
+
+bool ParseInt(const std::string& s, int64_t& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+}  // namespace
+
+int InputScript::KeyCode(std::string_view name) {
+  std::string n(name);
+  std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (n.size() == 1 && std::isalnum(static_cast<unsigned char>(n[0]))) return n[0];
+  static const std::pair<const char*, int> kNames[] = {
+      {"return", Key::Return}, {"enter", Key::Return}, {"escape", Key::Escape}, {"space", Key::Space},
+      {"backspace", Key::Backspace}, {"left", Key::Left}, {"right", Key::Right}, {"up", Key::Up},
+      {"down", Key::Down}, {"back", Key::AcBack}};
+  for (auto& [k, code] : kNames) {
+    if (n == k) return code;
+  }
+  return 0;
+}
+
+bool InputScript::Load(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    Log::Error("Cannot read input script " + path);
+    events_.clear();
+    return false;
+  }
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return Parse(ss.str(), path);
+}
+
+bool InputScript::Parse(std::string_view text, const std::string& sourceName) {
+  events_.clear();
+  releases_.clear();
+  next_ = 0;
+  std::istringstream in{std::string(text)};
+  std::string line;
+  int lineNo = 0;
+  auto fail = [&](const std::string& what) {
+    Log::Error("Input script " + sourceName + " line " + std::to_string(lineNo) + ": " + what);
+    events_.clear();
+    return false;
+  };
+  while (std::getline(in, line)) {
+    ++lineNo;
+    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    auto tok = Split(line);
+    if (tok.empty()) continue;
+    Event e;
+    const std::string& when = tok[0];
+    if (!when.empty() && when.back() == 's') {
+      float s;
+      if (!ParseFloat(when.substr(0, when.size() - 1), s) || s < 0.0f) {
+        return fail("expected a time such as 1.5s, got \"" + when + "\"");
+      }
+      e.byTime = true;
+      e.seconds = s;
+    } else if (!ParseInt(when, e.frame) || e.frame < 0) {
+      return fail("expected a frame number or seconds (1.5s) first, got \"" + when + "\"");
+    }
+    if (tok.size() < 2) return fail("expected an event after \"" + when + "\"");
+    const std::string& ev = tok[1];
+    if (ev == "down" || ev == "move" || ev == "up" || ev == "tap") {
+      size_t maxArgs = ev == "tap" ? 4 : 5;
+      if (tok.size() < 4 || tok.size() > maxArgs) return fail("expected \"" + ev + " X Y" + (ev == "tap" ? "" : " [ID]") + "\"");
+      if (!ParseFloat(tok[2], e.canvas.x) || !ParseFloat(tok[3], e.canvas.y)) {
+        return fail("expected canvas coordinates X Y as numbers after \"" + ev + "\"");
+      }
+      if (tok.size() == 5) {
+        int64_t id;
+        if (!ParseInt(tok[4], id) || id < 0 || id > 1000) return fail("expected a pointer id from 0 to 1000");
+        e.pointerId = static_cast<int>(id);
+      }
+      e.kind = Kind::Pointer;
+      e.pointerType = ev == "move" ? static_cast<int>(PointerEventType::Move)
+                      : ev == "up" ? static_cast<int>(PointerEventType::Up)
+                                   : static_cast<int>(PointerEventType::Down);
+      e.releaseNextFrame = ev == "tap";
+    } else if (ev == "keydown" || ev == "keyup" || ev == "key") {
+      if (tok.size() != 3) return fail("expected \"" + ev + " NAME\"");
+      e.kind = Kind::Key;
+      e.key = KeyCode(tok[2]);
+      if (e.key == 0) return fail("unknown key \"" + tok[2] + "\" (a letter, a digit, return, escape, space, backspace, left, right, up, down or back)");
+      e.down = ev != "keyup";
+      e.releaseNextFrame = ev == "key";
+    } else {
+      return fail("unknown event \"" + ev + "\" (expected down, move, up, tap, keydown, keyup or key)");
+    }
+    events_.push_back(e);
+  }
+  return true;
+}
+
+int64_t InputScript::LastFrame(float fps) const {
+  int64_t last = 0;
+  for (const Event& e : events_) {
+    int64_t f = e.byTime ? static_cast<int64_t>(std::ceil(e.seconds * fps)) : e.frame;
+    last = std::max(last, f + (e.releaseNextFrame ? 1 : 0));
+  }
+  return last;
+}
+
+void InputScript::Deliver(const Event& e, glm::vec2 screenSize) {
+  if (e.kind == Kind::Key) {
+    Input::PushKey(e.key, e.down);
+    return;
+  }
+  Input::PushPointer(static_cast<PointerEventType>(e.pointerType), e.pointerId,
+                     CanvasScale::CanvasToScreen(e.canvas, screenSize));
+}
+
+void InputScript::Feed(int64_t frame, double seconds, glm::vec2 screenSize) {
+  std::vector<Event> releases;
+  releases.swap(releases_);
+  for (const Event& r : releases) Deliver(r, screenSize);
+  // Events are delivered in file order; an event waits for every earlier line.
+  while (next_ < events_.size()) {
+    const Event& e = events_[next_];
+    bool due = e.byTime ? e.seconds <= seconds + 1e-9 : e.frame <= frame;
+    if (!due) break;
+    Deliver(e, screenSize);
+    if (e.releaseNextFrame) {
+      Event r = e;
+      r.releaseNextFrame = false;
+      if (r.kind == Kind::Key) r.down = false;
+      else r.pointerType = static_cast<int>(PointerEventType::Up);
+      releases_.push_back(r);
+    }
+    ++next_;
+  }
+}
+
+}  // namespace hush

@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+namespace hush {
+
+/// A recorded session of pointer and key events, replayed into Input frame by frame, in a
+/// window or headless. Text format, one event a line ('#' starts a comment):
+///
+///     WHEN  EVENT  ARGUMENTS
+///
+/// WHEN is a frame number (0 = the first frame) or seconds since the start with an "s" suffix
+/// ("1.5s"). Lines are taken in order (a line waits for the ones before it) and delivered
+/// before the update of the frame they are due at.
+///   down X Y [ID]   a pointer goes down at canvas point X, Y (1920 x 1080 reference, origin
+///   move X Y [ID]   top-left, y down; mapped to screen pixels with CanvasScale). ID is the
+///   up X Y [ID]     pointer id, 0 by default.
+///   tap X Y         down at that frame, up on the next one
+///   keydown NAME    a key goes down; NAME is a letter, a digit, or one of return, escape,
+///   keyup NAME      space, backspace, left, right, up, down, back (the phone's Back button)
+///   key NAME        down at that frame, up on the next one
+class InputScript {
+ public:
+  /// Reads a script file; false with one error line naming the file, the line and what was
+  /// expected (the script is then empty).
+  bool Load(const std::string& path);
+  /// Parses script text; sourceName names it in the error line.
+  bool Parse(std::string_view text, const std::string& sourceName);
+
+  /// Delivers every event due at this frame (frame index, seconds since start) to Input,
+  /// converting canvas points for a screen of screenSize pixels.
+  void Feed(int64_t frame, double seconds, glm::vec2 screenSize);
+  /// Whether every event has been delivered.
+  bool finished() const { return next_ >= events_.size() && releases_.empty(); }
+  /// Number of events read.
+  size_t size() const { return events_.size(); }
+  /// The last frame an event is due at, for a frame rate (to run long enough headless).
+  int64_t LastFrame(float framesPerSecond) const;
+
+  /// Key code of a key name (see the format above), or 0 when unknown.
+  static int KeyCode(std::string_view name);
+
+ private:
+  enum class Kind { Pointer, Key };
+  struct Event {
+    bool byTime = false;
+    int64_t frame = 0;
+    double seconds = 0.0;
+    Kind kind = Kind::Pointer;
+    int pointerType = 0;  // PointerEventType
+    glm::vec2 canvas{0.0f};
+    int pointerId = 0;
+    int key = 0;
+    bool down = false;
+    bool releaseNextFrame = false;  // tap / key press
+  };
+  void Deliver(const Event& e, glm::vec2 screenSize);
+  std::vector<Event> events_;
+  std::vector<Event> releases_;  // queued for the next frame
+  size_t next_ = 0;
+};
+
+}  // namespace hush

@@ -1,0 +1,134 @@
+#include "engine/platform/PlatformEvents.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Settings.h"
+
+namespace hush {
+namespace {
+constexpr int kMousePointerId = 0;
+
+int SDLCALL BackgroundSaveFilter(void*, SDL_Event* e) {
+  if (e->type == SDL_APP_WILLENTERBACKGROUND) Settings::Save();
+  return 1;
+}
+}  // namespace
+
+void PlatformEvents::InstallBackgroundSaveFilter() { SDL_SetEventFilter(BackgroundSaveFilter, nullptr); }
+
+void PlatformEvents::SetSizes(glm::vec2 windowPoints, glm::vec2 outputPixels) {
+  windowPoints_ = glm::max(windowPoints, glm::vec2(1.0f));
+  outputPixels_ = glm::max(outputPixels, glm::vec2(1.0f));
+}
+
+bool PlatformEvents::TakeResized() {
+  bool r = resized_;
+  resized_ = false;
+  return r;
+}
+
+glm::vec2 PlatformEvents::ToPixels(float x, float y) const {
+  glm::vec2 p = glm::vec2(x, y) * (outputPixels_ / windowPoints_);
+  return glm::clamp(p, glm::vec2(0.0f), outputPixels_ - 1.0f);
+}
+
+glm::vec2 PlatformEvents::FingerToPixels(float nx, float ny) const {
+  // Finger positions are fractions of the window; letterbox bars and slides past the edge
+  // would give values outside [0, 1].
+  glm::vec2 p = glm::clamp(glm::vec2(nx, ny), glm::vec2(0.0f), glm::vec2(1.0f)) * outputPixels_;
+  return glm::clamp(p, glm::vec2(0.0f), outputPixels_ - 1.0f);
+}
+
+int PlatformEvents::FingerPointer(int64_t fingerId, bool create) {
+  if (auto it = fingers_.find(fingerId); it != fingers_.end()) return it->second;
+  if (!create) return -1;
+  int id = 1;  // the lowest free id, so pointer ids stay small
+  while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& kv) { return kv.second == id; })) ++id;
+  fingers_[fingerId] = id;
+  return id;
+}
+
+void PlatformEvents::UpdatePause(Engine& engine) {
+  bool shouldPause = background_ || !focused_;
+  if (shouldPause == paused_) return;
+  paused_ = shouldPause;
+  if (paused_) Input::Reset();  // a finger lifted while away never sends its up
+  engine.NotifyApplicationPause(paused_);
+}
+
+void PlatformEvents::Handle(const SDL_Event& e, Engine& engine) {
+  switch (e.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+      quit_ = true;
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+      background_ = true;
+      UpdatePause(engine);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      background_ = false;
+      UpdatePause(engine);
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        focused_ = false;
+        UpdatePause(engine);
+      } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        focused_ = true;
+        UpdatePause(engine);
+      } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        resized_ = true;
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      mouseDown_ = true;
+      Input::PushPointer(PointerEventType::Down, kMousePointerId, ToPixels(e.button.x, e.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      // Only drags move the pointer: a touch screen has no hover either.
+      if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+      Input::PushPointer(PointerEventType::Move, kMousePointerId, ToPixels(e.motion.x, e.motion.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+      mouseDown_ = false;
+      Input::PushPointer(PointerEventType::Up, kMousePointerId, ToPixels(e.button.x, e.button.y));
+      break;
+    case SDL_FINGERDOWN:
+      if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+      Input::PushPointer(PointerEventType::Down, FingerPointer(e.tfinger.fingerId, true),
+                         FingerToPixels(e.tfinger.x, e.tfinger.y));
+      break;
+    case SDL_FINGERMOTION: {
+      if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+      int id = FingerPointer(e.tfinger.fingerId, false);
+      if (id >= 0) Input::PushPointer(PointerEventType::Move, id, FingerToPixels(e.tfinger.x, e.tfinger.y));
+      break;
+    }
+    case SDL_FINGERUP: {
+      if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+      int id = FingerPointer(e.tfinger.fingerId, false);
+      if (id < 0) break;
+      fingers_.erase(e.tfinger.fingerId);
+      Input::PushPointer(PointerEventType::Up, id, FingerToPixels(e.tfinger.x, e.tfinger.y));
+      break;
+    }
+    case SDL_KEYDOWN:
+      if (!e.key.repeat) Input::PushKey(e.key.keysym.sym, true);
+      break;
+    case SDL_KEYUP:
+      Input::PushKey(e.key.keysym.sym, false);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace hush
