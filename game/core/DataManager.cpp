@@ -1,0 +1,27 @@
+#include "game/core/DataManager.h"
+
+#include "engine/core/Settings.h"
+
+void DataManager::Init() {
+  coinData.Init("coin");
+  scoreData.Init("crystal");
+  crystalData.Init("score");
+  // A fresh device writes its zero balances, so the stored file lists every currency from the
+  // first start on (and a hand-edited file shows where each one lives).
+  for (DataValue* v : {&coinData, &scoreData, &crystalData}) {
+    if (!hush::Settings::HasKey(v->DataKey())) hush::Settings::SetInt(v->DataKey(), v->Value());
+  }
+}
+
+DataValue* DataManager::GetData(Datatype type) {
+  switch (type) {
+    case Datatype::Coin: return &coinData;
+    case Datatype::Score: return &scoreData;
+    case Datatype::Crystal: return &crystalData;
+  }
+  return nullptr;
+}
+
+void DataManager::OnApplicationPause(bool /*paused*/) { hush::Settings::Save(); }
+void DataManager::OnApplicationQuit() { hush::Settings::Save(); }
+void DataManager::OnDestroy() { hush::Settings::Save(); }

@@ -1,0 +1,140 @@
+#include "game/core/GameManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "game/core/DataManager.h"
+#include "game/core/Root.h"
+#include "game/gameplay/GameController.h"
+#include "game/gameplay/LevelControler.h"
+#if __has_include("game/services/AudioManager.h")
+#include "game/services/AudioManager.h"
+#define HUSH_HAS_AUDIO_MANAGER 1
+using hush::AudioManager;
+#endif
+#include "game/ui/UIManager.h"
+
+using hush::Log;
+
+namespace {
+constexpr const char* kTutorialKey = "IsTuto";
+constexpr int kStartScene = 0;
+constexpr int kMenuScene = 1;
+constexpr int kGameplayScene = 2;
+constexpr int kTutorialScene = 3;
+}  // namespace
+
+int GameManager::SceneForMode(ModeGameType type) {
+  switch (type) {
+    case ModeGameType::BabyBirdRescue:
+    case ModeGameType::Missionimpossible:
+    case ModeGameType::BloodHunt:
+    case ModeGameType::RoomEscape: return kGameplayScene;
+    default: return kStartScene;  // modes without a level set-up
+  }
+}
+
+int GameManager::TargetModeFor(ModeGameType type) {
+  switch (type) {
+    case ModeGameType::BabyBirdRescue: return 0;
+    case ModeGameType::Missionimpossible: return 2;
+    case ModeGameType::BloodHunt: return 1;
+    case ModeGameType::RoomEscape: return 3;
+    default: return -1;
+  }
+}
+
+void GameManager::Init() {
+  if (skinData) skinData->Reload();
+  if (modeData) modeData->Reload();
+}
+
+void GameManager::Reset() {
+  Log::Info("GameManager : Rest");
+  _levelGain = 0;
+  _gameStarted = false;
+#ifdef HUSH_HAS_AUDIO_MANAGER
+  if (AudioManager::instance) AudioManager::instance->PlayBackGroundMenu();
+#endif
+}
+
+void GameManager::StartGame(ModeGameType modeGameType) {
+  if (_gameStarted) return;
+  _modeGame = modeGameType;
+  _gameStarted = true;
+  int target = TargetModeFor(modeGameType);
+  if (target >= 0) GameController::targetMode = target;
+  int scene = SceneForMode(modeGameType);
+#ifdef HUSH_HAS_AUDIO_MANAGER
+  if (AudioManager::instance) AudioManager::instance->PlayBackGroundGamePlay();
+#endif
+  if (hush::Settings::GetInt(kTutorialKey, 0) == 0) {
+    hush::Settings::SetInt(kTutorialKey, 1);
+    scene = kTutorialScene;
+  }
+  if (auto* ui = Root::UIManager()) ui->LoadScene(scene, nullptr);
+  Root::StartLevel();
+}
+
+void GameManager::GameWin() {
+  if (!_gameStarted) return;
+  if (modeData) modeData->Win(_modeGame);
+  _gameStarted = false;
+  if (GameController* gc = GameController::gameController; gc && gc->levelControler) gc->levelControler->StopAll();
+  Log::Info("Win Game");
+  Root::LevelWon(_levelGain);
+#ifdef HUSH_HAS_AUDIO_MANAGER
+  AudioManager::Play("Victory");
+#endif
+}
+
+void GameManager::GameLose() {
+  if (!_gameStarted) return;
+  if (modeData) modeData->Lose(_modeGame);
+  _gameStarted = false;
+  Log::Info("lose Game");
+  Root::LevelLost(_levelGain);
+#ifdef HUSH_HAS_AUDIO_MANAGER
+  AudioManager::Play("Lose");
+#endif
+}
+
+void GameManager::ResetGame() {
+  _gameStarted = true;
+  Log::Info("Reset Game");
+  if (auto* ui = Root::UIManager()) ui->LoadScene(kGameplayScene, nullptr);
+  Root::LevelReset(_levelGain);
+}
+
+void GameManager::QuitGame() {
+  if (!_gameStarted) return;
+  _gameStarted = false;
+  Log::Info("Quit Game");
+  if (auto* ui = Root::UIManager()) ui->LoadScene(kMenuScene, [] { Root::TransitionScreenClosed(); });
+}
+
+void GameManager::PlayerRevived() {
+  _gameStarted = true;
+  if (GameController* gc = GameController::gameController) gc->RevivePlayer();
+  Root::StartLevel();
+}
+
+void GameManager::AddMoreTime() {
+  _gameStarted = true;
+  if (GameController* gc = GameController::gameController) gc->AddTime();
+}
+
+void GameManager::GainCurrencyCoin(int score) {
+  _levelGain += score;
+  if (auto* data = Root::DataManager()) data->coinData.SetData(data->coinData.Value() + score);
+}
+
+void GameManager::GainCurrencyCystal(int score) {
+  _levelGain += score;
+  if (auto* data = Root::DataManager()) data->crystalData.SetData(data->crystalData.Value() + score);
+}
+
+void GameManager::GainSkin(const std::string& skinName) {
+  // The skin catalogue unlocks by id and has no lookup by name, so a named reward skin is
+  // accepted and nothing more happens; daily rewards that give skins carry the id instead.
+  if (skinName.empty()) return;
+}

@@ -1,0 +1,49 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "game/economy/ListSkin.h"
+#include "game/gameplay/ModeGameType.h"
+#include "game/gameplay/ModesData.h"
+
+/// The game state: whether a run is in progress, its mode and its gains; starts, ends,
+/// replays and abandons runs, and records results on the mode catalogue.
+class GameManager : public hush::Component {
+ public:
+  /// The skin catalogue (loaded from assets/data/skins.json by the scene assembly).
+  ListSkin* skinData = nullptr;
+  /// The mode catalogue (loaded from assets/data/modes.json by the scene assembly).
+  ModesData* modeData = nullptr;
+
+  bool _gameStarted = false;
+  int _levelGain = 0;
+  ModeGameType _modeGame = ModeGameType::BabyBirdRescue;
+
+  /// Whether a run is in progress.
+  bool gameStart() const { return _gameStarted; }
+
+  /// Reloads the skin catalogue, then the mode catalogue.
+  void Init();
+  /// Back to the menu state: log line, gain 0, not started, menu music.
+  void Reset();
+  /// Starts a run of a mode (ignored while one is started).
+  void StartGame(ModeGameType modeGameType);
+  void GameWin();
+  void GameLose();
+  /// Replays the current mode.
+  void ResetGame();
+  /// Back to the menu.
+  void QuitGame();
+  void PlayerRevived();
+  void AddMoreTime();
+  void GainCurrencyCoin(int score);
+  void GainCurrencyCystal(int score);
+  /// A named reward skin from the daily reward; only an empty name is ignored (see the note
+  /// in the source).
+  void GainSkin(const std::string& skinName);
+
+  /// Build index StartGame chooses for a mode (before the first-play rule).
+  static int SceneForMode(ModeGameType type);
+  /// Parameter entry StartGame chooses for a mode; -1 keeps the previous one.
+  static int TargetModeFor(ModeGameType type);
+};

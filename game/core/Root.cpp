@@ -1,0 +1,88 @@
+#include "game/core/Root.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/core/DataManager.h"
+#include "game/core/GameManager.h"
+#include "game/ui/UIManager.h"
+
+using hush::Log;
+
+void Root::Awake() {
+  if (!_instance) {
+    _instance = this;
+  } else if (_instance != this) {
+    // A reloaded scene brought its own copy: the first root wins.
+    hush::Destroy(gameObject());
+    return;
+  }
+  hush::DontDestroyOnLoad(gameObject());
+}
+
+void Root::Start() {
+  if (_instance != this) return;
+  if (_dataManager) _dataManager->Init();
+  if (_gameManager) _gameManager->Init();
+  if (_uIManager) _uIManager->Init();
+  initDone = true;
+  Reset();
+}
+
+void Root::OnDestroy() {
+  if (_instance == this) _instance = nullptr;
+}
+
+void Root::ResetStatics() {
+  _instance = nullptr;
+  initDone = false;
+}
+
+::GameManager* Root::GameManager() { return _instance ? _instance->_gameManager : nullptr; }
+::UIManager* Root::UIManager() { return _instance ? _instance->_uIManager : nullptr; }
+::DataManager* Root::DataManager() { return _instance ? _instance->_dataManager : nullptr; }
+
+int Root::CurrencyCoin() {
+  auto* d = DataManager();
+  return d ? d->coinData.Value() : 0;
+}
+
+int Root::CurrencyCrystal() {
+  auto* d = DataManager();
+  return d ? d->crystalData.Value() : 0;
+}
+
+void Root::StartLevel() {
+  if (auto* ui = UIManager()) ui->GameStarted();
+}
+
+void Root::LevelWon(int levelGain) {
+  Log::Info("Level Win" + std::to_string(levelGain));
+  if (auto* ui = UIManager()) ui->OpenWinWindow();
+}
+
+void Root::LevelLost(int levelGain) {
+  Log::Info("Level Lose" + std::to_string(levelGain));
+  if (auto* ui = UIManager()) ui->OpenLoseWindow();
+}
+
+void Root::LevelReset(int levelGain) { Log::Info("Level Reset" + std::to_string(levelGain)); }
+
+void Root::LevelWonClosed() {
+  Log::Info("LevelUp");
+  if (auto* ui = UIManager()) ui->FullSplashScreenOpeen();
+}
+
+void Root::LevelLoseClosed() {
+  Log::Info("Level Restry");
+  if (auto* ui = UIManager()) ui->FullSplashScreenOpeen();
+}
+
+void Root::TransitionScreenClosed() {
+  if (_instance) _instance->Reset();
+  if (auto* ui = UIManager()) ui->OpenMenu();
+}
+
+void Root::Reset() {
+  if (_gameManager) _gameManager->Reset();
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "game/economy/SkinIdIcon.h"
+
+/// The skin catalogue (assets/data/skins.json): the player's skins by id, the companions' skins,
+/// and the selection. Every change is stored at once.
+class ListSkin {
+ public:
+  /// Raised after a skin is selected or an ad is counted on it.
+  hush::Event<SkinIdIcon&> OnSkinUpdate;
+  /// The player's skins; skin k stands at position k.
+  std::vector<SkinIdIcon> listSkinResource;
+  /// The companions' skins.
+  std::vector<SkinIdIcon> listSkinBot;
+  /// Stays empty: companions pick among every bot skin.
+  std::vector<SkinIdIcon*> _freeToUse;
+
+  ListSkin() = default;
+  ListSkin(const ListSkin&) = delete;  // skins are referenced by address (selectedSkin)
+  ListSkin& operator=(const ListSkin&) = delete;
+  ~ListSkin();
+
+  /// Loads the selection and every skin's state.
+  void Reload();
+  void Select(SkinIdIcon& skin);
+  void Unlock(SkinIdIcon& skin);
+  void WatchAds(SkinIdIcon& skin);
+  /// By id: the first skin with that id, or (changing nothing) the first skin of the list.
+  SkinIdIcon& Select(int id);
+  SkinIdIcon& Unlock(int id);
+  SkinIdIcon& WatchAds(int id);
+  /// A companion skin chosen uniformly at random.
+  SkinIdIcon& GetRandomBootSkin();
+
+  /// Reads a catalogue file; false with one error line naming the file and the field.
+  bool LoadFromText(const std::string& text, const std::string& fileName);
+  /// Reads the catalogue asset "data/skins.json".
+  bool LoadAsset(const std::string& relative = "data/skins.json");
+
+ private:
+  SkinIdIcon* FindById(int id);
+};

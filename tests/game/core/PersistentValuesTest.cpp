@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/Settings.h"
+#include "engine/testing/TestHarness.h"
+#include "game/core/DataManager.h"
+#include "game/core/DataValue.h"
+#include "game/core/Precondition.h"
+
+using namespace hush;
+
+TEST(DataValueTest, ChangesGoThroughEventAndStore) {
+  TestHarness h;
+  DataValue coins("coin");
+  std::vector<int> seen;
+  int storedDuringEvent = -1;
+  coins.OnValueChanged.Subscribe([&](int v) {
+    seen.push_back(v);
+    storedDuringEvent = coins.GetDataFromDataManager();
+  });
+  coins.Init();
+  EXPECT_EQ(seen, std::vector<int>{0}) << "a fresh device loads 0 and tells listeners";
+  coins.SetData(3);
+  EXPECT_EQ(storedDuringEvent, 0) << "listeners see the new value before the store write";
+  EXPECT_EQ(Settings::GetInt("Data_coin_value"), 3);
+  coins.IncressValue(5);
+  EXPECT_EQ(Settings::GetInt("Data_coin_value"), -2) << "spending has no lower bound";
+  coins.SetValue(40);
+  EXPECT_EQ(coins.GetDataFromDataManager(), -2) << "a direct Value change stays in memory";
+  coins.Reset();
+  EXPECT_EQ(seen.back(), 0);
+  EXPECT_EQ(Settings::GetInt("Data_coin_value"), 0);
+}
+
+TEST(DataValueTest, NullNameAndNullObjectRaise) {
+  EXPECT_THROW(DataValue(static_cast<const char*>(nullptr)), PreconditionError);
+  try {
+    Precondition::CheckNotNull(static_cast<int*>(nullptr), "widget");
+    FAIL();
+  } catch (const PreconditionError& e) {
+    EXPECT_STREQ(e.what(), "Object is null. widget");
+  }
+}
+
+TEST(DataValueTest, ProgressionIsNotStored) {
+  TestHarness h;
+  DataLevelValue level("level");
+  float got = -1;
+  level.OnProgressionChanged.Subscribe([&](float p) { got = p; });
+  level.SetProgression(0.25f);
+  EXPECT_FLOAT_EQ(got, 0.25f);
+  EXPECT_TRUE(Settings::Values().empty());
+  level.LevelUp();
+  EXPECT_EQ(Settings::GetInt("Data_level_value"), 1);
+}
+
+TEST(DataManagerTest, CrossedKeysAndSelection) {
+  TestHarness h;
+  auto* dm = GameObject::Create("root")->AddComponent<DataManager>();
+  dm->Init();
+  dm->crystalData.AddValue(7);
+  EXPECT_EQ(Settings::GetInt("Data_score_value"), 7) << "crystals live under the score key";
+  EXPECT_EQ(Settings::GetInt("Data_crystal_value", -1), 0) << "the score key is left alone";
+  EXPECT_EQ(dm->GetData(DataManager::Datatype::Crystal), &dm->crystalData);
+  EXPECT_EQ(dm->GetData(1), &dm->scoreData);
+  EXPECT_EQ(dm->GetData(3), nullptr);
+  EXPECT_EQ(dm->GetData(-1), nullptr);
+  h.engine().NotifyApplicationPause(true);
+  EXPECT_FALSE(Settings::IsDirty());
+}
