@@ -1,0 +1,52 @@
+#include "engine/ui/Button.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+
+namespace hush {
+
+Graphic* Button::targetGraphic() const {
+  if (Graphic* g = target_.Get()) return g;
+  return gameObject()->GetComponent<Graphic>();
+}
+
+void Button::SetTargetGraphic(Graphic* graphic) {
+  if (Graphic* old = targetGraphic(); old && old != graphic) old->SetControlTint(Color{});
+  target_ = graphic;
+  ApplyTint();
+}
+
+bool Button::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(gameObject()); }
+
+void Button::OnPointerDown(PointerEventData& /*data*/) {
+  pressed_ = IsInteractable();
+  ApplyTint();
+}
+
+void Button::OnPointerUp(PointerEventData& /*data*/) {
+  pressed_ = false;
+  ApplyTint();
+}
+
+void Button::OnPointerClick(PointerEventData& /*data*/) {
+  if (!IsInteractable()) return;
+  onClick.Invoke();
+}
+
+void Button::LateUpdate() { ApplyTint(); }
+
+void Button::OnDisable() {
+  pressed_ = false;
+  if (Graphic* g = targetGraphic()) g->SetControlTint(Color{});
+}
+
+void Button::ApplyTint() {
+  Graphic* g = targetGraphic();
+  if (!g) return;
+  if (!IsInteractable()) g->SetControlTint(colors.disabledColor);
+  else if (pressed_) g->SetControlTint(colors.pressedColor);
+  else g->SetControlTint(colors.normalColor);
+}
+
+}  // namespace hush

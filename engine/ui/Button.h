@@ -1,0 +1,56 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/ui/PointerHandlers.h"
+
+namespace hush {
+
+class Graphic;
+
+/// Tints of a button's target graphic by state.
+struct ButtonColors {
+  Color normalColor{1.0f, 1.0f, 1.0f, 1.0f};
+  Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
+  Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+};
+
+/// A clickable control. A press and release over it (with no drag taken over by something
+/// else) raises onClick, whose listeners run in subscription order. While not interactable, or
+/// below a canvas group that is not, it still catches the pointer but ignores it and shows the
+/// disabled tint. The tint goes on the target graphic (by default the object's own).
+class Button : public Component,
+               public IPointerDownHandler,
+               public IPointerUpHandler,
+               public IPointerClickHandler {
+ public:
+  /// Raised on every click.
+  Event<> onClick;
+  /// The button's own interactable flag.
+  bool interactable = true;
+  /// Tints by state.
+  ButtonColors colors;
+
+  /// The graphic that shows the state (null: the first graphic on the object).
+  Graphic* targetGraphic() const;
+  /// Chooses the graphic that shows the state.
+  void SetTargetGraphic(Graphic* graphic);
+  /// Whether clicks are accepted now: own flag and every canvas group above.
+  bool IsInteractable() const;
+  /// Whether a pointer holds the button down.
+  bool isPressed() const { return pressed_; }
+
+  void OnPointerDown(PointerEventData& data) override;
+  void OnPointerUp(PointerEventData& data) override;
+  void OnPointerClick(PointerEventData& data) override;
+  void LateUpdate() override;
+  void OnDisable() override;
+
+ private:
+  void ApplyTint();
+  Ref<Graphic> target_;
+  bool pressed_ = false;
+};
+
+}  // namespace hush

@@ -1,0 +1,74 @@
+#pragma once
+#include <map>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/ui/PointerEventData.h"
+
+namespace hush {
+
+class Camera;
+class Canvas;
+
+/// Pixels a pressed pointer must travel before a drag begins, so a slightly shaky tap on a
+/// button in a scroll view stays a tap.
+constexpr float kDefaultDragThresholdPixels = 10.0f;
+
+/// The topmost raycast target under a screen point.
+struct RaycastResult {
+  GameObject* gameObject = nullptr;
+  Canvas* canvas = nullptr;
+  /// The canvas's event camera (null for overlay canvases).
+  Camera* camera = nullptr;
+};
+
+/// Delivers this frame's pointer events (Input::PointerEvents, screen pixels) to the UI: the
+/// topmost raycast target under the pointer, through its handler interfaces (PointerHandlers.h).
+/// Runs in the Input stage, so handlers see a frame's events before any Update. Each pointer id
+/// is tracked on its own (several fingers). Created by the first canvas.
+class EventSystem : public EngineService {
+ public:
+  EventSystem();
+  ~EventSystem() override;
+
+  /// The event system of the current engine.
+  static EventSystem& Get();
+
+  /// Pixels before a press turns into a drag.
+  float dragThresholdPixels = kDefaultDragThresholdPixels;
+
+  /// The topmost raycast target under a screen point (canvases by sortingOrder, then the last
+  /// drawn element), skipping subtrees whose canvas groups do not block raycasts and points
+  /// outside masks.
+  RaycastResult Raycast(glm::vec2 screen) const;
+  /// Whether the pointer (by id) is over a raycast target as of its last event.
+  bool IsPointerOverGameObject(int pointerId = 0) const;
+  /// Handles the frame's pointer events now (the Input stage calls it).
+  void Process();
+  /// Handles one pointer event (tests and tools may feed events directly).
+  void HandleEvent(const PointerEvent& event);
+
+  // Canvas registration, done by Canvas's constructor and destructor.
+  void Register(Canvas* canvas);
+  void Unregister(Canvas* canvas);
+  /// Active root canvases, bottom first.
+  std::vector<Canvas*> SortedCanvases() const;
+
+ private:
+  void Press(PointerEventData& d, glm::vec2 position);
+  void Move(PointerEventData& d, glm::vec2 position);
+  void Release(PointerEventData& d, glm::vec2 position);
+
+  std::vector<Canvas*> canvases_;
+  std::map<int, PointerEventData> pressed_;
+  std::map<int, bool> overTarget_;
+  int systemId_ = 0;
+  uint64_t nextCanvasIndex_ = 1;
+
+  friend class Canvas;
+};
+
+}  // namespace hush

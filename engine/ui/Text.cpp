@@ -1,0 +1,44 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/DrawList.h"
+#include "engine/ui/RectTransform.h"
+
+namespace hush {
+
+Text::Text() { color = Color::FromHex(0x323232); }
+
+void Text::Draw(const UiDrawContext& context) {
+  RectTransform* rt = rectTransform();
+  if (!rt || text_.empty()) return;
+  Color c = DrawColor(context.groupAlpha);
+  if (c.a <= 0.0f) return;
+  UiRect r = rt->rect();
+  float ppu = context.canvasPixelsPerUnit;
+  int column = static_cast<int>(alignment) % 3;
+  int row = static_cast<int>(alignment) / 3;
+  TextStyle style;
+  style.font = font;
+  style.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * ppu)));
+  style.bold = bold;
+  style.wrapWidth = wrap ? std::max(1, static_cast<int>(std::floor(r.size.x * ppu))) : 0;
+  style.align = column == 0 ? TextAlign::Left : column == 1 ? TextAlign::Center : TextAlign::Right;
+  if (!drawnOnce_ || !(style == drawnStyle_) || text_ != drawnText_) {
+    texture_ = TextCache::Get().Render(style, text_);
+    drawnStyle_ = style;
+    drawnText_ = text_;
+    drawnOnce_ = true;
+  }
+  if (!texture_) return;
+  float tw = static_cast<float>(texture_->width()), th = static_cast<float>(texture_->height());
+  glm::vec2 size(tw / ppu, th / ppu);
+  float x = column == 0 ? r.min.x : column == 1 ? r.center().x - size.x * 0.5f : r.max().x - size.x;
+  float y = row == 0 ? r.max().y - size.y : row == 1 ? r.center().y - size.y * 0.5f : r.min.y;
+  glm::vec2 corners[4] = {context.ToScreen({x, y + size.y}), context.ToScreen({x + size.x, y + size.y}),
+                          context.ToScreen({x + size.x, y}), context.ToScreen({x, y})};
+  context.list.AddQuad(texture_, RectF{0.0f, 0.0f, tw, th}, corners, c);
+}
+
+}  // namespace hush

@@ -1,0 +1,127 @@
+#include "engine/ui/UiImage.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/RectTransform.h"
+
+namespace hush {
+namespace {
+constexpr float kPi = 3.14159265358979f;
+
+// Where a ray from the centre of the square [-1, 1]^2 at an angle (degrees) leaves it.
+glm::vec2 SquareEdge(float degrees) {
+  float r = degrees * kPi / 180.0f;
+  glm::vec2 d(std::cos(r), std::sin(r));
+  return d / std::max(std::abs(d.x), std::abs(d.y));
+}
+
+float Wrap360(float degrees) {
+  float w = std::fmod(degrees, 360.0f);
+  return w < 0.0f ? w + 360.0f : w;
+}
+}  // namespace
+
+void UiImage::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+
+void UiImage::SetNativeSize() {
+  RectTransform* rt = rectTransform();
+  if (!rt || !sprite.valid()) return;
+  RectF src = sprite.SourceRect();
+  rt->SetSizeWithCurrentAnchors(0, src.w);
+  rt->SetSizeWithCurrentAnchors(1, src.h);
+}
+
+UiRect UiImage::DrawnRect() const {
+  RectTransform* rt = rectTransform();
+  if (!rt) return {};
+  UiRect r = rt->rect();
+  if (preserveAspect && sprite.valid()) {
+    RectF src = sprite.SourceRect();
+    if (src.w > 0.0f && src.h > 0.0f && r.size.x > 0.0f && r.size.y > 0.0f) {
+      float aspect = src.w / src.h;
+      glm::vec2 size = r.size;
+      if (size.x / size.y > aspect) size.x = size.y * aspect;
+      else size.y = size.x / aspect;
+      r = UiRect{r.center() - size * 0.5f, size};
+    }
+  }
+  return r;
+}
+
+std::vector<glm::vec2> UiImage::FilledOutline() const {
+  UiRect r = DrawnRect();
+  if (r.size.x <= 0.0f || r.size.y <= 0.0f) return {};
+  float fill = type == ImageType::Filled ? fillAmount_ : 1.0f;
+  if (fill <= 0.0f) return {};
+  glm::vec2 lo = r.min, hi = r.max();
+  if (type == ImageType::Filled && fillMethod == FillMethod::Horizontal) {
+    float w = r.size.x * fill;
+    if (fillOrigin == FillOrigin::Right) lo.x = hi.x - w;
+    else hi.x = lo.x + w;
+  } else if (type == ImageType::Filled && fillMethod == FillMethod::Vertical) {
+    float h = r.size.y * fill;
+    if (fillOrigin == FillOrigin::Top) lo.y = hi.y - h;
+    else hi.y = lo.y + h;
+  } else if (type == ImageType::Filled && fillMethod == FillMethod::Radial360 && fill < 1.0f) {
+    static constexpr float kOriginDegrees[4] = {-90.0f, 0.0f, 90.0f, 180.0f};
+    float start = kOriginDegrees[std::clamp(fillOrigin, 0, 3)];
+    float sweep = fill * 360.0f;
+    float sign = fillClockwise ? -1.0f : 1.0f;  // clockwise turns towards smaller angles (y up)
+    std::vector<float> steps{0.0f};
+    for (float corner : {45.0f, 135.0f, 225.0f, 315.0f}) {
+      float along = Wrap360(sign * (corner - start));
+      if (along > 0.0f && along < sweep) steps.push_back(along);
+    }
+    std::sort(steps.begin(), steps.end());
+    steps.push_back(sweep);
+    glm::vec2 center = r.center(), half = r.size * 0.5f;
+    std::vector<glm::vec2> out{center};
+    for (float s : steps) out.push_back(center + SquareEdge(start + sign * s) * half);
+    return out;
+  }
+  return {glm::vec2(lo.x, lo.y), glm::vec2(lo.x, hi.y), glm::vec2(hi.x, hi.y), glm::vec2(hi.x, lo.y)};
+}
+
+void UiImage::Draw(const UiDrawContext& context) {
+  Color c = DrawColor(context.groupAlpha);
+  if (c.a <= 0.0f) return;
+  std::vector<glm::vec2> outline = FilledOutline();
+  if (outline.size() < 3) return;
+  UiRect full = DrawnRect();
+  TextureRef texture = sprite.valid() ? sprite.texture : nullptr;
+  RectF src = sprite.valid() ? sprite.SourceRect() : RectF{0.0f, 0.0f, 1.0f, 1.0f};
+  // Texture coordinates of a local point: the sprite region over the full rectangle, top-left
+  // of the art at the rectangle's top-left.
+  auto uvOf = [&](glm::vec2 p) {
+    return glm::vec2((p.x - full.min.x) / full.size.x, 1.0f - (p.y - full.min.y) / full.size.y);
+  };
+  bool radial = outline.size() != 4 || (type == ImageType::Filled && fillMethod == FillMethod::Radial360);
+  if (!radial) {
+    // outline: lower-left, upper-left, upper-right, lower-right
+    glm::vec2 uvTopLeft = uvOf(outline[1]), uvBottomRight = uvOf(outline[3]);
+    RectF part{src.x + uvTopLeft.x * src.w, src.y + uvTopLeft.y * src.h, (uvBottomRight.x - uvTopLeft.x) * src.w,
+               (uvBottomRight.y - uvTopLeft.y) * src.h};
+    glm::vec2 corners[4] = {context.ToScreen(outline[1]), context.ToScreen(outline[2]), context.ToScreen(outline[3]),
+                            context.ToScreen(outline[0])};
+    context.list.AddQuad(texture, part, corners, c);
+    return;
+  }
+  float tw = texture ? static_cast<float>(texture->width()) : 1.0f;
+  float th = texture ? static_cast<float>(texture->height()) : 1.0f;
+  std::vector<Vertex> vertices;
+  vertices.reserve(outline.size());
+  for (glm::vec2 p : outline) {
+    glm::vec2 uv = uvOf(p);
+    vertices.push_back({context.ToScreen(p), glm::vec2((src.x + uv.x * src.w) / tw, (src.y + uv.y * src.h) / th), c});
+  }
+  std::vector<int> indices;
+  for (size_t i = 1; i + 1 < outline.size(); ++i) {
+    indices.insert(indices.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+  }
+  context.list.AddMesh(texture, vertices, indices);
+}
+
+}  // namespace hush
