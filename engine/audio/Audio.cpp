@@ -49,6 +49,8 @@ bool Audio::Open(bool useDevice) {
 
 void Audio::Close() { UseNullOutput(); }
 
+void Audio::SetPaused(bool paused) { Output().SetPaused(paused); }
+
 VoiceId Audio::NewVoice() {
   static VoiceId next = 0;
   return ++next;

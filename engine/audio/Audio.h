@@ -22,6 +22,8 @@ class Audio {
   static NullAudioOutput& UseNullOutput();
   /// Replaces the output.
   static void SetOutput(std::unique_ptr<AudioOutput> output);
+  /// Holds all sound while the app is in the background; false lets it go on.
+  static void SetPaused(bool paused);
   /// A fresh voice id for a new source.
   static VoiceId NewVoice();
 };

@@ -37,6 +37,8 @@ class AudioOutput {
   virtual void RefreshVolumes() = 0;
   /// The source is gone; its voice stops and is forgotten.
   virtual void Release(VoiceId voice) = 0;
+  /// Holds every voice where it is (the app went to the background) or lets them go on.
+  virtual void SetPaused(bool paused) = 0;
 
   /// The level a voice sounds at: source level times its group's effective level.
   static float EffectiveVolume(float volume, const std::shared_ptr<AudioMixerGroup>& group) {

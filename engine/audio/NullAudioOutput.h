@@ -38,7 +38,10 @@ class NullAudioOutput final : public AudioOutput {
   void SetVolume(VoiceId voice, float volume) override;
   void RefreshVolumes() override;
   void Release(VoiceId voice) override;
+  void SetPaused(bool paused) override { paused_ = paused; }
 
+  /// Whether the output is held by SetPaused.
+  bool paused() const { return paused_; }
   /// Every start since the output was made (or since ClearHistory), in order.
   const std::vector<PlayRecord>& History() const { return history_; }
   /// Forgets the history.
@@ -53,6 +56,7 @@ class NullAudioOutput final : public AudioOutput {
  private:
   std::unordered_map<VoiceId, Voice> voices_;
   std::vector<PlayRecord> history_;
+  bool paused_ = false;
 };
 
 }  // namespace hush

@@ -140,6 +140,15 @@ void SdlAudioOutput::RefreshVolumes() {
   }
 }
 
+void SdlAudioOutput::SetPaused(bool paused) {
+  // Paused channels keep their position, so music picks up where it was.
+  if (paused) {
+    Mix_Pause(-1);
+  } else {
+    Mix_Resume(-1);
+  }
+}
+
 void SdlAudioOutput::Release(VoiceId voice) {
   auto it = voices_.find(voice);
   if (it == voices_.end()) return;

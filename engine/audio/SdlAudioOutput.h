@@ -25,6 +25,7 @@ class SdlAudioOutput final : public AudioOutput {
   void SetVolume(VoiceId voice, float volume) override;
   void RefreshVolumes() override;
   void Release(VoiceId voice) override;
+  void SetPaused(bool paused) override;
 
  private:
   struct Chunk {

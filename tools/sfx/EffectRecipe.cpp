@@ -17,6 +17,9 @@ constexpr double kEffectCeilingDb = -1.0;
 constexpr double kFadeInSeconds = 0.002;
 constexpr double kFadeOutSeconds = 0.012;
 constexpr double kSilenceFloorDb = -66.0;
+constexpr double kLoudnessToleranceDb = 1.0;
+constexpr float kEdgeLevel = 0.001f;  // -60 dBFS
+constexpr double kMaxEffectSeconds = 3.0;
 
 double Num(const nlohmann::json& j, const char* key, double fallback) {
   auto it = j.find(key);
@@ -119,7 +122,24 @@ bool RenderEffect(const nlohmann::json& recipe, std::vector<RenderedClip>& out, 
     }
     RemoveDc(clip, 25.0);
     TrimAndFade(clip, kSilenceFloorDb, kFadeInSeconds, kFadeOutSeconds);
-    NormaliseEffect(clip, kEffectLoudnessDb + Num(recipe, "levelDb", 0.0), kEffectCeilingDb);
+    const double target = kEffectLoudnessDb + Num(recipe, "levelDb", 0.0);
+    NormaliseEffect(clip, target, kEffectCeilingDb);
+    // The promises every effect keeps; a recipe that breaks one fails the build.
+    const Loudness l = Measure(clip);
+    const std::string stem = name + "_" + std::to_string(vi + 1);
+    if (std::fabs(l.momentaryDb - target) > kLoudnessToleranceDb) {
+      error = stem + ": loudness " + std::to_string(l.momentaryDb) + " dB, expected " + std::to_string(target) +
+              " (the limiter could not reach it: lower the recipe's peaks)";
+      return false;
+    }
+    if (clip.empty() || clip.front() != 0.0f || std::fabs(clip.back()) > kEdgeLevel) {
+      error = stem + ": clip does not start and end on silence";
+      return false;
+    }
+    if (l.seconds > kMaxEffectSeconds) {
+      error = stem + ": " + std::to_string(l.seconds) + " s long, expected at most 3 s for an effect";
+      return false;
+    }
     out.push_back({name + "_" + std::to_string(vi + 1), std::move(clip)});
   }
   return true;

@@ -1,6 +1,8 @@
 #include "tools/sfx/SongRecipe.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -19,6 +21,7 @@ constexpr double kMusicCeilingDb = -1.0;
 constexpr double kTimingJitterSeconds = 0.006;
 constexpr double kVelocityJitter = 0.08;
 constexpr double kDefaultReverbSend = 0.25;
+constexpr double kMinLoopSeconds = 20.0;
 
 using json = nlohmann::json;
 
@@ -460,6 +463,19 @@ bool RenderSong(const json& r, std::vector<RenderedClip>& out, std::string& erro
         return false;
       }
       const double transpose = Num(part, "transpose", 0.0);
+      if (std::getenv("HUSH_SFX_PRINT_MELODY") && Str(part, "type", "") == "melody") {
+        // For whoever tunes a recipe: the line as written or generated, one bar per row.
+        static const char* kNames[] = {"C", "C#", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"};
+        std::string text = r["name"].get<std::string>() + " " + where + ":";
+        int bar = -1;
+        for (const BeatNote& n : notes) {
+          const int b = static_cast<int>(n.beat / song.beatsPerBar);
+          if (b != bar) text += "\n  | ", bar = b;
+          const int m = static_cast<int>(std::lround(n.midi + transpose));
+          text += std::string(kNames[m % 12]) + std::to_string(m / 12 - 1) + ":" + std::to_string(n.beats).substr(0, 4) + " ";
+        }
+        std::fprintf(stderr, "%s\n", text.c_str());
+      }
       for (const BeatNote& n : notes) {
         if (n.beat < from - 1e-9 || n.beat >= to - 1e-9) continue;
         const double vel = n.velocity * gain * (1.0 + rng.Bipolar() * kVelocityJitter);
@@ -506,6 +522,19 @@ bool RenderSong(const json& r, std::vector<RenderedClip>& out, std::string& erro
     return static_cast<float>(y);
   });
   NormaliseLoop(mix, kMusicLoudnessDb + Num(r, "levelDb", 0.0), kMusicCeilingDb);
+  if (seconds < kMinLoopSeconds) {
+    error = "loop is " + std::to_string(seconds) + " s, expected at least 20 s (more bars or repeats)";
+    return false;
+  }
+  // Seamless means the step from the last sample to the first is an ordinary one.
+  std::vector<float> steps(length - 1);
+  for (size_t i = 0; i + 1 < length; ++i) steps[i] = std::fabs(mix[i + 1] - mix[i]);
+  std::nth_element(steps.begin(), steps.begin() + static_cast<long>(steps.size() * 999 / 1000), steps.end());
+  const float ordinary = steps[steps.size() * 999 / 1000];
+  if (std::fabs(mix.front() - mix.back()) > ordinary) {
+    error = "the loop jumps where it wraps around (step " + std::to_string(mix.front() - mix.back()) + ")";
+    return false;
+  }
   out.push_back({r["name"].get<std::string>(), std::move(mix)});
   return true;
 }

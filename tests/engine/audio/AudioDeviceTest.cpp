@@ -77,6 +77,11 @@ TEST_F(AudioDeviceTest, DevicePlaysClipsOfAnyFormat) {
   a->Stop();
   EXPECT_FALSE(a->isPlaying());
   EXPECT_TRUE(b->isPlaying());
+
+  // Going to the background holds the sound; coming back lets it go on.
+  Audio::SetPaused(true);
+  Audio::SetPaused(false);
+  EXPECT_TRUE(b->isPlaying());
 }
 
 }  // namespace
