@@ -17,9 +17,9 @@ struct AppOptions {
   int width = 1280;
   int height = 720;
   /// Write the last frame here as a PNG.
-  std::string screenshotPath;
+  std::string screenshotPath{};
   /// Replay this input script.
-  std::string inputScriptPath;
+  std::string inputScriptPath{};
   /// Wait for the display's refresh between frames (window).
   bool vsync = true;
   /// Frames per second never exceeded (window), for displays without vsync.

@@ -28,6 +28,13 @@ bool ParseFloat(const std::string& s, float& out) {
   return end && *end == '\0' && std::isfinite(out);
 }
 
+bool ParseDouble(const std::string& s, double& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return end && *end == '\0' && std::isfinite(out);
+}
+
 bool ParseInt(const std::string& s, int64_t& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size();
@@ -80,8 +87,8 @@ bool InputScript::Parse(std::string_view text, const std::string& sourceName) {
     Event e;
     const std::string& when = tok[0];
     if (!when.empty() && when.back() == 's') {
-      float s;
-      if (!ParseFloat(when.substr(0, when.size() - 1), s) || s < 0.0f) {
+      double s;
+      if (!ParseDouble(when.substr(0, when.size() - 1), s) || s < 0.0) {
         return fail("expected a time such as 1.5s, got \"" + when + "\"");
       }
       e.byTime = true;

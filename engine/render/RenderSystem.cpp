@@ -8,7 +8,6 @@
 #include "engine/render/DrawSource.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/TextCache.h"
 #include "engine/render/VirtualCamera.h"
 
 namespace hush {
@@ -66,7 +65,6 @@ void RenderSystem::UpdateVisibility() {
 
 void RenderSystem::RenderFrame() {
   UpdateVisibility();
-  if (Engine::Get().FindService<TextCache>()) TextCache::Get().EndFrame();
   if (!device_ || !drawingEnabled_) return;
   glm::ivec2 size = device_->OutputSize();
   Screen::width = size.x;

@@ -23,7 +23,7 @@ struct Sprite {
   glm::vec2 pivot{0.5f, 0.5f};
   float pixelsPerUnit = kDefaultPixelsPerUnit;
   /// Name of the sprite (game code parses some sprite names).
-  std::string name;
+  std::string name{};
 
   /// A sprite of the whole image loaded through Texture::Load, named after the file's stem.
   static Sprite Load(std::string_view assetName, float pixelsPerUnit = kDefaultPixelsPerUnit);

@@ -10,6 +10,8 @@ namespace {
 // A text not asked for during this many frames (about five seconds) is dropped, so a count-down
 // that shows a new number every frame does not grow the cache without bound.
 constexpr int64_t kTextCacheKeepFrames = 300;
+// After the render pass, which may still ask for texts.
+constexpr int kTextCacheSystemOrder = 2000;
 
 std::string FontKey(const TextStyle& s) {
   return s.font + '\x1f' + std::to_string(s.pixelSize) + (s.bold ? "b" : "r");
@@ -26,11 +28,13 @@ std::string EntryKey(const TextStyle& s, std::string_view text) {
 }  // namespace
 
 TextCache::TextCache() {
+  systemId_ = Engine::Get().AddSystem(FrameStage::Render, [this] { EndFrame(); }, kTextCacheSystemOrder, true);
   if (TTF_Init() == 0) ttfReady_ = true;
   else Log::Error(std::string("Cannot start the text renderer: ") + TTF_GetError());
 }
 
 TextCache::~TextCache() {
+  if (Engine::Exists()) Engine::Get().RemoveSystem(systemId_);
   entries_.clear();
   for (auto& [key, font] : fonts_) TTF_CloseFont(font);
   // TTF_Init counts; balance it so repeated engines (tests) do not leak.

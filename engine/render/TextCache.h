@@ -21,7 +21,7 @@ enum class TextAlign { Left, Center, Right };
 /// with a tint, so a colour change costs nothing.
 struct TextStyle {
   /// Font family (through the font configuration) or font file; empty: DejaVu Sans.
-  std::string font;
+  std::string font{};
   /// Glyph size in output pixels.
   int pixelSize = 32;
   bool bold = false;
@@ -55,7 +55,7 @@ class TextCache : public EngineService {
   int64_t renderCount() const { return renderCount_; }
   /// Number of cached texts.
   size_t size() const { return entries_.size(); }
-  /// Drops entries unused for a while; the render pass calls it once a frame.
+  /// Drops entries unused for a while; runs once a frame after the render pass.
   void EndFrame();
 
  private:
@@ -69,6 +69,7 @@ class TextCache : public EngineService {
   std::unordered_map<std::string, bool> failedFonts_;
   int64_t renderCount_ = 0;
   int64_t frame_ = 0;
+  int systemId_ = 0;
   bool ttfReady_ = false;
 };
 

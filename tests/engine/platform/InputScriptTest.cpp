@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Input.h"
+#include "engine/platform/InputScript.h"
+#include "engine/testing/TestHarness.h"
+
+namespace hush {
+namespace {
+
+TEST(InputScript, EventsArriveAtTheirFrameInScreenPixels) {
+  TestHarness h;
+  InputScript script;
+  ASSERT_TRUE(script.Parse("# a drag, a tap and a key\n"
+                           "0 down 960 540\n"
+                           "2 move 1920 1080   # bottom-right corner\n"
+                           "3 up 1920 1080\n"
+                           "0.1s tap 0 0\n"
+                           "10 key back\n",
+                           "drag.txt"));
+  EXPECT_EQ(script.size(), 5u);
+  EXPECT_EQ(script.LastFrame(60.0f), 11);
+  // A 1280 x 720 screen: the 1920 x 1080 canvas scales by 2/3.
+  const glm::vec2 screen(1280.0f, 720.0f);
+  struct Seen {
+    int64_t frame;
+    std::vector<PointerEvent> pointers;
+    bool back;
+  };
+  std::vector<Seen> seen;
+  for (int64_t f = 0; f < 13; ++f) {
+    Input::BeginFrame();
+    script.Feed(f, f / 60.0, screen);
+    seen.push_back({f, Input::PointerEvents(), Input::GetKeyDown(Key::AcBack)});
+  }
+  EXPECT_TRUE(script.finished());
+  ASSERT_EQ(seen[0].pointers.size(), 1u);
+  EXPECT_EQ(seen[0].pointers[0].type, PointerEventType::Down);
+  EXPECT_EQ(seen[0].pointers[0].position, glm::vec2(640.0f, 360.0f));
+  EXPECT_TRUE(seen[1].pointers.empty());
+  ASSERT_EQ(seen[2].pointers.size(), 1u);
+  EXPECT_EQ(seen[2].pointers[0].position, glm::vec2(1280.0f, 720.0f));
+  ASSERT_EQ(seen[3].pointers.size(), 1u);
+  EXPECT_EQ(seen[3].pointers[0].type, PointerEventType::Up);
+  // The tap waits for the lines before it, then goes down and up on consecutive frames.
+  ASSERT_EQ(seen[6].pointers.size(), 1u);
+  EXPECT_EQ(seen[6].pointers[0].type, PointerEventType::Down);
+  ASSERT_EQ(seen[7].pointers.size(), 1u);
+  EXPECT_EQ(seen[7].pointers[0].type, PointerEventType::Up);
+  EXPECT_TRUE(seen[10].back);
+  EXPECT_FALSE(seen[11].back);
+  EXPECT_FALSE(Input::GetKey(Key::AcBack));
+}
+
+TEST(InputScript, MalformedLinesGiveOneLineNamingFileAndLine) {
+  struct Case {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"0 down 10 20\nabc down 1 2\n", "line 2"},
+      {"-3 down 1 2\n", "frame number"},
+      {"0 down 10\n", "down X Y"},
+      {"0 down ten 20\n", "numbers"},
+      {"0 jump 1 2\n", "unknown event \"jump\""},
+      {"0 key hyperspace\n", "unknown key"},
+      {"1.5x down 1 2\n", "frame number"},
+      {"0 down 1 2 -1\n", "pointer id"},
+      {"0\n", "expected an event"},
+  };
+  for (const Case& c : cases) {
+    TestHarness h;
+    InputScript script;
+    EXPECT_FALSE(script.Parse(c.text, "bad.txt")) << c.text;
+    EXPECT_EQ(script.size(), 0u);
+    EXPECT_EQ(h.log().Count(LogLevel::Error), 1) << c.text;
+    EXPECT_TRUE(h.log().Contains(LogLevel::Error, "bad.txt")) << c.text;
+    EXPECT_TRUE(h.log().Contains(LogLevel::Error, c.expected)) << c.text << " -> " << h.log().Lines().back().text;
+  }
+  TestHarness h;
+  InputScript script;
+  EXPECT_FALSE(script.Load(HUSH_FIXTURES_DIR "/platform/no_such_script.txt"));
+  EXPECT_TRUE(h.log().Contains(LogLevel::Error, "no_such_script.txt"));
+}
+
+}  // namespace
+}  // namespace hush

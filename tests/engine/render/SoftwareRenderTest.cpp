@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawSource.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextCache.h"
+#include "engine/testing/TestHarness.h"
+
+namespace hush {
+namespace {
+constexpr uint32_t kRed = 0xFF0000FF, kBlue = 0x0000FFFF, kGreen = 0x00FF00FF;
+
+// A 160 x 90 frame through a camera showing 16 x 9 units: 10 pixels per unit, origin at the centre.
+struct Scene {
+  TestHarness h{{.screenWidth = 160, .screenHeight = 90}};
+  std::unique_ptr<RenderDevice> device = RenderDevice::CreateSoftware(160, 90);
+  Camera* camera = nullptr;
+  Scene() {
+    RenderSystem::Get().SetDevice(device.get());
+    GameObject* cam = GameObject::Create("Cam");
+    camera = cam->AddComponent<Camera>();
+    camera->orthographicSize = 4.5f;
+    camera->backgroundColor = Color{0, 0, 0, 1};
+  }
+  ~Scene() { RenderSystem::Get().SetDevice(nullptr); }
+  SpriteRenderer* Square(glm::vec2 at, float units, uint32_t rgba, int order) {
+    GameObject* go = GameObject::Create("Square");
+    go->transform().localPosition = {at.x, at.y, 0.0f};
+    auto* sr = go->AddComponent<SpriteRenderer>(Sprite{.texture = Texture::Solid(2, 2, rgba), .pixelsPerUnit = 2.0f / units});
+    sr->sortingOrder = order;
+    return sr;
+  }
+  Image Frame() {
+    h.Step();
+    Image img;
+    EXPECT_TRUE(device->ReadPixels(img));
+    return img;
+  }
+};
+
+TEST(SoftwareRender, SortingOrderDecidesWhatIsOnTopWhateverTheCreationOrder) {
+  Scene s;
+  s.Square({0, 0}, 2.0f, kRed, 5);
+  s.Square({0, 0}, 2.0f, kBlue, 1);
+  SpriteRenderer* side = s.Square({1.0f, 0}, 2.0f, kGreen, 1);
+  side->sortingLayer = -1;  // a lower layer is under every order of the default one
+  Image img = s.Frame();
+  EXPECT_EQ(img.width, 160);
+  EXPECT_EQ(img.height, 90);
+  EXPECT_EQ(img.At(80, 45), kRed);
+  EXPECT_EQ(img.At(95, 45), kGreen);    // only the green one reaches 1.0 .. 2.0 units right
+  EXPECT_EQ(img.At(5, 5), 0x000000FFu);  // background
+}
+
+TEST(SoftwareRender, TintFlipAndClipOfScreenItems) {
+  Scene s;
+  struct Overlay : DrawSource {
+    void SubmitDraw(DrawList& list) override {
+      list.SetOrder({.space = DrawSpace::Screen});
+      list.AddRect({0, 0, 40, 40}, Color{1, 1, 1, 1});
+      list.PushClip({100, 0, 10, 90});
+      list.AddRect({90, 0, 40, 90}, Color{0, 1, 0, 1});  // only x 100..110 survive
+      list.PopClip();
+      TextureRef white = Texture::Solid(2, 2, 0xFFFFFFFF);
+      list.AddTexture(white, {0, 50, 20, 20}, Color{1, 0, 0, 0.5f});  // half red over black
+    }
+  } overlay;
+  RenderSystem::Get().AddSource(&overlay);
+  Image img = s.Frame();
+  RenderSystem::Get().RemoveSource(&overlay);
+  EXPECT_EQ(img.At(10, 10), 0xFFFFFFFFu);
+  EXPECT_EQ(img.At(95, 45), 0x000000FFu);
+  EXPECT_EQ(img.At(105, 45), kGreen);
+  EXPECT_EQ(img.At(115, 45), 0x000000FFu);
+  uint32_t half = img.At(10, 60);
+  EXPECT_NEAR(static_cast<int>(half >> 24), 128, 2);
+  EXPECT_EQ((half >> 8) & 0xFFFF, 0u);
+}
+
+TEST(SoftwareRender, SameSceneGivesTheSamePixelsAndRotatedSpritesDraw) {
+  auto render = [] {
+    Scene s;
+    SpriteRenderer* sr = s.Square({-3.0f, 1.0f}, 2.0f, kBlue, 0);
+    sr->transform().SetEulerAngles({0, 0, 30.0f});
+    s.Square({3.0f, -1.0f}, 1.0f, kRed, 0)->flipX = true;
+    return s.Frame();
+  };
+  Image a = render(), b = render();
+  EXPECT_EQ(a.pixels, b.pixels);
+  EXPECT_EQ(a.At(50, 35), kBlue);  // centre of the rotated square
+  EXPECT_EQ(a.At(110, 55), kRed);
+}
+
+TEST(SoftwareRender, RenderersOutsideEveryCameraAreNotVisible) {
+  Scene s;
+  SpriteRenderer* in = s.Square({7.5f, 0}, 1.0f, kRed, 0);
+  SpriteRenderer* out = s.Square({9.0f, 0}, 1.0f, kRed, 0);
+  SpriteRenderer* off = s.Square({0, 0}, 1.0f, kRed, 0);
+  off->SetEnabled(false);
+  // Visibility is known also without a device (headless runs without screenshots).
+  RenderSystem::Get().SetDevice(nullptr);
+  s.h.Step();
+  EXPECT_TRUE(in->isVisible());
+  EXPECT_FALSE(out->isVisible());
+  EXPECT_FALSE(off->isVisible());
+  out->transform().localPosition.x = 8.2f;  // overlaps the edge at 8.0
+  s.h.Step();
+  EXPECT_TRUE(out->isVisible());
+}
+
+TEST(Assets, MissingImageAndFontGiveOneLineAndNoCrash) {
+  Scene s;
+  TextureRef t = Texture::Load("art/no_such_picture.png");
+  ASSERT_NE(t, nullptr);
+  EXPECT_TRUE(t->isPlaceholder());
+  EXPECT_EQ(s.h.log().Count(LogLevel::Error), 1);
+  EXPECT_TRUE(s.h.log().Contains(LogLevel::Error, "no_such_picture.png"));
+
+  s.h.log().Clear();
+  TextStyle style{.font = "No Such Font Family"};
+  EXPECT_EQ(TextCache::Get().Render(style, "hello"), nullptr);
+  EXPECT_EQ(TextCache::Get().Render(style, "again"), nullptr);
+  EXPECT_EQ(s.h.log().Count(LogLevel::Error), 1);  // once per font, not per text
+  EXPECT_TRUE(s.h.log().Contains(LogLevel::Error, "No Such Font Family"));
+  s.Frame();  // still draws
+}
+
+TEST(TextCache, UnchangedTextIsRasterisedOnce) {
+  TestHarness h;
+  TextCache& cache = TextCache::Get();
+  TextStyle style{.pixelSize = 24};
+  TextureRef a = cache.Render(style, "Hushrooms");
+  ASSERT_NE(a, nullptr);
+  EXPECT_GT(a->width(), 40);
+  EXPECT_GE(a->height(), 20);
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(cache.Render(style, "Hushrooms"), a);
+    h.Step();
+  }
+  EXPECT_EQ(cache.renderCount(), 1);
+  TextStyle wrapped = style;
+  wrapped.wrapWidth = 60;
+  TextureRef w = cache.Render(wrapped, "Hushrooms hide here");
+  ASSERT_NE(w, nullptr);
+  EXPECT_GT(w->height(), a->height());  // wrapped onto several lines
+  EXPECT_EQ(cache.renderCount(), 2);
+  // Texts nobody asks for any more are dropped after a while.
+  h.Step(400);
+  EXPECT_EQ(cache.size(), 0u);
+}
+
+TEST(Particles, BurstDiesOutAndLoopKeepsEmitting) {
+  TestHarness h;
+  GameObject* a = GameObject::Create("Burst");
+  auto* burst = a->AddComponent<ParticleSystem>(ParticleSettings{.burstCount = 12, .lifetimeMinSeconds = 0.2f, .lifetimeMaxSeconds = 0.5f});
+  GameObject* b = GameObject::Create("Loop");
+  auto* loop = b->AddComponent<ParticleSystem>(
+      ParticleSettings{.burstCount = 0, .ratePerSecond = 30.0f, .durationSeconds = 0.5f, .loop = true});
+  EXPECT_EQ(burst->particleCount(), 12);
+  h.StepSeconds(0.6f);
+  EXPECT_EQ(burst->particleCount(), 0);
+  h.StepSeconds(0.5f);  // past its one-second duration
+  EXPECT_FALSE(burst->isPlaying());
+  h.StepSeconds(3.0f);
+  EXPECT_TRUE(loop->isPlaying());
+  EXPECT_GT(loop->particleCount(), 5);
+  loop->Stop();
+  h.StepSeconds(1.0f);
+  EXPECT_EQ(loop->particleCount(), 0);
+}
+
+}  // namespace
+}  // namespace hush
