@@ -40,6 +40,7 @@ bool RenderEffect(const nlohmann::json& recipe, std::vector<RenderedClip>& out, 
     return false;
   }
   const std::string name = recipe["name"].get<std::string>();
+  if (!OnlyFields(recipe, {"kind", "name", "maxSeconds", "variants", "reverb", "levelDb", "layers"}, error)) return false;
   if (!recipe.contains("layers") || !recipe["layers"].is_array() || recipe["layers"].empty()) {
     error = "field 'layers': expected a non-empty array";
     return false;
@@ -71,6 +72,12 @@ bool RenderEffect(const nlohmann::json& recipe, std::vector<RenderedClip>& out, 
     for (size_t li = 0; li < recipe["layers"].size(); ++li) {
       const auto& layer = recipe["layers"][li];
       const std::string where = "layers[" + std::to_string(li) + "]";
+      if (!OnlyFields(layer, {"voice", "start", "velocity", "notes", "beatSeconds", "legato", "freq", "gate", "repeat", "every",
+                              "repeatGain"},
+                      error)) {
+        error = where + ": " + error;
+        return false;
+      }
       VoiceParams voice;
       if (layer.contains("voice") && !ReadVoiceParams(layer["voice"], voice, error)) {
         error = where + ".voice: " + error;

@@ -391,6 +391,11 @@ bool RenderSong(const json& r, std::vector<RenderedClip>& out, std::string& erro
     error = "field 'name': expected a string";
     return false;
   }
+  if (!OnlyFields(r, {"kind", "name", "bpm", "beatsPerBar", "key", "scale", "seed", "swing", "chords", "repeat", "instruments",
+                      "parts", "reverb", "levelDb"},
+                  error)) {
+    return false;
+  }
   Song song;
   if (!BuildSong(r, song, error)) return false;
   const double seconds = song.TotalBeats() * song.SecondsPerBeat();
@@ -419,6 +424,13 @@ bool RenderSong(const json& r, std::vector<RenderedClip>& out, std::string& erro
   for (size_t pi = 0; pi < r["parts"].size(); ++pi) {
     const json& part = r["parts"][pi];
     const std::string where = "parts[" + std::to_string(pi) + "]";
+    if (!OnlyFields(part, {"type", "instrument", "gain", "reverb", "from", "to", "octave", "transpose", "echo", "step", "gate",
+                           "pattern", "rhythm", "line", "generate", "legato", "startBeat", "loop", "kick", "snare", "hat",
+                           "shaker", "rim", "brush", "tom"},
+                    error)) {
+      error = where + ": " + error;
+      return false;
+    }
     const double from = Num(part, "from", 0) * song.beatsPerBar;
     const double to = Num(part, "to", song.bars) * song.beatsPerBar;
     const double gain = Num(part, "gain", 0.5);

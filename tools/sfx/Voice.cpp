@@ -112,6 +112,22 @@ bool ReadVoiceParams(const nlohmann::json& json, VoiceParams& base, std::string&
   return true;
 }
 
+bool OnlyFields(const nlohmann::json& json, std::initializer_list<const char*> allowed, std::string& error) {
+  if (!json.is_object()) {
+    error = "expected an object";
+    return false;
+  }
+  for (auto it = json.begin(); it != json.end(); ++it) {
+    bool known = false;
+    for (const char* a : allowed) known = known || it.key() == a;
+    if (!known) {
+      error = "unknown field '" + it.key() + "'";
+      return false;
+    }
+  }
+  return true;
+}
+
 double NoteLengthSeconds(const VoiceParams& voice, const Note& note) {
   if (voice.wave == "pluck") return std::min(note.gateSeconds, voice.pluckDecay) + voice.release;
   return note.gateSeconds + voice.release;

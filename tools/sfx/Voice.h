@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -42,6 +43,10 @@ struct VoiceParams {
 
 /// Reads the fields present in json over the defaults in base. Unknown fields are errors.
 bool ReadVoiceParams(const nlohmann::json& json, VoiceParams& base, std::string& error);
+
+/// Fails with the first field of json that is not in allowed (a misspelt field would
+/// otherwise be ignored without a word).
+bool OnlyFields(const nlohmann::json& json, std::initializer_list<const char*> allowed, std::string& error);
 
 /// One note to play with a voice.
 struct Note {
