@@ -1,0 +1,195 @@
+#include "game/services/AdsController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "engine/ads/AdConfig.h"
+#include "engine/ads/AdServiceHost.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace {
+// The longest back-off is 2^6 = 64 seconds: long enough not to hammer a network that is down,
+// short enough that an ad is back soon after it returns.
+constexpr int kMaxRetryExponent = 6;
+constexpr const char* kUserId = "USER_ID";
+}  // namespace
+
+void AdsController::Awake() {
+  if (!Instance) Instance = this;
+  DeclareMethod("LoadInterstitial", [this] { LoadInterstitial(); });
+  DeclareMethod("LoadRewardedAd", [this] { LoadRewardedAd(); });
+  if (Instance != this) return;
+  hush::AdConfig config;
+  _configured = hush::AdConfig::Load(hush::AdConfig::kAssetName, config);
+  if (_configured) {
+    adUnitIdIntertial = config.interstitialAdUnitId;
+    adUnitIdReaward = config.rewardedAdUnitId;
+    _sdkKey = config.sdkKey;
+  }
+}
+
+void AdsController::Start() {
+  _showInterAdsInterstitialAfter = showInterAdsInterstitialAfter;
+  // A second controller (a scene loaded again) leaves the live one alone: two sets of
+  // handlers on one service would load every ad twice.
+  if (Instance != this || !_configured) return;
+  _service = &hush::Engine::Get().Service<hush::AdServiceHost>().service();
+  _active = true;
+  auto events = _events;
+  _service->SetSdkInitializedHandler([events] { events->Post([] {}); });
+  _service->SetSdkKey(_sdkKey);
+  _service->SetUserId(kUserId);
+  _service->InitializeSdk();
+  RegisterInterstitialEvents();
+  LoadInterstitial();
+  RegisterRewardedEvents();
+  LoadRewardedAd();
+}
+
+void AdsController::RegisterInterstitialEvents() {
+  auto q = _events;
+  hush::InterstitialListener l;
+  l.onLoaded = [q, this](const hush::AdInfo&) { q->Post([this] { retryAttempt = 0; }); };
+  l.onLoadFailed = [q, this](const std::string&, const hush::AdError&) {
+    q->Post([this] { RetryLater("LoadInterstitial"); });
+  };
+  l.onHidden = [q, this](const hush::AdInfo&) { q->Post([this] { LoadInterstitial(); }); };
+  l.onDisplayFailed = [q, this](const hush::AdInfo&, const hush::AdError&) {
+    q->Post([this] { LoadInterstitial(); });
+  };
+  _service->SetInterstitialListener(std::move(l));
+}
+
+void AdsController::RegisterRewardedEvents() {
+  auto q = _events;
+  hush::RewardedListener l;
+  l.onLoaded = [q, this](const hush::AdInfo&) { q->Post([this] { retryAttempt = 0; }); };
+  l.onLoadFailed = [q, this](const std::string&, const hush::AdError&) {
+    q->Post([this] { RetryLater("LoadRewardedAd"); });
+  };
+  // Displayed, clicked and revenue paid change nothing here; they still pass through the
+  // queue so every event of the service is seen on the main thread in order.
+  l.onDisplayed = [q](const hush::AdInfo&) { q->Post([] {}); };
+  l.onClicked = [q](const hush::AdInfo&) { q->Post([] {}); };
+  l.onRevenuePaid = [q](const hush::AdInfo&) { q->Post([] {}); };
+  l.onHidden = [q, this](const hush::AdInfo&) {
+    q->Post([this] {
+      if (_requestShowing) EndRewardRequest(AdNoReward::ClosedEarly);
+      LoadRewardedAd();
+    });
+  };
+  l.onDisplayFailed = [q, this](const hush::AdInfo&, const hush::AdError&) {
+    q->Post([this] {
+      if (_requestShowing) EndRewardRequest(AdNoReward::DisplayFailed);
+      LoadRewardedAd();
+    });
+  };
+  l.onRewardReceived = [q, this](const hush::AdInfo&, const hush::AdReward&) {
+    q->Post([this] { OnRewardReceived(); });
+  };
+  _service->SetRewardedListener(std::move(l));
+}
+
+void AdsController::Update() {
+  _events->Drain();
+  if (enableRefrechAds) {
+    timer -= hush::Time::deltaTime;
+    if (timer < 0.0f) {
+      enableRefrechAds = false;
+      ShowAdsIdIntertial();
+    }
+  }
+}
+
+void AdsController::OnDestroy() {
+  if (Instance != this) return;
+  Instance = nullptr;
+  if (_active && _service) {
+    // The service outlives scenes; stop it posting to a queue nobody drains.
+    _service->SetInterstitialListener({});
+    _service->SetRewardedListener({});
+    _service->SetSdkInitializedHandler({});
+  }
+  _active = false;
+}
+
+void AdsController::RetryLater(const char* method) {
+  retryAttempt += 1;
+  float delay = std::ldexp(1.0f, std::min(kMaxRetryExponent, retryAttempt));
+  hush::Log::Info(std::string("Ads ") + method + " failed, retry in " + std::to_string(static_cast<int>(delay)) + " s");
+  // Real seconds: the retry is about the network, not about the game's clock or time scale.
+  Invoke(method, delay, true);
+}
+
+void AdsController::LoadInterstitial() {
+  if (_active && _service) _service->LoadInterstitial(adUnitIdIntertial);
+}
+
+void AdsController::LoadRewardedAd() {
+  if (_active && _service) _service->LoadRewardedAd(adUnitIdReaward);
+}
+
+bool AdsController::IsRewardedAdReady() const {
+  return _active && _service && _service->IsRewardedAdReady(adUnitIdReaward);
+}
+
+void AdsController::ShowRewardedInterstitialAd(std::function<void()> callback) {
+  ShowRewardedInterstitialAd(std::move(callback), nullptr);
+}
+
+void AdsController::ShowRewardedInterstitialAd(std::function<void()> callback,
+                                               std::function<void(AdNoReward)> onNoReward) {
+  if (_requestOpen) EndRewardRequest(AdNoReward::Replaced);
+  onUserEarnedReward = std::move(callback);
+  _onNoReward = std::move(onNoReward);
+  _requestOpen = true;
+  _requestShowing = false;
+  if (IsRewardedAdReady()) {
+    _requestShowing = true;
+    _service->ShowRewardedAd(adUnitIdReaward);
+  } else {
+    // The reward stays pending as before, but it can no longer be paid: only a reward for an
+    // ad that this request put on screen pays it.
+    EndRewardRequest(AdNoReward::NotReady);
+  }
+}
+
+void AdsController::OnRewardReceived() {
+  // A reward for an ad that the current request did not show (a late event of an earlier ad)
+  // must not pay a request that saw no ad.
+  if (!_requestShowing) return;
+  auto reward = std::move(onUserEarnedReward);
+  onUserEarnedReward = nullptr;
+  _onNoReward = nullptr;
+  _requestOpen = false;
+  _requestShowing = false;
+  if (reward) reward();
+}
+
+void AdsController::EndRewardRequest(AdNoReward reason) {
+  _requestOpen = false;
+  _requestShowing = false;
+  auto notice = std::move(_onNoReward);
+  _onNoReward = nullptr;
+  // Always from the frame update, never inside the caller's request.
+  if (notice) _events->Post([notice = std::move(notice), reason] { notice(reason); });
+}
+
+void AdsController::ShowAdsIdIntertial() {
+  _showInterAdsInterstitialAfter -= 1;
+  if (_showInterAdsInterstitialAfter > 0) return;
+  _showInterAdsInterstitialAfter = showInterAdsInterstitialAfter;
+  if (Instance && _active && _service && _service->IsInterstitialReady(adUnitIdIntertial)) {
+    _service->ShowInterstitial(adUnitIdIntertial);
+  }
+}
+
+void AdsController::GameStared() {
+  hush::Log::Info("Ads RefrechAds");
+  timer = refrechTimer;
+  enableRefrechAds = true;
+}
