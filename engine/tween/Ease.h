@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+
+namespace hush {
+
+/// Easing curves of a tween: how its progress (0 at the start, 1 at the end) maps to the share
+/// of the way travelled. Back and elastic overshoot, so values can leave 0..1 in between; every
+/// curve gives exactly 0 at 0 and exactly 1 at 1.
+enum class Ease : uint8_t {
+  Linear,
+  InQuad, OutQuad, InOutQuad,
+  InCubic, OutCubic, InOutCubic,
+  InQuart, OutQuart, InOutQuart,
+  InQuint, OutQuint, InOutQuint,
+  InSine, OutSine, InOutSine,
+  InExpo, OutExpo, InOutExpo,
+  InCirc, OutCirc, InOutCirc,
+  InBack, OutBack, InOutBack,
+  InElastic, OutElastic, InOutElastic,
+  InBounce, OutBounce, InOutBounce,
+};
+
+/// Number of curves in Ease.
+inline constexpr int kEaseCount = static_cast<int>(Ease::InOutBounce) + 1;
+
+/// The curve every tween uses unless told otherwise.
+inline constexpr Ease kDefaultEase = Ease::OutQuad;
+
+/// The eased value of progress p (p is used as given; tweens pass 0..1).
+float EaseValue(Ease ease, float p);
+
+/// The curve's name as written in code ("OutQuad"), for logs and test messages.
+const char* EaseName(Ease ease);
+
+}  // namespace hush

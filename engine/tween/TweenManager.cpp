@@ -1,0 +1,643 @@
+#include "engine/tween/TweenManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace hush {
+namespace {
+
+// Fixed frame steps summed into the clocks round a little (60 × 1/60 s is not exactly 1 s):
+// a tween this close to its end counts as ended, so it ends in the frame its duration says.
+constexpr double kEndEpsilonSeconds = 1e-6;
+// Local time that puts any record past its end: completes it.
+constexpr double kForeverSeconds = std::numeric_limits<double>::infinity();
+constexpr float kTwoPi = 6.28318530717959f;
+// Below this angle between two rotations a straight blend is as good as a spherical one and
+// avoids dividing by a vanishing sine.
+constexpr float kSlerpLinearCosine = 0.9995f;
+
+// Serials are unique across engines, so a handle kept from an earlier engine (tests make one
+// per case) never matches a record of a later one.
+uint32_t gNextSerial = 1;
+
+uint32_t NextSerial() {
+  uint32_t s = gNextSerial++;
+  if (gNextSerial == 0) gNextSerial = 1;
+  return s;
+}
+
+bool IsTransformKind(TweenKind kind) {
+  switch (kind) {
+    case TweenKind::Move:
+    case TweenKind::LocalMove:
+    case TweenKind::Rotate:
+    case TweenKind::LocalRotate:
+    case TweenKind::Scale:
+    case TweenKind::PunchScale: return true;
+    default: return false;
+  }
+}
+
+glm::vec4 FromQuat(glm::quat q) { return {q.x, q.y, q.z, q.w}; }
+glm::quat ToQuat(glm::vec4 v) { return glm::quat(v.w, v.x, v.y, v.z); }
+
+// Spherical blend of two rotations already on the same side (dot >= 0, the shortest way);
+// eased values outside 0..1 (back, elastic) carry on around the same arc.
+glm::quat Slerp(glm::quat a, glm::quat b, float t) {
+  float cosine = glm::dot(a, b);
+  if (cosine > kSlerpLinearCosine) return glm::normalize(a + (b - a) * t);
+  float angle = std::acos(std::clamp(cosine, -1.0f, 1.0f));
+  return (a * std::sin((1.0f - t) * angle) + b * std::sin(t * angle)) / std::sin(angle);
+}
+
+// Offset of a punch at progress p, as a share of its strength: `vibrato` swings over the
+// duration, each swing back past the start shortened by elasticity, all fading to nothing at
+// the end so the punch always lands back where it began.
+float PunchWave(float p, int vibrato, float elasticity) {
+  float wave = std::sin(kTwoPi * static_cast<float>(vibrato) * p);
+  if (wave < 0.0f) wave *= elasticity;
+  return wave * (1.0f - p);
+}
+
+Transform& TransformOf(Object* target) { return static_cast<GameObject*>(target)->transform(); }
+
+template <class T>
+T Lerp(T a, T b, float e) {
+  return a + (b - a) * e;
+}
+
+}  // namespace
+
+TweenManager::TweenManager() {
+  systemId_ = Engine::Get().AddSystem(FrameStage::Tweens, [this] { Update(); });
+}
+
+TweenManager::~TweenManager() {
+  if (Engine::Exists()) Engine::Get().RemoveSystem(systemId_);
+}
+
+TweenManager& TweenManager::Get() { return Engine::Get().Service<TweenManager>(); }
+
+TweenManager* TweenManager::Find() {
+  return Engine::Exists() ? Engine::Get().FindService<TweenManager>() : nullptr;
+}
+
+// ---- records ----
+
+uint32_t TweenManager::Allocate() {
+  if (!free_.empty()) {
+    uint32_t i = free_.back();
+    free_.pop_back();
+    return i;
+  }
+  hot_.emplace_back();
+  if (hot_.size() > coldChunks_.size() * kChunkSize) {
+    coldChunks_.push_back(std::make_unique<Cold[]>(kChunkSize));
+    accessChunks_.push_back(std::make_unique<TweenAccessor[]>(kChunkSize));
+  }
+  // Every record may end in one frame: room for all of them in the free list now keeps
+  // that frame free of allocation.
+  if (free_.capacity() < hot_.capacity()) free_.reserve(hot_.capacity());
+  return static_cast<uint32_t>(hot_.size() - 1);
+}
+
+void TweenManager::Release(uint32_t index) {
+  Cold& c = ColdAt(index);
+  if (c.sequence != kNone) {
+    uint32_t t = c.sequence;
+    for (const SequenceItem& item : timelines_[t].items) {
+      if (item.child != kNone) Release(item.child);
+    }
+    timelines_[t].items.clear();
+    timelines_[t].inUse = false;
+    freeTimelines_.push_back(t);
+  }
+  AccessAt(index) = std::monostate{};
+  c.onComplete = nullptr;
+  c.tag = TweenTag();
+  c.sequence = kNone;
+  c.parent = kNone;
+  hot_[index].state = State::Free;
+  hot_[index].serial = 0;
+  free_.push_back(index);
+}
+
+TweenId TweenManager::Start(TweenKind kind, const Object* target, glm::vec4 to, float duration) {
+  uint32_t i = Allocate();
+  Hot& h = hot_[i];
+  h = Hot{};
+  h.kind = kind;
+  h.to = to;
+  h.duration = std::isfinite(duration) ? std::max(duration, 0.0f) : 0.0f;
+  h.invDuration = h.duration > 0.0f ? 1.0f / h.duration : 0.0f;
+  // A punch shakes on its own envelope; easing its time on top would bunch the swings.
+  h.ease = kind == TweenKind::PunchScale ? Ease::Linear : kDefaultEase;
+  h.serial = NextSerial();
+  h.state = State::Running;
+  if (target) {
+    h.targetIndex = target->HandleIndex();
+    h.targetGeneration = target->HandleGeneration();
+  }
+  Cold& c = ColdAt(i);
+  c = Cold{};
+  c.createdScaled = Time::timeAsDouble;
+  c.createdReal = Time::unscaledTimeAsDouble;
+  if (kind == TweenKind::Sequence) {
+    if (freeTimelines_.empty()) {
+      timelines_.emplace_back();
+      if (freeTimelines_.capacity() < timelines_.capacity()) freeTimelines_.reserve(timelines_.capacity());
+      c.sequence = static_cast<uint32_t>(timelines_.size() - 1);
+    } else {
+      c.sequence = freeTimelines_.back();
+      freeTimelines_.pop_back();
+    }
+    timelines_[c.sequence].inUse = true;
+  }
+  Recompute(i);
+  active_.push_back(i);
+  return {i, h.serial};
+}
+
+uint32_t TweenManager::Resolve(TweenId id) const {
+  if (id.serial == 0 || id.index >= hot_.size()) return kNone;
+  return hot_[id.index].serial == id.serial ? id.index : kNone;
+}
+
+void TweenManager::Recompute(uint32_t index) {
+  Hot& h = hot_[index];
+  const Cold& c = ColdAt(index);
+  h.startAt = ((h.flags & kUnscaled) ? c.createdReal : c.createdScaled) + c.delay;
+}
+
+double TweenManager::Now(const Hot& h) const {
+  return (h.flags & kUnscaled) ? Time::unscaledTimeAsDouble : Time::timeAsDouble;
+}
+
+// ---- options ----
+
+void TweenManager::SetAccessor(TweenId id, TweenAccessor accessor) {
+  if (uint32_t i = Resolve(id); i != kNone) AccessAt(i) = std::move(accessor);
+}
+
+void TweenManager::SetPunch(TweenId id, int vibrato, float elasticity) {
+  if (uint32_t i = Resolve(id); i != kNone) {
+    ColdAt(i).punchVibrato = std::max(vibrato, 1);
+    ColdAt(i).punchElasticity = std::clamp(elasticity, 0.0f, 1.0f);
+  }
+}
+
+bool TweenManager::IsActive(TweenId id) const { return Resolve(id) != kNone; }
+
+void TweenManager::SetEase(TweenId id, Ease ease) {
+  if (uint32_t i = Resolve(id); i != kNone) hot_[i].ease = ease;
+}
+
+void TweenManager::SetDelay(TweenId id, float seconds) {
+  if (uint32_t i = Resolve(id); i != kNone) {
+    ColdAt(i).delay = std::isfinite(seconds) ? std::max(seconds, 0.0f) : 0.0f;
+    Recompute(i);
+  }
+}
+
+void TweenManager::SetUnscaled(TweenId id, bool unscaled) {
+  if (uint32_t i = Resolve(id); i != kNone) {
+    hot_[i].flags = unscaled ? (hot_[i].flags | kUnscaled) : (hot_[i].flags & ~kUnscaled);
+    Recompute(i);
+  }
+}
+
+void TweenManager::SetTag(TweenId id, TweenTag tag) {
+  if (uint32_t i = Resolve(id); i != kNone) ColdAt(i).tag = tag;
+}
+
+void TweenManager::SetTarget(TweenId id, const Object* target) {
+  uint32_t i = Resolve(id);
+  if (i == kNone) return;
+  Hot& h = hot_[i];
+  if (IsTransformKind(h.kind)) {
+    // The transform is reached through its game object: another target would lose it.
+    Log::Warning("Tween: a transform tween keeps its game object as target");
+    return;
+  }
+  h.targetIndex = target ? target->HandleIndex() : 0;
+  h.targetGeneration = target ? target->HandleGeneration() : 0;
+}
+
+void TweenManager::AddOnComplete(TweenId id, std::function<void()> fn) {
+  uint32_t i = Resolve(id);
+  if (i == kNone || !fn) return;
+  std::function<void()>& slot = ColdAt(i).onComplete;
+  if (!slot) {
+    slot = std::move(fn);
+  } else {
+    slot = [first = std::move(slot), second = std::move(fn)] {
+      first();
+      second();
+    };
+  }
+}
+
+float TweenManager::Duration(TweenId id) const {
+  uint32_t i = Resolve(id);
+  return i == kNone ? 0.0f : hot_[i].duration;
+}
+
+// ---- sequences ----
+
+void TweenManager::SequenceAdd(TweenId sequence, float atSeconds, TweenId child) {
+  uint32_t s = Resolve(sequence);
+  uint32_t c = Resolve(child);
+  if (s == kNone || c == kNone || hot_[s].kind != TweenKind::Sequence) return;
+  if (hot_[c].state != State::Running || (hot_[c].flags & kStarted)) {
+    Log::Error("Tween: only a tween that has not started yet and is in no sequence can join one");
+    return;
+  }
+  for (uint32_t p = s; p != kNone; p = ColdAt(p).parent) {
+    if (p == c) {
+      Log::Error("Tween: a sequence cannot hold itself");
+      return;
+    }
+  }
+  SequenceItem item;
+  item.start = (atSeconds < 0.0f ? hot_[s].duration : atSeconds) + ColdAt(c).delay;
+  item.duration = hot_[c].duration;
+  item.child = c;
+  hot_[c].state = State::Child;
+  ColdAt(c).parent = s;
+  dirty_ = true;  // leaves the active list at the next compaction
+  auto& items = timelines_[ColdAt(s).sequence].items;
+  auto at = std::upper_bound(items.begin(), items.end(), item.start,
+                             [](float t, const SequenceItem& other) { return t < other.start; });
+  float end = item.start + item.duration;
+  items.insert(at, std::move(item));
+  Hot& h = hot_[s];
+  h.duration = std::max(h.duration, end);
+  h.invDuration = h.duration > 0.0f ? 1.0f / h.duration : 0.0f;
+}
+
+void TweenManager::SequenceAddInterval(TweenId sequence, float seconds) {
+  uint32_t s = Resolve(sequence);
+  if (s == kNone || hot_[s].kind != TweenKind::Sequence || !(seconds > 0.0f)) return;
+  Hot& h = hot_[s];
+  h.duration += seconds;
+  h.invDuration = 1.0f / h.duration;
+}
+
+void TweenManager::SequenceAddCallback(TweenId sequence, float atSeconds, std::function<void()> fn) {
+  uint32_t s = Resolve(sequence);
+  if (s == kNone || hot_[s].kind != TweenKind::Sequence || !fn) return;
+  SequenceItem item;
+  item.start = atSeconds < 0.0f ? hot_[s].duration : atSeconds;
+  item.callback = std::move(fn);
+  auto& items = timelines_[ColdAt(s).sequence].items;
+  auto at = std::upper_bound(items.begin(), items.end(), item.start,
+                             [](float t, const SequenceItem& other) { return t < other.start; });
+  float start = item.start;
+  items.insert(at, std::move(item));
+  Hot& h = hot_[s];
+  h.duration = std::max(h.duration, start);
+  h.invDuration = h.duration > 0.0f ? 1.0f / h.duration : 0.0f;
+}
+
+// ---- stepping ----
+
+void TweenManager::Begin(uint32_t index, Object* target) {
+  hot_[index].flags |= kStarted;
+  TweenKind kind = hot_[index].kind;
+  glm::vec4 from(0.0f);
+  switch (kind) {
+    case TweenKind::Move: from = glm::vec4(TransformOf(target).position(), 0.0f); break;
+    case TweenKind::LocalMove: from = glm::vec4(TransformOf(target).localPosition, 0.0f); break;
+    case TweenKind::Rotate: from = FromQuat(TransformOf(target).rotation()); break;
+    case TweenKind::LocalRotate: from = FromQuat(TransformOf(target).localRotation); break;
+    case TweenKind::Scale:
+    case TweenKind::PunchScale: from = glm::vec4(TransformOf(target).localScale, 0.0f); break;
+    // A getter may start tweens of its own (growing the pool): read first, store after.
+    case TweenKind::Float:
+      if (auto* a = std::get_if<TweenAccess<float>>(&AccessAt(index)); a && a->get) from.x = a->get();
+      break;
+    case TweenKind::Vec2:
+      if (auto* a = std::get_if<TweenAccess<glm::vec2>>(&AccessAt(index)); a && a->get) {
+        from = glm::vec4(a->get(), 0.0f, 0.0f);
+      }
+      break;
+    case TweenKind::Vec3:
+      if (auto* a = std::get_if<TweenAccess<glm::vec3>>(&AccessAt(index)); a && a->get) {
+        from = glm::vec4(a->get(), 0.0f);
+      }
+      break;
+    case TweenKind::Vec4:
+      if (auto* a = std::get_if<TweenAccess<glm::vec4>>(&AccessAt(index)); a && a->get) from = a->get();
+      break;
+    case TweenKind::Delay:
+    case TweenKind::Sequence: return;
+  }
+  Hot& h = hot_[index];
+  h.from = from;
+  // Of the two quaternions of the end rotation, head for the nearer one: the shortest way.
+  if ((kind == TweenKind::Rotate || kind == TweenKind::LocalRotate) && glm::dot(h.from, h.to) < 0.0f) {
+    h.to = -h.to;
+  }
+}
+
+void TweenManager::Apply(uint32_t index, Object* target, float e) {
+  const Hot& h = hot_[index];
+  switch (h.kind) {
+    case TweenKind::Move:
+      TransformOf(target).SetPosition(Lerp(glm::vec3(h.from), glm::vec3(h.to), e));
+      break;
+    case TweenKind::LocalMove:
+      TransformOf(target).localPosition = Lerp(glm::vec3(h.from), glm::vec3(h.to), e);
+      break;
+    case TweenKind::Rotate: TransformOf(target).SetRotation(Slerp(ToQuat(h.from), ToQuat(h.to), e)); break;
+    case TweenKind::LocalRotate:
+      TransformOf(target).localRotation = Slerp(ToQuat(h.from), ToQuat(h.to), e);
+      break;
+    case TweenKind::Scale: TransformOf(target).localScale = Lerp(glm::vec3(h.from), glm::vec3(h.to), e); break;
+    case TweenKind::PunchScale: {
+      const Cold& c = ColdAt(index);
+      TransformOf(target).localScale =
+          glm::vec3(h.from) + glm::vec3(h.to) * PunchWave(e, c.punchVibrato, c.punchElasticity);
+      break;
+    }
+    case TweenKind::Float:
+      if (auto* a = std::get_if<TweenAccess<float>>(&AccessAt(index)); a && a->set) {
+        a->set(h.from.x + (h.to.x - h.from.x) * e);
+      }
+      break;
+    case TweenKind::Vec2:
+      if (auto* a = std::get_if<TweenAccess<glm::vec2>>(&AccessAt(index)); a && a->set) {
+        a->set(Lerp(glm::vec2(h.from), glm::vec2(h.to), e));
+      }
+      break;
+    case TweenKind::Vec3:
+      if (auto* a = std::get_if<TweenAccess<glm::vec3>>(&AccessAt(index)); a && a->set) {
+        a->set(Lerp(glm::vec3(h.from), glm::vec3(h.to), e));
+      }
+      break;
+    case TweenKind::Vec4:
+      if (auto* a = std::get_if<TweenAccess<glm::vec4>>(&AccessAt(index)); a && a->set) {
+        a->set(Lerp(h.from, h.to, e));
+      }
+      break;
+    case TweenKind::Delay:
+    case TweenKind::Sequence: break;
+  }
+}
+
+void TweenManager::ApplyEnd(uint32_t index, Object* target) {
+  // The end value is written as given, not blended, so a tween lands exactly on it.
+  const Hot& h = hot_[index];
+  switch (h.kind) {
+    case TweenKind::Move: TransformOf(target).SetPosition(glm::vec3(h.to)); break;
+    case TweenKind::LocalMove: TransformOf(target).localPosition = glm::vec3(h.to); break;
+    case TweenKind::Rotate: TransformOf(target).SetRotation(ToQuat(h.to)); break;
+    case TweenKind::LocalRotate: TransformOf(target).localRotation = ToQuat(h.to); break;
+    case TweenKind::Scale: TransformOf(target).localScale = glm::vec3(h.to); break;
+    case TweenKind::PunchScale: TransformOf(target).localScale = glm::vec3(h.from); break;
+    case TweenKind::Float:
+      if (auto* a = std::get_if<TweenAccess<float>>(&AccessAt(index)); a && a->set) a->set(h.to.x);
+      break;
+    case TweenKind::Vec2:
+      if (auto* a = std::get_if<TweenAccess<glm::vec2>>(&AccessAt(index)); a && a->set) {
+        a->set(glm::vec2(h.to));
+      }
+      break;
+    case TweenKind::Vec3:
+      if (auto* a = std::get_if<TweenAccess<glm::vec3>>(&AccessAt(index)); a && a->set) {
+        a->set(glm::vec3(h.to));
+      }
+      break;
+    case TweenKind::Vec4:
+      if (auto* a = std::get_if<TweenAccess<glm::vec4>>(&AccessAt(index)); a && a->set) a->set(h.to);
+      break;
+    case TweenKind::Delay:
+    case TweenKind::Sequence: break;
+  }
+}
+
+void TweenManager::Finish(uint32_t index) {
+  Hot& h = hot_[index];
+  h.state = State::Dead;
+  h.serial = 0;  // handles go stale before the callbacks run, so they see it ended
+  dirty_ = true;
+  Cold& c = ColdAt(index);
+  AccessAt(index) = std::monostate{};
+  std::function<void()> fn = std::move(c.onComplete);
+  c.onComplete = nullptr;
+  if (fn) fn();
+}
+
+void TweenManager::Drop(uint32_t index) {
+  Hot& h = hot_[index];
+  if (h.state != State::Running && h.state != State::Child) return;
+  h.state = State::Dead;
+  h.serial = 0;
+  dirty_ = true;
+  Cold& c = ColdAt(index);
+  AccessAt(index) = std::monostate{};
+  c.onComplete = nullptr;
+  if (c.sequence != kNone) {
+    uint32_t t = c.sequence;
+    for (size_t k = 0; k < timelines_[t].items.size(); ++k) {
+      SequenceItem& item = timelines_[t].items[k];
+      item.done = true;
+      item.callback = nullptr;
+      if (item.child != kNone) Drop(item.child);
+    }
+  }
+}
+
+bool TweenManager::Advance(uint32_t index, double local) {
+  const Hot& h = hot_[index];
+  Object* target = nullptr;
+  if (h.targetGeneration != 0) {
+    target = Object::Resolve(h.targetIndex, h.targetGeneration);
+    if (!target) {
+      Drop(index);  // the target went: no more changes, no callback into it
+      return true;
+    }
+  }
+  if (!(h.flags & kStarted)) Begin(index, target);
+  const Hot& s = hot_[index];  // Begin may have grown the pool
+  if (s.kind == TweenKind::Sequence) return AdvanceSequence(index, local);
+  if (local + kEndEpsilonSeconds >= s.duration) {
+    ApplyEnd(index, target);
+    if (hot_[index].serial != 0) Finish(index);  // a setter may have killed it
+    return true;
+  }
+  Apply(index, target, EaseValue(s.ease, static_cast<float>(local) * s.invDuration));
+  return false;
+}
+
+bool TweenManager::AdvanceSequence(uint32_t index, double local) {
+  const uint32_t serial = hot_[index].serial;
+  const uint32_t timeline = ColdAt(index).sequence;
+  // At the end everything still pending is played out, whatever rounding said of its start.
+  const bool ending = local + kEndEpsilonSeconds >= hot_[index].duration;
+  const double t = ending ? kForeverSeconds : local;
+  // Items are sorted by start; callbacks may add items or start tweens, so nothing is held
+  // by reference across a call.
+  for (size_t k = 0; k < timelines_[timeline].items.size(); ++k) {
+    SequenceItem& item = timelines_[timeline].items[k];
+    if (item.done) continue;
+    if (t + kEndEpsilonSeconds < item.start) break;
+    if (item.child == kNone) {
+      item.done = true;
+      std::function<void()> fn = std::move(item.callback);
+      item.callback = nullptr;
+      if (fn) fn();
+      if (hot_[index].serial != serial) return true;  // the callback ended the sequence
+      continue;
+    }
+    uint32_t child = item.child;
+    double childLocal = std::max(0.0, t - item.start);
+    if (hot_[child].state != State::Child) {
+      item.done = true;  // killed on its own, or its target went
+      continue;
+    }
+    bool ended = Advance(child, childLocal);
+    if (hot_[index].serial != serial) return true;
+    if (ended) timelines_[timeline].items[k].done = true;
+  }
+  if (!ending) return false;
+  Finish(index);
+  return true;
+}
+
+void TweenManager::Update() {
+  const double scaled = Time::timeAsDouble;
+  const double real = Time::unscaledTimeAsDouble;
+  ++depth_;
+  // Tweens started during this pass (from callbacks) first move next frame.
+  const size_t n = active_.size();
+  for (size_t k = 0; k < n; ++k) {
+    const uint32_t i = active_[k];
+    const Hot& h = hot_[i];
+    if (h.state != State::Running) continue;
+    const double local = ((h.flags & kUnscaled) ? real : scaled) - h.startAt;
+    if (local < 0.0) continue;  // still in its delay
+    // The common case inline: a float tween between its start and its end.
+    if (h.kind == TweenKind::Float && (h.flags & kStarted) && local + kEndEpsilonSeconds < h.duration) {
+      if (h.targetGeneration != 0 && !Object::Resolve(h.targetIndex, h.targetGeneration)) {
+        Drop(i);
+        continue;
+      }
+      const float p = static_cast<float>(local) * h.invDuration;
+      const float e = h.ease == Ease::OutQuad ? p * (2.0f - p) : EaseValue(h.ease, p);
+      const float value = h.from.x + (h.to.x - h.from.x) * e;
+      if (auto* a = std::get_if<TweenAccess<float>>(&AccessAt(i)); a && a->set) a->set(value);
+      continue;
+    }
+    Advance(i, local);
+  }
+  --depth_;
+  if (depth_ == 0 && dirty_) Compact();
+}
+
+void TweenManager::Compact() {
+  size_t kept = 0;
+  for (size_t k = 0; k < active_.size(); ++k) {
+    uint32_t i = active_[k];
+    State state = hot_[i].state;
+    if (state == State::Running) {
+      active_[kept++] = i;
+    } else if (state == State::Dead && ColdAt(i).parent == kNone) {
+      Release(i);  // children go with their sequence
+    }
+  }
+  active_.resize(kept);
+  dirty_ = false;
+}
+
+// ---- group operations ----
+
+void TweenManager::Kill(TweenId id, bool complete) {
+  uint32_t i = Resolve(id);
+  if (i == kNone) return;
+  ++depth_;
+  if (complete) {
+    Advance(i, kForeverSeconds);
+  } else {
+    Drop(i);
+  }
+  --depth_;
+  if (depth_ == 0 && dirty_) Compact();
+}
+
+template <class Match>
+int TweenManager::KillMatching(const Match& match, bool complete) {
+  ++depth_;
+  int count = 0;
+  // Tweens started by completion callbacks during this pass are not part of it.
+  const size_t n = active_.size();
+  for (size_t k = 0; k < n; ++k) {
+    const uint32_t i = active_[k];
+    if (hot_[i].state != State::Running || !match(i)) continue;
+    ++count;
+    if (complete) {
+      Advance(i, kForeverSeconds);
+    } else {
+      Drop(i);
+    }
+  }
+  --depth_;
+  if (depth_ == 0 && dirty_) Compact();
+  return count;
+}
+
+int TweenManager::KillTag(TweenTag tag, bool complete) {
+  if (!tag) return 0;
+  return KillMatching([this, tag](uint32_t i) { return ColdAt(i).tag == tag; }, complete);
+}
+
+int TweenManager::KillTarget(const Object* target, bool complete) {
+  if (!target) return 0;
+  const uint32_t index = target->HandleIndex();
+  const uint32_t generation = target->HandleGeneration();
+  return KillMatching(
+      [this, index, generation](uint32_t i) {
+        return hot_[i].targetGeneration == generation && hot_[i].targetIndex == index;
+      },
+      complete);
+}
+
+int TweenManager::KillAll(bool complete) {
+  return KillMatching([](uint32_t) { return true; }, complete);
+}
+
+bool TweenManager::IsTweening(TweenTag tag) const {
+  if (!tag) return false;
+  for (uint32_t i : active_) {
+    if (hot_[i].state == State::Running && ColdAt(i).tag == tag) return true;
+  }
+  return false;
+}
+
+bool TweenManager::IsTweeningTarget(const Object* target) const {
+  if (!target) return false;
+  for (uint32_t i : active_) {
+    const Hot& h = hot_[i];
+    if (h.state == State::Running && h.targetGeneration == target->HandleGeneration() &&
+        h.targetIndex == target->HandleIndex()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+size_t TweenManager::ActiveCount() const {
+  size_t n = 0;
+  for (uint32_t i : active_) n += hot_[i].state == State::Running ? 1 : 0;
+  return n;
+}
+
+}  // namespace hush

@@ -1,0 +1,203 @@
+#pragma once
+#include <cstdint>
+#include <cstddef>
+#include <memory>
+#include <functional>
+#include <variant>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenTag.h"
+
+namespace hush {
+
+class Transform;
+
+/// What a tween record animates. Transform kinds act on their target game object's transform.
+enum class TweenKind : uint8_t {
+  Move,         // world position
+  LocalMove,    // local position
+  Rotate,       // world rotation, shortest way (from and to held as quaternions)
+  LocalRotate,  // local rotation, shortest way
+  Scale,        // local scale
+  PunchScale,   // local scale shaken around its start and back (to holds the strength)
+  Float,        // a value through a getter and a setter
+  Vec2,
+  Vec3,
+  Vec4,
+  Delay,     // nothing: a callback after a wait
+  Sequence,  // a timeline of child records
+};
+
+/// Getter and setter of a generic tween's value.
+template <class T>
+struct TweenAccess {
+  std::function<void(T)> set;  // first: the one called every frame
+  std::function<T()> get;
+};
+/// The accessor of any generic tween kind (monostate for the kinds that need none).
+using TweenAccessor = std::variant<std::monostate, TweenAccess<float>, TweenAccess<glm::vec2>,
+                                   TweenAccess<glm::vec3>, TweenAccess<glm::vec4>>;
+
+/// The per-engine owner of every tween, delayed call and sequence, stepped once a frame in the
+/// Tweens stage (after routines and delayed calls, before LateUpdate). Game code goes through
+/// Tweens.h; this class is the machinery behind it.
+///
+/// Records live in a pool that only grows, so a running tween costs no allocation per frame;
+/// the active list keeps start order, which is the order tweens update and complete in. Times
+/// are absolute: a tween started at clock time c with delay d is at progress
+/// (now - c - d) / duration, so a 1 s tween started in frame N ends exactly in the frame whose
+/// clock is one second later, whatever the frame lengths in between.
+///
+/// Tweens do not run while the scene is paused by a full-screen overlay: the engine stops both
+/// clocks then, and an unscaled tween that kept running would have no time to run on. Under a
+/// zero time scale (the game's own pause) unscaled tweens and real-time delayed calls run on.
+class TweenManager final : public EngineService {
+ public:
+  TweenManager();
+  ~TweenManager() override;
+
+  /// The current engine's manager, created on first use.
+  static TweenManager& Get();
+  /// The current engine's manager if an engine exists and has one, else null.
+  static TweenManager* Find();
+
+  /// Starts a record of a kind; the value kinds then get their accessor through SetAccessor.
+  TweenId Start(TweenKind kind, const Object* target, glm::vec4 to, float duration);
+  /// Sets the getter and setter of a generic record (before its first update).
+  void SetAccessor(TweenId id, TweenAccessor accessor);
+  /// Sets the shake of a punch record: oscillations over its duration and how far each swing
+  /// back goes past the start, as a share of the swing out (0 to 1).
+  void SetPunch(TweenId id, int vibrato, float elasticity);
+
+  /// Whether the record is running.
+  bool IsActive(TweenId id) const;
+  /// Options of a running record; ignored for stale ids.
+  void SetEase(TweenId id, Ease ease);
+  void SetDelay(TweenId id, float seconds);
+  void SetUnscaled(TweenId id, bool unscaled);
+  void SetTag(TweenId id, TweenTag tag);
+  void SetTarget(TweenId id, const Object* target);
+  void AddOnComplete(TweenId id, std::function<void()> fn);
+  /// Seconds from start to end, delay excluded.
+  float Duration(TweenId id) const;
+  /// Ends a record, completing it first on request.
+  void Kill(TweenId id, bool complete);
+
+  /// Sequence building: a child tween at a time from the sequence's start (negative: after
+  /// everything so far), a pause, a callback.
+  void SequenceAdd(TweenId sequence, float atSeconds, TweenId child);
+  void SequenceAddInterval(TweenId sequence, float seconds);
+  void SequenceAddCallback(TweenId sequence, float atSeconds, std::function<void()> fn);
+
+  /// Kills every running record with the tag (completing each first, in start order, on
+  /// request); returns how many.
+  int KillTag(TweenTag tag, bool complete);
+  /// Kills every running record whose target is the object; returns how many.
+  int KillTarget(const Object* target, bool complete);
+  /// Kills every running record.
+  int KillAll(bool complete);
+  /// Whether a running record has the tag.
+  bool IsTweening(TweenTag tag) const;
+  /// Whether a running record targets the object.
+  bool IsTweeningTarget(const Object* target) const;
+
+  /// Number of running records (sequence children not counted).
+  size_t ActiveCount() const;
+  /// Records the pool holds, running or free (for allocation checks).
+  size_t PoolSize() const { return hot_.size(); }
+
+  /// Advances every running record to the current clocks; the Tweens-stage system.
+  void Update();
+
+ private:
+  enum class State : uint8_t { Free, Running, Child, Dead };
+  enum Flags : uint8_t { kUnscaled = 1, kStarted = 2 };
+
+  // Touched every frame by every running tween: one cache line.
+  struct Hot {
+    double startAt = 0.0;  // clock time at which the tween leaves its delay
+    float duration = 0.0f;
+    float invDuration = 0.0f;  // 0 for a zero duration
+    glm::vec4 from{0.0f};
+    glm::vec4 to{0.0f};
+    uint32_t targetIndex = 0;
+    uint32_t targetGeneration = 0;  // 0: no target
+    uint32_t serial = 0;            // 0: free or ended
+    TweenKind kind = TweenKind::Delay;
+    Ease ease = kDefaultEase;
+    uint8_t flags = 0;
+    State state = State::Free;
+  };
+  // Read at start, at the end and on queries.
+  struct Cold {
+    std::function<void()> onComplete;
+    TweenTag tag;
+    double createdScaled = 0.0;  // clocks when the record was made
+    double createdReal = 0.0;
+    float delay = 0.0f;
+    float punchElasticity = 1.0f;
+    int punchVibrato = 10;
+    uint32_t sequence = kNone;  // its timeline, for a sequence record
+    uint32_t parent = kNone;    // the sequence holding a child record
+  };
+  struct SequenceItem {
+    float start = 0.0f;
+    float duration = 0.0f;
+    uint32_t child = kNone;  // kNone: a callback item
+    std::function<void()> callback;
+    bool done = false;
+  };
+  struct Timeline {
+    std::vector<SequenceItem> items;  // by start time; equal starts keep the order added
+    bool inUse = false;
+  };
+  static constexpr uint32_t kNone = 0xFFFFFFFFu;
+
+  uint32_t Resolve(TweenId id) const;  // record index, or kNone for a stale id
+  uint32_t Allocate();
+  void Release(uint32_t index);
+  void Recompute(uint32_t index);  // startAt from the creation clocks and the delay
+  double Now(const Hot& h) const;
+  // Moves the record to its state at local seconds since its start (past the end: completes
+  // it, callbacks included). Returns true once the record has ended.
+  bool Advance(uint32_t index, double local);
+  bool AdvanceSequence(uint32_t index, double local);
+  void Begin(uint32_t index, Object* target);
+  void Apply(uint32_t index, Object* target, float eased);
+  void ApplyEnd(uint32_t index, Object* target);
+  void Finish(uint32_t index);  // ends a record that reached its end: runs its callbacks
+  void Drop(uint32_t index);    // ends a record silently (with its children)
+  void Compact();
+  template <class Match>
+  int KillMatching(const Match& match, bool complete);  // defined in the source, used there only
+
+  std::vector<Hot> hot_;
+  // Cold records sit in fixed chunks that never move, so a getter or setter stays in place
+  // while it runs even if it starts tweens (growing the pool); consecutive records are
+  // contiguous, so a frame streams through them.
+  // The accessors, read every frame, have chunks of their own so a frame touches nothing else.
+  static constexpr uint32_t kChunkShift = 10;
+  static constexpr uint32_t kChunkSize = 1u << kChunkShift;
+  Cold& ColdAt(uint32_t i) { return coldChunks_[i >> kChunkShift][i & (kChunkSize - 1)]; }
+  const Cold& ColdAt(uint32_t i) const { return coldChunks_[i >> kChunkShift][i & (kChunkSize - 1)]; }
+  TweenAccessor& AccessAt(uint32_t i) { return accessChunks_[i >> kChunkShift][i & (kChunkSize - 1)]; }
+  std::vector<std::unique_ptr<Cold[]>> coldChunks_;
+  std::vector<std::unique_ptr<TweenAccessor[]>> accessChunks_;
+  std::vector<uint32_t> free_;
+  std::vector<uint32_t> active_;  // top-level records in start order (ended ones until compacted)
+  std::vector<Timeline> timelines_;
+  std::vector<uint32_t> freeTimelines_;
+  int systemId_ = 0;
+  int depth_ = 0;  // nesting of passes over active_: compaction waits for 0
+  bool dirty_ = false;
+};
+
+}  // namespace hush
