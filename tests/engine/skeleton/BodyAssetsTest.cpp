@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/skeleton/SkeletonLoader.h"
+
+namespace hush {
+namespace {
+
+std::vector<std::string> Numbered(const char* prefix, int count, const char* format = "%s%02d") {
+  std::vector<std::string> names;
+  char buf[64];
+  for (int i = 0; i < count; ++i) {
+    std::snprintf(buf, sizeof buf, format, prefix, i);
+    names.push_back(buf);
+  }
+  return names;
+}
+
+std::vector<std::string> Concat(std::vector<std::vector<std::string>> parts) {
+  std::vector<std::string> all;
+  for (auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
+struct BodyCase {
+  const char* file;
+  std::vector<std::string> animations;
+  std::vector<std::string> skins;
+};
+
+// The names game code asks the bodies for.
+const std::vector<BodyCase>& Bodies() {
+  static const std::vector<BodyCase> cases = {
+      {"character.json",
+       {"idle", "walk", "run", "idle_bird", "walk_bird", "run_bird", "stun", "die_grundle"},
+       Concat({Numbered("Char/skin", 27), Numbered("Char/bot", 6), Numbered("Bird/I", 6, "%s%d"),
+               {"Tube/tube", "Tube/tube_check"}})},
+      {"bird.json", {"idle"}, Numbered("Bird/I", 6, "%s%d")},
+      {"monster_tweezlebird.json", {"idle", "walk", "run", "attack"}, {}},
+      {"monster_grundlewexley.json", {"idle", "walk", "run", "attack"}, {}},
+      {"monster_quillara.json", {"idle", "walk", "run", "attack"}, {}},
+      {"monster_krank.json", {"idle", "walk", "run", "attack"}, {}},
+      {"dummy.json", {"idle", "run", "attack"}, {}},
+      {"doctor.json", {"idle", "walk", "run"}, {}},
+      {"captain.json", {"idle1", "idle2", "idle3", "idle4"}, {}},
+  };
+  return cases;
+}
+
+// Pixel size of an art sheet, read from its SVG's root element.
+std::pair<int, int> SheetSize(const std::string& image) {
+  std::ifstream in(std::string(HUSH_SOURCE_DIR) + "/assets/art/" + image + ".svg");
+  std::string head(512, '\0');
+  in.read(head.data(), head.size());
+  std::smatch m;
+  if (!std::regex_search(head, m, std::regex(R"re(width="(\d+)" height="(\d+)")re"))) return {0, 0};
+  return {std::stoi(m[1]), std::stoi(m[2])};
+}
+
+TEST(BodyAssets, EveryBodyLoadsAndProvidesTheNamesTheGameUses) {
+  for (const BodyCase& body : Bodies()) {
+    SCOPED_TRACE(body.file);
+    LogCapture log;
+    auto data = SkeletonLoader::Load(std::string(HUSH_SOURCE_DIR) + "/assets/skeletons/" + body.file);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    for (const std::string& a : body.animations) {
+      const Animation* anim = data->FindAnimation(a);
+      ASSERT_TRUE(anim) << a;
+      EXPECT_GT(anim->duration, 0.1f) << a;
+    }
+    for (const std::string& s : body.skins) EXPECT_TRUE(data->FindSkin(s)) << s;
+    for (const RegionData& r : data->regions) {
+      auto [w, h] = SheetSize(r.image);
+      EXPECT_LE(r.x + r.width, w) << r.name;
+      EXPECT_LE(r.y + r.height, h) << r.name;
+    }
+  }
+}
+
+TEST(BodyAssets, EveryFootFallOfWalkAndRunSendsAFootstep) {
+  auto data = SkeletonLoader::Load(std::string(HUSH_SOURCE_DIR) + "/assets/skeletons/character.json");
+  ASSERT_TRUE(data);
+  for (const char* name : {"walk", "run", "walk_bird", "run_bird"}) {
+    const Animation* a = data->FindAnimation(name);
+    ASSERT_TRUE(a);
+    int steps = 0;
+    for (const EventKey& e : a->events) steps += data->events[e.event].name == "footstep";
+    EXPECT_EQ(steps, 2) << name << ": one per foot per cycle";
+  }
+}
+
+TEST(BodyAssets, LooksAndBirdsAreAllDistinct) {
+  auto data = SkeletonLoader::Load(std::string(HUSH_SOURCE_DIR) + "/assets/skeletons/character.json");
+  ASSERT_TRUE(data);
+  std::set<std::vector<std::pair<int, int>>> seen;
+  std::vector<std::string> looks = Concat({Numbered("Char/skin", 27), Numbered("Char/bot", 6)});
+  for (const std::string& name : looks) {
+    std::vector<std::pair<int, int>> entries;
+    for (const Skin::Entry& e : data->FindSkin(name)->Entries()) entries.emplace_back(e.slot, e.attachment);
+    EXPECT_TRUE(seen.insert(entries).second) << name << " looks exactly like an earlier one";
+  }
+  auto birds = SkeletonLoader::Load(std::string(HUSH_SOURCE_DIR) + "/assets/skeletons/bird.json");
+  ASSERT_TRUE(birds);
+  std::set<std::string> bodies;
+  for (int i = 0; i < 6; ++i) {
+    const Skin* s = birds->FindSkin("Bird/I" + std::to_string(i));
+    std::ostringstream key;
+    for (const Skin::Entry& e : s->Entries()) {
+      const AttachmentData& a = birds->attachments[e.attachment];
+      key << a.region << ':' << a.tint.r << ',' << a.tint.g << ',' << a.tint.b << ';';
+    }
+    EXPECT_TRUE(bodies.insert(key.str()).second) << "bird " << i;
+  }
+}
+
+}  // namespace
+}  // namespace hush
