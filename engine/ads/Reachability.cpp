@@ -16,6 +16,7 @@ namespace {
 constexpr double kRecheckSeconds = 1.0;
 
 std::atomic<bool> gForcedOffline{false};
+std::atomic<bool> gForcedOnline{false};
 std::atomic<int> gCached{-1};  // a NetworkReachability value, -1 before the first read
 std::atomic<int64_t> gCachedAtNanos{0};
 
@@ -56,6 +57,7 @@ NetworkReachability Reachability::CheckInterfaces() {
 
 NetworkReachability Reachability::Get() {
   if (gForcedOffline.load()) return NetworkReachability::NotReachable;
+  if (gForcedOnline.load()) return NetworkReachability::ReachableViaLocalAreaNetwork;
   int64_t now = NowNanos();
   int cached = gCached.load();
   if (cached < 0 || now - gCachedAtNanos.load() > static_cast<int64_t>(kRecheckSeconds * 1e9)) {
@@ -71,5 +73,7 @@ bool Reachability::IsReachable() { return Get() != NetworkReachability::NotReach
 void Reachability::SetOffline(bool offline) { gForcedOffline.store(offline); }
 
 bool Reachability::IsForcedOffline() { return gForcedOffline.load(); }
+
+void Reachability::SetForcedOnline(bool online) { gForcedOnline.store(online); }
 
 }  // namespace hush

@@ -19,6 +19,9 @@ class Reachability {
   static void SetOffline(bool offline);
   /// Whether the offline override is on.
   static bool IsForcedOffline();
+  /// Reports a connection whatever the interfaces say (headless runs and tests on machines
+  /// without a network); the offline override still wins.
+  static void SetForcedOnline(bool online);
   /// Reads the interfaces now, without the override or the cache.
   static NetworkReachability CheckInterfaces();
 };

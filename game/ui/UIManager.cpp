@@ -1,20 +1,15 @@
 #include "game/ui/UIManager.h"
 
 #include "engine/core/SceneManager.h"
-#if __has_include("game/gameplay/UILodingScene.h")
 #include "game/gameplay/UILodingScene.h"
-#define HUSH_HAS_LOADING_SCREEN 1
-#endif
 
 void UIManager::Init() { OpenMenu(); }
 
 void UIManager::LoadScene(int index, std::function<void()> onClose) {
-#ifdef HUSH_HAS_LOADING_SCREEN
   if (uILodingScene) {
     uILodingScene->LoadScene(index, std::move(onClose));
     return;
   }
-#endif
   auto op = hush::SceneManager::LoadSceneAsync(index);
   if (op && onClose) op->completed.Subscribe(std::move(onClose));
 }

@@ -1,0 +1,7 @@
+#include "game/scenes/GameCatalogues.h"
+
+void GameCatalogues::Load() {
+  bool modesOk = modes.LoadAsset();
+  bool skinsOk = skins.LoadAsset();
+  loaded = modesOk && skinsOk;
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "game/economy/ListSkin.h"
+#include "game/gameplay/ModesData.h"
+
+/// Holds the designer data assets the game state refers to (the mode and skin catalogues),
+/// loaded once from assets/data/ and kept with the root for the whole process.
+class GameCatalogues : public hush::Component {
+ public:
+  ModesData modes;
+  ListSkin skins;
+  /// Whether both catalogue files loaded.
+  bool loaded = false;
+
+  /// Reads both catalogue files; a broken file logs one line and leaves that catalogue empty.
+  void Load();
+};

@@ -1,0 +1,58 @@
+#include "game/scenes/SceneKit.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiImage.h"
+
+using namespace hush;
+
+namespace SceneKit {
+
+RectTransform* Fill(const std::string& name, RectTransform* parent) {
+  return RectTransform::Create(name, parent, {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}});
+}
+
+UiImage* Image(const std::string& name, RectTransform* parent, Color color, glm::vec2 size, glm::vec2 position,
+               glm::vec2 anchor) {
+  auto* rect = RectTransform::Create(name, parent,
+                                     {.anchorMin = anchor, .anchorMax = anchor, .anchoredPosition = position, .sizeDelta = size});
+  auto* image = rect->gameObject()->AddComponent<UiImage>();
+  image->color = color;
+  return image;
+}
+
+Text* Label(const std::string& name, RectTransform* parent, const std::string& text, float fontSize, Color color,
+            glm::vec2 size, glm::vec2 position, TextAnchor alignment, bool bold) {
+  auto* rect = RectTransform::Create(name, parent, {.anchoredPosition = position, .sizeDelta = size});
+  auto* label = rect->gameObject()->AddComponent<Text>();
+  label->SetText(text);
+  label->fontSize = fontSize;
+  label->color = color;
+  label->alignment = alignment;
+  label->bold = bold;
+  label->raycastTarget = false;
+  return label;
+}
+
+UiImage* ProgressBar(const std::string& name, RectTransform* parent, glm::vec2 size, glm::vec2 position, Color fill) {
+  UiImage* track = Image(name, parent, Palette::Ink.WithAlpha(0.85f), size + glm::vec2(12, 12), position);
+  track->raycastTarget = false;
+  auto* trackRect = track->rectTransform();
+  UiImage* bar = Image(name + "Fill", trackRect, fill, size);
+  bar->type = ImageType::Filled;
+  bar->fillMethod = FillMethod::Horizontal;
+  bar->fillOrigin = FillOrigin::Left;
+  bar->SetFillAmount(0.0f);
+  bar->raycastTarget = false;
+  return bar;
+}
+
+Camera* WorldCamera(Color background) {
+  auto* go = GameObject::Create("Main Camera");
+  go->tag = "MainCamera";
+  auto* camera = go->AddComponent<Camera>();
+  camera->backgroundColor = background;
+  return camera;
+}
+
+}  // namespace SceneKit
