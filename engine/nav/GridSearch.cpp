@@ -12,6 +12,8 @@ namespace {
 constexpr double kSqrt2 = 1.4142135623730951;
 // Two crossings of the segment closer than this (in segment fractions) meet at a cell corner.
 constexpr float kCornerEpsilon = 1e-6f;
+// Fraction of a segment by which line-of-sight tests move its ends inwards.
+constexpr float kEndNudge = 1e-5f;
 
 double Octile(int dx, int dy) {
   dx = std::abs(dx);
@@ -373,34 +375,45 @@ glm::ivec2 GridSearch::NearestInComponent(glm::vec2 point, int32_t component) co
 }
 
 bool GridSearch::HasLineOfSight(glm::vec2 from, glm::vec2 to) const {
-  int x = static_cast<int>(std::floor(from.x));
-  int y = static_cast<int>(std::floor(from.y));
-  int endX = static_cast<int>(std::floor(to.x));
-  int endY = static_cast<int>(std::floor(to.y));
-  if (!IsWalkable(x, y) || !IsWalkable(endX, endY)) return false;
   glm::vec2 d = to - from;
-  int stepX = d.x > 0 ? 1 : (d.x < 0 ? -1 : 0);
-  int stepY = d.y > 0 ? 1 : (d.y < 0 ? -1 : 0);
+  if (std::abs(d.x) + std::abs(d.y) < kCornerEpsilon) {
+    return IsWalkable(static_cast<int>(std::floor(from.x)), static_cast<int>(std::floor(from.y)));
+  }
+  // Ends lying on a cell border belong to the cell the segment runs through, so look at the
+  // segment from just inside its ends.
+  glm::vec2 a = from + d * kEndNudge;
+  glm::vec2 b = to - d * kEndNudge;
+  d = b - a;
+  int x = static_cast<int>(std::floor(a.x));
+  int y = static_cast<int>(std::floor(a.y));
+  const int endX = static_cast<int>(std::floor(b.x));
+  const int endY = static_cast<int>(std::floor(b.y));
+  if (!IsWalkable(x, y) || !IsWalkable(endX, endY)) return false;
+  const int stepX = d.x > 0 ? 1 : (d.x < 0 ? -1 : 0);
+  const int stepY = d.y > 0 ? 1 : (d.y < 0 ? -1 : 0);
   constexpr float kNever = 1e30f;
-  float deltaX = stepX != 0 ? 1.0f / std::abs(d.x) : kNever;
-  float deltaY = stepY != 0 ? 1.0f / std::abs(d.y) : kNever;
-  float nextX = stepX > 0 ? (x + 1 - from.x) * deltaX : (stepX < 0 ? (from.x - x) * deltaX : kNever);
-  float nextY = stepY > 0 ? (y + 1 - from.y) * deltaY : (stepY < 0 ? (from.y - y) * deltaY : kNever);
+  const float deltaX = stepX != 0 ? 1.0f / std::abs(d.x) : kNever;
+  const float deltaY = stepY != 0 ? 1.0f / std::abs(d.y) : kNever;
+  float nextX = stepX > 0 ? (x + 1 - a.x) * deltaX : (stepX < 0 ? (a.x - x) * deltaX : kNever);
+  float nextY = stepY > 0 ? (y + 1 - a.y) * deltaY : (stepY < 0 ? (a.y - y) * deltaY : kNever);
   int budget = std::abs(endX - x) + std::abs(endY - y);
-  while ((x != endX || y != endY) && budget-- > 0) {
+  while ((x != endX || y != endY) && budget > 0) {
     if (std::abs(nextX - nextY) < kCornerEpsilon) {
+      // Exactly through a cell corner: both cells beside it must be open.
       if (!IsWalkable(x + stepX, y) || !IsWalkable(x, y + stepY)) return false;
       x += stepX;
       y += stepY;
       nextX += deltaX;
       nextY += deltaY;
-      --budget;
+      budget -= 2;
     } else if (nextX < nextY) {
       x += stepX;
       nextX += deltaX;
+      --budget;
     } else {
       y += stepY;
       nextY += deltaY;
+      --budget;
     }
     if (!IsWalkable(x, y)) return false;
   }

@@ -394,6 +394,7 @@ void PhysicsWorld::Step(float seconds) {
 }
 
 void PhysicsWorld::SyncForQueries() {
+  if (batchDepth_ > 0) return;
   ++holdFlush_;
   SyncColliders();
   for (Rigidbody2D* rb : bodies_) {

@@ -41,6 +41,22 @@ class PhysicsWorld : public EngineService {
   void Step(float seconds);
   /// Brings colliders and static bodies up to date before a query made between steps.
   void SyncForQueries();
+
+  /// While one lives, queries skip their own bringing up to date: it was done once when the
+  /// batch began (a grid scan makes thousands of queries on an unchanging world).
+  class QueryBatch {
+   public:
+    explicit QueryBatch(PhysicsWorld& world) : world_(world) {
+      world_.SyncForQueries();
+      ++world_.batchDepth_;
+    }
+    ~QueryBatch() { --world_.batchDepth_; }
+    QueryBatch(const QueryBatch&) = delete;
+    QueryBatch& operator=(const QueryBatch&) = delete;
+
+   private:
+    PhysicsWorld& world_;
+  };
   /// Re-applies the layer collision matrix to every collider.
   void RefilterAll();
   /// The underlying simulation, for queries.
@@ -89,6 +105,7 @@ class PhysicsWorld : public EngineService {
   unsigned bodyEpoch_ = 1;  // moves on whenever a body comes or goes
   std::map<PairKey, Pair> pairs_;
   std::vector<PairKey> dirty_;
+  int batchDepth_ = 0;
   int holdFlush_ = 0;  // > 0 while the world changes itself; notifications wait
   bool flushing_ = false;
 };

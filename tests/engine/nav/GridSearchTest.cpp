@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <queue>
+#include <random>
+
+#include "engine/nav/GridMapFile.h"
+#include "engine/nav/GridSearch.h"
+
+namespace hush {
+namespace {
+
+constexpr double kSqrt2 = 1.4142135623730951;
+
+GridSearch FromText(const std::string& rows) {
+  int width = static_cast<int>(rows.find('\n'));
+  int height = static_cast<int>(std::count(rows.begin(), rows.end(), '\n'));
+  std::string text = "type octile\nheight " + std::to_string(height) + "\nwidth " +
+                     std::to_string(width) + "\nmap\n" + rows;
+  GridMapFile map;
+  EXPECT_TRUE(GridMapFile::Parse(text, "test", map));
+  GridSearch search;
+  map.CopyTo(search);
+  return search;
+}
+
+// Plain Dijkstra over single steps with the same moves, as the yardstick for lengths.
+double ReferenceLength(const GridSearch& g, glm::ivec2 s, glm::ivec2 t) {
+  int w = g.Width();
+  std::vector<double> dist(static_cast<size_t>(w) * g.Height(), 1e18);
+  using Item = std::pair<double, int>;
+  std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
+  dist[s.y * w + s.x] = 0;
+  open.push({0, s.y * w + s.x});
+  while (!open.empty()) {
+    auto [d, n] = open.top();
+    open.pop();
+    if (d > dist[n]) continue;
+    int x = n % w, y = n / w;
+    if (x == t.x && y == t.y) return d;
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        if ((dx == 0 && dy == 0) || !g.IsWalkable(x + dx, y + dy)) continue;
+        if (dx != 0 && dy != 0 && (!g.IsWalkable(x + dx, y) || !g.IsWalkable(x, y + dy))) continue;
+        double nd = d + (dx != 0 && dy != 0 ? kSqrt2 : 1.0);
+        int m = (y + dy) * w + x + dx;
+        if (nd < dist[m]) {
+          dist[m] = nd;
+          open.push({nd, m});
+        }
+      }
+    }
+  }
+  return -1;
+}
+
+// Every corner-to-corner leg must be a straight or diagonal line over walkable cells that
+// never squeezes past a blocked corner; returns the summed length.
+double CheckedLength(const GridSearch& g, const GridPath& p) {
+  double total = 0;
+  for (size_t i = 1; i < p.corners.size(); ++i) {
+    glm::ivec2 a = p.corners[i - 1], b = p.corners[i];
+    glm::ivec2 d = b - a;
+    EXPECT_TRUE(d.x == 0 || d.y == 0 || std::abs(d.x) == std::abs(d.y)) << "bent leg";
+    glm::ivec2 step(d.x > 0 ? 1 : (d.x < 0 ? -1 : 0), d.y > 0 ? 1 : (d.y < 0 ? -1 : 0));
+    for (glm::ivec2 c = a; c != b; c += step) {
+      glm::ivec2 n = c + step;
+      EXPECT_TRUE(g.IsWalkable(n.x, n.y));
+      if (step.x != 0 && step.y != 0) {
+        EXPECT_TRUE(g.IsWalkable(c.x + step.x, c.y) && g.IsWalkable(c.x, c.y + step.y));
+      }
+      total += step.x != 0 && step.y != 0 ? kSqrt2 : 1.0;
+    }
+  }
+  return total;
+}
+
+TEST(GridSearch, KnownShortestPathsAroundWalls) {
+  struct Case {
+    const char* name;
+    const char* rows;
+    glm::ivec2 start, goal;
+    double length;
+    bool complete;
+  };
+  const Case cases[] = {
+      {"open diagonal", "....\n....\n....\n....\n", {0, 0}, {3, 3}, 3 * kSqrt2, true},
+      {"round a post, no corner cutting", ".....\n..@..\n.....\n", {0, 1}, {4, 1}, 2 + 2 * kSqrt2, true},
+      {"round a long wall", ".......\n.@@@@@.\n.......\n", {3, 0}, {3, 2}, 8.0, true},
+      {"start equals goal", "...\n", {1, 0}, {1, 0}, 0.0, true},
+      {"diagonal gap is closed", ".@\n@.\n", {0, 0}, {1, 1}, 0.0, false},
+      {"walled-in goal ends next to it", "....@.@\n....@@@\n", {0, 0}, {5, 0}, 3.0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GridSearch g = FromText(c.rows);
+    GridPath p;
+    ASSERT_TRUE(g.FindPath(c.start, c.goal, p));
+    EXPECT_NEAR(p.length, c.length, 1e-9);
+    EXPECT_EQ(p.complete, c.complete);
+    EXPECT_NEAR(CheckedLength(g, p), p.length, 1e-9);
+    EXPECT_EQ(p.corners.front(), c.start);
+    if (c.complete) {
+      EXPECT_EQ(p.corners.back(), c.goal);
+    }
+  }
+}
+
+TEST(GridSearch, MatchesPlainDijkstraOnRandomGrids) {
+  std::mt19937 rng(1234);
+  for (int grid = 0; grid < 12; ++grid) {
+    int w = 20 + static_cast<int>(rng() % 50), h = 20 + static_cast<int>(rng() % 50);
+    float density = 0.1f + 0.05f * static_cast<float>(grid % 6);
+    GridSearch g;
+    g.Resize(w, h);
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) g.SetWalkable(x, y, (rng() % 1000) / 1000.0f >= density);
+    }
+    GridPath p;
+    for (int q = 0; q < 60; ++q) {
+      glm::ivec2 s(rng() % w, rng() % h), t(rng() % w, rng() % h);
+      if (!g.IsWalkable(s.x, s.y) || !g.IsWalkable(t.x, t.y)) continue;
+      ASSERT_TRUE(g.FindPath(s, t, p));
+      double expected = ReferenceLength(g, s, t);
+      ASSERT_EQ(p.complete, expected >= 0) << "grid " << grid << " query " << q;
+      if (!p.complete) continue;
+      ASSERT_NEAR(p.length, expected, 1e-9) << "grid " << grid << " query " << q;
+      ASSERT_NEAR(CheckedLength(g, p), p.length, 1e-9);
+    }
+    // Edits after a search are picked up by the next one.
+    g.SetWalkable(w / 2, h / 2, !g.IsWalkable(w / 2, h / 2));
+    glm::ivec2 s(0, 0), t(w - 1, h - 1);
+    g.SetWalkable(0, 0, true);
+    g.SetWalkable(w - 1, h - 1, true);
+    ASSERT_TRUE(g.FindPath(s, t, p));
+    double expected = ReferenceLength(g, s, t);
+    if (expected >= 0) {
+      EXPECT_NEAR(p.length, expected, 1e-9);
+    }
+  }
+}
+
+TEST(GridSearch, NoWalkableCellGivesNoPathAndNoNearestCell) {
+  GridSearch g;
+  g.Resize(8, 8);
+  GridPath p;
+  p.corners.push_back({1, 1});
+  EXPECT_FALSE(g.FindPath({0, 0}, {7, 7}, p));
+  EXPECT_TRUE(p.corners.empty());
+  EXPECT_EQ(g.NearestWalkable({3.5f, 3.5f}), glm::ivec2(-1, -1));
+  GridSearch empty;
+  EXPECT_FALSE(empty.FindPath({0, 0}, {0, 0}, p));
+}
+
+TEST(GridSearch, BlockedStartMovesToTheNearestWalkableCell) {
+  GridSearch g = FromText("@@@..\n@@@..\n");
+  GridPath p;
+  ASSERT_TRUE(g.FindPath({0, 0}, {4, 1}, p));
+  EXPECT_EQ(p.corners.front(), glm::ivec2(3, 0));
+  EXPECT_TRUE(p.complete);
+}
+
+TEST(GridSearch, SmoothingKeepsOnlyCornersThatLinesOfSightNeed) {
+  GridSearch g = FromText(
+      "..........\n"
+      "..........\n"
+      "....@@....\n"
+      "....@@....\n"
+      "..........\n");
+  GridPath p;
+  ASSERT_TRUE(g.FindPath({0, 3}, {9, 2}, p));
+  std::vector<glm::vec2> poly;
+  for (glm::ivec2 c : p.corners) poly.push_back(glm::vec2(c) + 0.5f);
+  std::vector<glm::vec2> smooth;
+  g.Smooth(poly, smooth);
+  ASSERT_GE(smooth.size(), 3u);  // the block is in the way
+  EXPECT_LT(smooth.size(), poly.size());
+  for (size_t i = 1; i < smooth.size(); ++i) EXPECT_TRUE(g.HasLineOfSight(smooth[i - 1], smooth[i]));
+  EXPECT_FALSE(g.HasLineOfSight({0.5f, 3.5f}, {9.5f, 2.5f}));
+  // Exactly through a corner between two blocked cells is not a way through.
+  GridSearch d = FromText(".@\n@.\n");
+  EXPECT_FALSE(d.HasLineOfSight({0.5f, 0.5f}, {1.5f, 1.5f}));
+}
+
+}  // namespace
+}  // namespace hush
