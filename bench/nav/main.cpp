@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/nav/AgentsBench.h"
 #include "engine/nav/GridMapFile.h"
 #include "engine/nav/GridScenarioFile.h"
 #include "engine/nav/GridSearch.h"
@@ -199,8 +200,14 @@ int main(int argc, char** argv) {
 
   ScenarioResult scen = CheckScenarios(mapDir);
 
+  double agents = MedianAgentFrameMicros(50, false);
+  double agentsWithBodies = MedianAgentFrameMicros(50, true);
+  std::printf("50 agents: median %.2f us per frame; with bodies and physics %.2f us\n", agents,
+              agentsWithBodies);
+
   std::printf("figure nav_query_128 %.2f us goal <= 100\n", maze128);
   std::printf("figure nav_query_256 %.2f us goal <= 400\n", rooms256);
+  std::printf("figure nav_agents50_frame %.2f us goal <= 200\n", agents);
   std::printf("figure nav_scen_queries %d count goal >= 1\n", scen.queries);
   std::printf("figure nav_scen_mismatch %d count goal <= 0\n", scen.mismatches);
   if (scen.den011dMicros >= 0.0) {
