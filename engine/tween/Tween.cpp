@@ -29,6 +29,11 @@ Tween& Tween::SetTarget(const Object* target) {
   return *this;
 }
 
+Tween& Tween::SetLoops(int loops, LoopType type) {
+  if (auto* m = TweenManager::Find()) m->SetLoops(id_, loops, type);
+  return *this;
+}
+
 Tween& Tween::OnComplete(std::function<void()> fn) {
   if (auto* m = TweenManager::Find()) m->AddOnComplete(id_, std::move(fn));
   return *this;

@@ -18,6 +18,12 @@ struct TweenId {
   bool operator==(const TweenId&) const = default;
 };
 
+/// How a looping tween starts each new cycle.
+enum class LoopType : uint8_t {
+  Restart,  // jumps back to the start value
+  Yoyo,     // plays backwards, then forwards again
+};
+
 /// A light handle to a running tween, delayed call or sequence, returned by the Tweens
 /// functions for chaining options: `Tweens::Move(t, p, 0.5f).SetEase(Ease::OutBack).SetId(this)`.
 /// Set the options in the frame the tween is made (it reads its start value when its delay
@@ -38,6 +44,9 @@ class Tween {
   /// The object whose destruction ends the tween silently (no further change, no callback).
   /// Transform tweens target their game object already.
   Tween& SetTarget(const Object* target);
+  /// Plays the tween `loops` times in a row (-1: until killed); completion callbacks run after
+  /// the last cycle. Ignored for sequences.
+  Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
   /// Adds a callback run once when the tween reaches its end (also when completed early);
   /// several callbacks run in the order they were added.
   Tween& OnComplete(std::function<void()> fn);
@@ -48,7 +57,7 @@ class Tween {
   void Kill(bool complete = false);
   /// Jumps to the end value, runs the callbacks and ends the tween.
   void Complete() { Kill(true); }
-  /// Seconds from start to end, delay excluded (0 for a stale handle).
+  /// Seconds of one cycle from start to end, delay excluded (0 for a stale handle).
   float Duration() const;
   /// The record this handle names.
   TweenId id() const { return id_; }

@@ -231,6 +231,15 @@ void TweenManager::SetTarget(TweenId id, const Object* target) {
   h.targetGeneration = target ? target->HandleGeneration() : 0;
 }
 
+void TweenManager::SetLoops(TweenId id, int loops, LoopType type) {
+  uint32_t i = Resolve(id);
+  if (i == kNone || hot_[i].kind == TweenKind::Sequence) return;
+  Cold& c = ColdAt(i);
+  c.loops = loops < 0 ? -1 : std::max(loops, 1);
+  c.yoyo = type == LoopType::Yoyo;
+  hot_[i].flags = c.loops == 1 ? (hot_[i].flags & ~kLooping) : (hot_[i].flags | kLooping);
+}
+
 void TweenManager::AddOnComplete(TweenId id, std::function<void()> fn) {
   uint32_t i = Resolve(id);
   if (i == kNone || !fn) return;
@@ -266,9 +275,13 @@ void TweenManager::SequenceAdd(TweenId sequence, float atSeconds, TweenId child)
       return;
     }
   }
+  if (ColdAt(c).loops < 0) {
+    Log::Error("Tween: a tween that loops forever cannot join a sequence");
+    return;
+  }
   SequenceItem item;
   item.start = (atSeconds < 0.0f ? hot_[s].duration : atSeconds) + ColdAt(c).delay;
-  item.duration = hot_[c].duration;
+  item.duration = hot_[c].duration * static_cast<float>(ColdAt(c).loops);
   item.child = c;
   hot_[c].state = State::Child;
   ColdAt(c).parent = s;
@@ -469,12 +482,35 @@ bool TweenManager::Advance(uint32_t index, double local) {
   if (!(h.flags & kStarted)) Begin(index, target);
   const Hot& s = hot_[index];  // Begin may have grown the pool
   if (s.kind == TweenKind::Sequence) return AdvanceSequence(index, local);
+  if (s.flags & kLooping) return AdvanceLoops(index, target, local);
   if (local + kEndEpsilonSeconds >= s.duration) {
     ApplyEnd(index, target);
     if (hot_[index].serial != 0) Finish(index);  // a setter may have killed it
     return true;
   }
   Apply(index, target, EaseValue(s.ease, static_cast<float>(local) * s.invDuration));
+  return false;
+}
+
+bool TweenManager::AdvanceLoops(uint32_t index, Object* target, double local) {
+  const Hot& h = hot_[index];
+  const Cold& c = ColdAt(index);
+  const bool forever = c.loops < 0;
+  const double total = forever ? kForeverSeconds : static_cast<double>(h.duration) * c.loops;
+  if (h.duration <= 0.0f || local + kEndEpsilonSeconds >= total) {
+    // A yoyo of an even number of cycles ends where it began.
+    if (c.yoyo && !forever && c.loops % 2 == 0) {
+      Apply(index, target, 0.0f);
+    } else {
+      ApplyEnd(index, target);
+    }
+    if (hot_[index].serial != 0) Finish(index);
+    return true;
+  }
+  const double cycle = std::floor(local / h.duration);
+  float p = static_cast<float>(local - cycle * h.duration) * h.invDuration;
+  if (c.yoyo && std::fmod(cycle, 2.0) != 0.0) p = 1.0f - p;
+  Apply(index, target, EaseValue(h.ease, p));
   return false;
 }
 
@@ -526,7 +562,8 @@ void TweenManager::Update() {
     const double local = ((h.flags & kUnscaled) ? real : scaled) - h.startAt;
     if (local < 0.0) continue;  // still in its delay
     // The common case inline: a float tween between its start and its end.
-    if (h.kind == TweenKind::Float && (h.flags & kStarted) && local + kEndEpsilonSeconds < h.duration) {
+    if (h.kind == TweenKind::Float && (h.flags & (kStarted | kLooping)) == kStarted &&
+        local + kEndEpsilonSeconds < h.duration) {
       if (h.targetGeneration != 0 && !Object::Resolve(h.targetIndex, h.targetGeneration)) {
         Drop(i);
         continue;

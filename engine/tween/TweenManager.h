@@ -85,6 +85,7 @@ class TweenManager final : public EngineService {
   void SetUnscaled(TweenId id, bool unscaled);
   void SetTag(TweenId id, TweenTag tag);
   void SetTarget(TweenId id, const Object* target);
+  void SetLoops(TweenId id, int loops, LoopType type);
   void AddOnComplete(TweenId id, std::function<void()> fn);
   /// Seconds from start to end, delay excluded.
   float Duration(TweenId id) const;
@@ -119,7 +120,7 @@ class TweenManager final : public EngineService {
 
  private:
   enum class State : uint8_t { Free, Running, Child, Dead };
-  enum Flags : uint8_t { kUnscaled = 1, kStarted = 2 };
+  enum Flags : uint8_t { kUnscaled = 1, kStarted = 2, kLooping = 4 };
 
   // Touched every frame by every running tween: one cache line.
   struct Hot {
@@ -145,6 +146,8 @@ class TweenManager final : public EngineService {
     float delay = 0.0f;
     float punchElasticity = 1.0f;
     int punchVibrato = 10;
+    int loops = 1;  // -1: forever
+    bool yoyo = false;
     uint32_t sequence = kNone;  // its timeline, for a sequence record
     uint32_t parent = kNone;    // the sequence holding a child record
   };
@@ -170,6 +173,7 @@ class TweenManager final : public EngineService {
   // it, callbacks included). Returns true once the record has ended.
   bool Advance(uint32_t index, double local);
   bool AdvanceSequence(uint32_t index, double local);
+  bool AdvanceLoops(uint32_t index, Object* target, double local);
   void Begin(uint32_t index, Object* target);
   void Apply(uint32_t index, Object* target, float eased);
   void ApplyEnd(uint32_t index, Object* target);

@@ -298,6 +298,34 @@ TEST(TweenTest, GenericTweensCarryVectorsAndColours) {
   EXPECT_EQ(colour, glm::vec4(1.0f, 0.0f, 0.0f, 0.9f));
 }
 
+TEST(TweenTest, LoopsRestartOrYoyoAndCompleteAfterTheLastCycle) {
+  struct Case {
+    LoopType type;
+    int loops;
+    float atEnd;
+  };
+  // Linear from 0 to 1 over 1 s per cycle.
+  for (Case c : {Case{LoopType::Restart, 3, 1.0f}, Case{LoopType::Yoyo, 2, 0.0f}, Case{LoopType::Yoyo, 3, 1.0f}}) {
+    SCOPED_TRACE(testing::Message() << "loops " << c.loops);
+    TestHarness h;
+    float value = 0.0f;
+    int completed = 0;
+    Tweens::To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f)
+        .SetEase(Ease::Linear)
+        .SetLoops(c.loops, c.type)
+        .OnComplete([&] { ++completed; });
+    h.Step(kFramesPerSecond + kFramesPerSecond / 4);
+    EXPECT_NEAR(value, c.type == LoopType::Yoyo ? 0.75f : 0.25f, 1e-3f);
+    h.Step(kFramesPerSecond / 4);
+    EXPECT_NEAR(value, 0.5f, 1e-3f);
+    h.Step(kFramesPerSecond * c.loops - kFramesPerSecond * 3 / 2 - 1);
+    EXPECT_EQ(completed, 0);
+    h.Step(1);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FLOAT_EQ(value, c.atEnd);
+  }
+}
+
 TEST(TweenTest, StaleHandlesNeverReachTheTweenThatReusedTheirSlot) {
   TestHarness h;
   GameObject* go = GameObject::Create("box");
