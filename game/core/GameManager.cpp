@@ -6,11 +6,7 @@
 #include "game/core/Root.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/LevelControler.h"
-#if __has_include("game/services/AudioManager.h")
 #include "game/services/AudioManager.h"
-#define HUSH_HAS_AUDIO_MANAGER 1
-using hush::AudioManager;
-#endif
 #include "game/ui/UIManager.h"
 
 using hush::Log;
@@ -52,9 +48,7 @@ void GameManager::Reset() {
   Log::Info("GameManager : Rest");
   _levelGain = 0;
   _gameStarted = false;
-#ifdef HUSH_HAS_AUDIO_MANAGER
   if (AudioManager::instance) AudioManager::instance->PlayBackGroundMenu();
-#endif
 }
 
 void GameManager::StartGame(ModeGameType modeGameType) {
@@ -64,9 +58,7 @@ void GameManager::StartGame(ModeGameType modeGameType) {
   int target = TargetModeFor(modeGameType);
   if (target >= 0) GameController::targetMode = target;
   int scene = SceneForMode(modeGameType);
-#ifdef HUSH_HAS_AUDIO_MANAGER
   if (AudioManager::instance) AudioManager::instance->PlayBackGroundGamePlay();
-#endif
   if (hush::Settings::GetInt(kTutorialKey, 0) == 0) {
     hush::Settings::SetInt(kTutorialKey, 1);
     scene = kTutorialScene;
@@ -82,9 +74,7 @@ void GameManager::GameWin() {
   if (GameController* gc = GameController::gameController; gc && gc->levelControler) gc->levelControler->StopAll();
   Log::Info("Win Game");
   Root::LevelWon(_levelGain);
-#ifdef HUSH_HAS_AUDIO_MANAGER
   AudioManager::Play("Victory");
-#endif
 }
 
 void GameManager::GameLose() {
@@ -93,9 +83,7 @@ void GameManager::GameLose() {
   _gameStarted = false;
   Log::Info("lose Game");
   Root::LevelLost(_levelGain);
-#ifdef HUSH_HAS_AUDIO_MANAGER
   AudioManager::Play("Lose");
-#endif
 }
 
 void GameManager::ResetGame() {

@@ -7,7 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
 
-namespace hush {
+using namespace hush;
 
 namespace {
 // Row 0 is the menu music; a game start draws from rows [1, 8).
@@ -136,4 +136,3 @@ AudioManager* AudioManager::Create(AudioTable table) {
   return manager;
 }
 
-}  // namespace hush

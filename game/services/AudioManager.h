@@ -9,29 +9,28 @@
 #include "engine/core/Ref.h"
 #include "game/services/AudioTable.h"
 
-namespace hush {
 
 /// The game's one sound service: a music speaker, a speaker for global effects, the sound
 /// keys of the audio table, and the player's music and effects switches, stored and applied
 /// to the mixer. The first manager created lives for the whole run; later copies remove
 /// themselves.
-class AudioManager : public Component {
+class AudioManager : public hush::Component {
  public:
   /// The live manager, or empty.
-  static inline Ref<AudioManager> instance;
+  static inline hush::Ref<AudioManager> instance;
   /// Music rows by key.
   static inline std::unordered_map<std::string, KeyTrack> listMusic;
   /// Sound rows by key; every sound lookup goes through it.
   static inline std::unordered_map<std::string, KeyTrack> listSound;
 
   /// Output group of the music speaker.
-  std::shared_ptr<AudioMixerGroup> mixerMusic;
+  std::shared_ptr<hush::AudioMixerGroup> mixerMusic;
   /// Output group of every sound-effect speaker.
-  std::shared_ptr<AudioMixerGroup> mixerVfx;
+  std::shared_ptr<hush::AudioMixerGroup> mixerVfx;
   /// Loops the background music.
-  Ref<AudioSource> musicSpeaker;
+  hush::Ref<hush::AudioSource> musicSpeaker;
   /// Plays the global sound effects.
-  Ref<AudioSource> soundSpeaker;
+  hush::Ref<hush::AudioSource> soundSpeaker;
   /// The audio table.
   AudioTable Serializers;
   /// Kept for designers; nothing reads it.
@@ -61,14 +60,13 @@ class AudioManager : public Component {
 
   /// The game's mixer asset: groups "Music" and "Vfx" under the master, with their levels
   /// exposed as "pitch1" and "pitch2". Made on first use; every speaker routes into it.
-  static const std::shared_ptr<AudioMixer>& MainMixer();
+  static const std::shared_ptr<hush::AudioMixer>& MainMixer();
   /// Builds a manager object as the start scene holds it: the two speakers routed to the
   /// music and effects groups of MainMixer, and the given table. Returns the new component
   /// (already removing itself when a manager lives).
   static AudioManager* Create(AudioTable table);
 
  private:
-  void ApplyLevel(const std::shared_ptr<AudioMixerGroup>& group, const char* parameter, bool on) const;
+  void ApplyLevel(const std::shared_ptr<hush::AudioMixerGroup>& group, const char* parameter, bool on) const;
 };
 
-}  // namespace hush

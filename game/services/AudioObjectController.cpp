@@ -2,7 +2,7 @@
 
 #include "game/services/AudioManager.h"
 
-namespace hush {
+using namespace hush;
 
 void AudioObjectController::Awake() {
   AudioSource* source = audioSource.Get();
@@ -18,4 +18,3 @@ void AudioObjectController::Playe(const std::string& track) {
   source->Play();
 }
 
-}  // namespace hush

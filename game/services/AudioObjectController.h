@@ -5,13 +5,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-namespace hush {
 
 /// Plays sound keys on an object's own speaker (characters, monsters, bosses, cabinets, pipes).
-class AudioObjectController : public Component {
+class AudioObjectController : public hush::Component {
  public:
   /// The object's own speaker.
-  Ref<AudioSource> audioSource;
+  hush::Ref<hush::AudioSource> audioSource;
 
   /// A speaker left without a group joins the effects group, so the effects switch reaches it.
   void Awake() override;
@@ -19,4 +18,3 @@ class AudioObjectController : public Component {
   void Playe(const std::string& track);
 };
 
-}  // namespace hush

@@ -9,7 +9,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 
-namespace hush {
+using namespace hush;
 
 namespace {
 
@@ -113,4 +113,3 @@ bool AudioTable::Load(std::string_view asset, AudioTable& table) {
   return true;
 }
 
-}  // namespace hush

@@ -4,7 +4,6 @@
 
 #include "game/services/KeyTrack.h"
 
-namespace hush {
 
 /// The designer's audio table: music rows (row 0 the menu music, rows 1 to 7 gameplay music)
 /// and sound rows, each a key with one or more clips.
@@ -19,4 +18,3 @@ struct AudioTable {
   static bool Load(std::string_view asset, AudioTable& table);
 };
 
-}  // namespace hush

@@ -1,7 +1,6 @@
 #include "game/services/KeyTrack.h"
 
-namespace hush {
+using namespace hush;
 
 AudioClipPtr KeyTrack::AudioClip() const { return track.RandomClip(); }
 
-}  // namespace hush

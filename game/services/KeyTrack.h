@@ -3,7 +3,6 @@
 
 #include "game/services/Track.h"
 
-namespace hush {
 
 /// A sound key and its clips, one row of the audio table.
 struct KeyTrack {
@@ -11,7 +10,6 @@ struct KeyTrack {
   Track track;
 
   /// One clip of the track, chosen uniformly at random (null when the track is empty).
-  AudioClipPtr AudioClip() const;
+  hush::AudioClipPtr AudioClip() const;
 };
 
-}  // namespace hush

@@ -6,22 +6,22 @@
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/core/Ref.h"
 
-namespace hush {
 
+namespace hush {
 class AudioSource;
+}  // namespace hush
 
 /// Description of one sound with its playing variations. Designers may fill it; the audio
 /// manager does not read it.
 struct Sound {
   std::string name;
-  AudioClipPtr clip;
+  hush::AudioClipPtr clip;
   float volume = 0.75f;
   float volumeVariance = 0.1f;
   float pitch = 1.0f;
   float pitchVariance = 0.1f;
   bool loop = false;
-  std::shared_ptr<AudioMixerGroup> mixerGroup;
-  Ref<AudioSource> source;
+  std::shared_ptr<hush::AudioMixerGroup> mixerGroup;
+  hush::Ref<hush::AudioSource> source;
 };
 
-}  // namespace hush

@@ -2,7 +2,7 @@
 
 #include "engine/core/Random.h"
 
-namespace hush {
+using namespace hush;
 
 AudioClipPtr Track::RandomClip() const {
   // An empty track would index past the end; the table loader never keeps one, but a track
@@ -11,4 +11,3 @@ AudioClipPtr Track::RandomClip() const {
   return listAudio[static_cast<size_t>(Random::Range(0, static_cast<int>(listAudio.size())))];
 }
 
-}  // namespace hush

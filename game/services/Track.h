@@ -3,14 +3,12 @@
 
 #include "engine/audio/AudioClip.h"
 
-namespace hush {
 
 /// The interchangeable clips of one sound: each play picks one of them.
 struct Track {
-  std::vector<AudioClipPtr> listAudio;
+  std::vector<hush::AudioClipPtr> listAudio;
 
   /// One clip chosen uniformly at random; null when the track holds none.
-  AudioClipPtr RandomClip() const;
+  hush::AudioClipPtr RandomClip() const;
 };
 
-}  // namespace hush
