@@ -168,7 +168,19 @@ void GridSearch::Push(int node, int x, int y, double g, int parent, int dx, int 
   const float gf = static_cast<float>(g);
   OpenEntry entry{OpenKey(gf + OctileF(x - goalX_, y - goalY_), gf),
                   node, static_cast<uint16_t>(x), static_cast<uint16_t>(y)};
-  // Binary heap insert; a node pushed again leaves its older entry behind, skipped on pop.
+  // A node pushed again leaves its older entry behind, skipped on pop.
+  if (hasHot_) {
+    if (entry.key < hot_.key) std::swap(entry, hot_);
+    HeapInsert(entry);
+  } else if (open_.empty() || entry.key < open_.front().key) {
+    hot_ = entry;
+    hasHot_ = true;
+  } else {
+    HeapInsert(entry);
+  }
+}
+
+void GridSearch::HeapInsert(const OpenEntry& entry) {
   size_t i = open_.size();
   open_.push_back(entry);
   while (i > 0) {
@@ -181,6 +193,10 @@ void GridSearch::Push(int node, int x, int y, double g, int parent, int dx, int 
 }
 
 GridSearch::OpenEntry GridSearch::PopMin() {
+  if (hasHot_) {
+    hasHot_ = false;
+    return hot_;
+  }
   OpenEntry top = open_.front();
   OpenEntry last = open_.back();
   open_.pop_back();
@@ -202,11 +218,12 @@ GridSearch::OpenEntry GridSearch::PopMin() {
 void GridSearch::RunSearch(int startNode, int goalNode) {
   BeginStamp();
   open_.clear();
+  hasHot_ = false;
   lastExpanded_ = 0;
   const int pw = paddedWidth_;
   Push(startNode, startNode % pw, startNode / pw, 0.0, -1, 0, 0);
   const uint8_t* w = walk_.data();
-  while (!open_.empty()) {
+  while (hasHot_ || !open_.empty()) {
     OpenEntry e = PopMin();
     NodeState& s = state_[e.node];
     if (s.closed == stamp_ || KeyG(e.key) > static_cast<float>(s.g)) continue;

@@ -85,6 +85,7 @@ class GridSearch {
   void BuildJumps();
   void Push(int node, int x, int y, double g, int parent, int dx, int dy);
   OpenEntry PopMin();
+  void HeapInsert(const OpenEntry& entry);
   void RunSearch(int startNode, int goalNode);
   void LabelComponents();
   glm::ivec2 NearestInComponent(glm::vec2 point, int32_t component) const;
@@ -100,7 +101,11 @@ class GridSearch {
   bool jumpsDirty_ = true;
 
   std::vector<NodeState> state_;
-  std::vector<OpenEntry> open_;
+  std::vector<OpenEntry> open_;  // binary heap
+  // The best open entry, kept out of the heap: walking a corridor, each new node is usually
+  // the next one to expand, and then costs no heap work at all. Never worse than the heap's top.
+  OpenEntry hot_{};
+  bool hasHot_ = false;
   uint32_t stamp_ = 0;
   int goalX_ = -1;  // padded goal cell during a search
   int goalY_ = -1;
