@@ -149,3 +149,37 @@ TEST(ListUtilityTest, ShuffleKeepsElementsAndReachesEveryOrder) {
 }
 
 }  // namespace
+
+#include "engine/ui/Text.h"
+#include "game/services/RandomName.h"
+
+namespace {
+
+TEST(RandomNameTest, SplitKeepsEmptyEntriesAndCarriageReturns) {
+  EXPECT_EQ(RandomName::Split("a\nb\n"), (std::vector<std::string>{"a", "b", ""}));
+  EXPECT_EQ(RandomName::Split("a\r\nb"), (std::vector<std::string>{"a\r", "b"}));
+}
+
+TEST(RandomNameTest, EveryLabelUsesTheFirstFileRead) {
+  TestHarness h;
+  RandomName::names.clear();
+  RandomName::namesLoaded = false;
+  auto* a = GameObject::Create("a");
+  auto* aText = a->AddComponent<Text>();
+  auto* aName = a->AddComponent<RandomName>();
+  aName->nameTxt = aText;
+  aName->namesFile = "data/names.txt";
+  auto* b = GameObject::Create("b");
+  auto* bText = b->AddComponent<Text>();
+  auto* bName = b->AddComponent<RandomName>();
+  bName->nameTxt = bText;
+  bName->namesFile = "data/no-such-names.txt";
+  h.Step();
+  EXPECT_FALSE(aText->text().empty());
+  EXPECT_FALSE(bText->text().empty()) << "the second label reuses the names already split";
+  EXPECT_EQ(h.log().Count(LogLevel::Error), 0);
+  RandomName::names.clear();
+  RandomName::namesLoaded = false;
+}
+
+}  // namespace
