@@ -27,12 +27,24 @@ void* CountedAlloc(std::size_t size) {
 
 }  // namespace
 
-void* operator new(std::size_t size) { return CountedAlloc(size); }
-void* operator new[](std::size_t size) { return CountedAlloc(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new(std::size_t size) {
+  return CountedAlloc(size);
+}
+void* operator new[](std::size_t size) {
+  return CountedAlloc(size);
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  std::free(p);
+}
 
 namespace {
 
@@ -131,10 +143,12 @@ int main() {
     allocations += r.allocations;
     frames += r.frames;
     correct = correct && r.correct;
-    std::printf("%-18s %7d tweens  median %9.2f us/frame  %6.2f ns/tween  (bare loop %8.2f us)\n", load.name,
-                load.count, r.medianMicros, r.medianMicros * 1000.0 / load.count, BareLoopMicros(load.count));
+    std::printf("%-18s %7d tweens  median %9.2f us/frame  %6.2f ns/tween  (bare loop %8.2f us)\n",
+                load.name, load.count, r.medianMicros, r.medianMicros * 1000.0 / load.count,
+                BareLoopMicros(load.count));
   }
-  if (!correct) std::printf("error: a round did not land every tween exactly on 1 with one callback each\n");
+  if (!correct)
+    std::printf("error: a round did not land every tween exactly on 1 with one callback each\n");
   for (size_t i = 0; i < std::size(loads); ++i) {
     std::printf("figure %s %.2f us goal <= %.0f\n", loads[i].name, medians[i], loads[i].goal);
   }

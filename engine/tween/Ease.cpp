@@ -20,8 +20,12 @@ float Pow(float p, int n) {
   return r;
 }
 
-float PowerIn(float p, int n) { return Pow(p, n); }
-float PowerOut(float p, int n) { return 1.0f - Pow(1.0f - p, n); }
+float PowerIn(float p, int n) {
+  return Pow(p, n);
+}
+float PowerOut(float p, int n) {
+  return 1.0f - Pow(1.0f - p, n);
+}
 float PowerInOut(float p, int n) {
   return p < 0.5f ? Pow(2.0f * p, n) * 0.5f : 1.0f - Pow(2.0f - 2.0f * p, n) * 0.5f;
 }
@@ -47,37 +51,59 @@ float BounceOut(float p) {
 
 float EaseValue(Ease ease, float p) {
   switch (ease) {
-    case Ease::Linear: return p;
-    case Ease::InQuad: return p * p;
-    case Ease::OutQuad: return p * (2.0f - p);
-    case Ease::InOutQuad: return PowerInOut(p, 2);
-    case Ease::InCubic: return PowerIn(p, 3);
-    case Ease::OutCubic: return PowerOut(p, 3);
-    case Ease::InOutCubic: return PowerInOut(p, 3);
-    case Ease::InQuart: return PowerIn(p, 4);
-    case Ease::OutQuart: return PowerOut(p, 4);
-    case Ease::InOutQuart: return PowerInOut(p, 4);
-    case Ease::InQuint: return PowerIn(p, 5);
-    case Ease::OutQuint: return PowerOut(p, 5);
-    case Ease::InOutQuint: return PowerInOut(p, 5);
-    case Ease::InSine: return 1.0f - std::cos(p * kPi * 0.5f);
-    case Ease::OutSine: return std::sin(p * kPi * 0.5f);
-    case Ease::InOutSine: return (1.0f - std::cos(p * kPi)) * 0.5f;
+    case Ease::Linear:
+      return p;
+    case Ease::InQuad:
+      return p * p;
+    case Ease::OutQuad:
+      return p * (2.0f - p);
+    case Ease::InOutQuad:
+      return PowerInOut(p, 2);
+    case Ease::InCubic:
+      return PowerIn(p, 3);
+    case Ease::OutCubic:
+      return PowerOut(p, 3);
+    case Ease::InOutCubic:
+      return PowerInOut(p, 3);
+    case Ease::InQuart:
+      return PowerIn(p, 4);
+    case Ease::OutQuart:
+      return PowerOut(p, 4);
+    case Ease::InOutQuart:
+      return PowerInOut(p, 4);
+    case Ease::InQuint:
+      return PowerIn(p, 5);
+    case Ease::OutQuint:
+      return PowerOut(p, 5);
+    case Ease::InOutQuint:
+      return PowerInOut(p, 5);
+    case Ease::InSine:
+      return 1.0f - std::cos(p * kPi * 0.5f);
+    case Ease::OutSine:
+      return std::sin(p * kPi * 0.5f);
+    case Ease::InOutSine:
+      return (1.0f - std::cos(p * kPi)) * 0.5f;
     // The exponential curves never reach their ends on their own: pin them.
-    case Ease::InExpo: return p <= 0.0f ? 0.0f : std::exp2(10.0f * p - 10.0f);
-    case Ease::OutExpo: return p >= 1.0f ? 1.0f : 1.0f - std::exp2(-10.0f * p);
+    case Ease::InExpo:
+      return p <= 0.0f ? 0.0f : std::exp2(10.0f * p - 10.0f);
+    case Ease::OutExpo:
+      return p >= 1.0f ? 1.0f : 1.0f - std::exp2(-10.0f * p);
     case Ease::InOutExpo:
       if (p <= 0.0f) return 0.0f;
       if (p >= 1.0f) return 1.0f;
-      return p < 0.5f ? std::exp2(20.0f * p - 10.0f) * 0.5f : (2.0f - std::exp2(10.0f - 20.0f * p)) * 0.5f;
-    case Ease::InCirc: return 1.0f - std::sqrt(std::fmax(0.0f, 1.0f - p * p));
-    case Ease::OutCirc: return std::sqrt(std::fmax(0.0f, 1.0f - (p - 1.0f) * (p - 1.0f)));
+      return p < 0.5f ? std::exp2(20.0f * p - 10.0f) * 0.5f
+                      : (2.0f - std::exp2(10.0f - 20.0f * p)) * 0.5f;
+    case Ease::InCirc:
+      return 1.0f - std::sqrt(std::fmax(0.0f, 1.0f - p * p));
+    case Ease::OutCirc:
+      return std::sqrt(std::fmax(0.0f, 1.0f - (p - 1.0f) * (p - 1.0f)));
     case Ease::InOutCirc: {
       float q = 2.0f * p;
       return p < 0.5f ? (1.0f - std::sqrt(std::fmax(0.0f, 1.0f - q * q))) * 0.5f
                       : (std::sqrt(std::fmax(0.0f, 1.0f - (q - 2.0f) * (q - 2.0f))) + 1.0f) * 0.5f;
     }
-    case Ease::InBack: return p * p * ((kBackOvershoot + 1.0f) * p - kBackOvershoot);
+    case Ease::InBack:
+      return p * p * ((kBackOvershoot + 1.0f) * p - kBackOvershoot);
     case Ease::OutBack: {
       float q = p - 1.0f;
       return 1.0f + q * q * ((kBackOvershoot + 1.0f) * q + kBackOvershoot);
@@ -104,21 +130,25 @@ float EaseValue(Ease ease, float p) {
       return p < 0.5f ? -std::exp2(20.0f * p - 10.0f) * wave * 0.5f
                       : std::exp2(10.0f - 20.0f * p) * wave * 0.5f + 1.0f;
     }
-    case Ease::InBounce: return 1.0f - BounceOut(1.0f - p);
-    case Ease::OutBounce: return BounceOut(p);
+    case Ease::InBounce:
+      return 1.0f - BounceOut(1.0f - p);
+    case Ease::OutBounce:
+      return BounceOut(p);
     case Ease::InOutBounce:
-      return p < 0.5f ? (1.0f - BounceOut(1.0f - 2.0f * p)) * 0.5f : (1.0f + BounceOut(2.0f * p - 1.0f)) * 0.5f;
+      return p < 0.5f ? (1.0f - BounceOut(1.0f - 2.0f * p)) * 0.5f
+                      : (1.0f + BounceOut(2.0f * p - 1.0f)) * 0.5f;
   }
   return p;
 }
 
 const char* EaseName(Ease ease) {
   static const char* const kNames[kEaseCount] = {
-      "Linear",    "InQuad",     "OutQuad",      "InOutQuad",  "InCubic",   "OutCubic",    "InOutCubic",
-      "InQuart",   "OutQuart",   "InOutQuart",   "InQuint",    "OutQuint",  "InOutQuint",  "InSine",
-      "OutSine",   "InOutSine",  "InExpo",       "OutExpo",    "InOutExpo", "InCirc",      "OutCirc",
-      "InOutCirc", "InBack",     "OutBack",      "InOutBack",  "InElastic", "OutElastic",  "InOutElastic",
-      "InBounce",  "OutBounce",  "InOutBounce"};
+      "Linear",     "InQuad",    "OutQuad",    "InOutQuad",    "InCubic",  "OutCubic",
+      "InOutCubic", "InQuart",   "OutQuart",   "InOutQuart",   "InQuint",  "OutQuint",
+      "InOutQuint", "InSine",    "OutSine",    "InOutSine",    "InExpo",   "OutExpo",
+      "InOutExpo",  "InCirc",    "OutCirc",    "InOutCirc",    "InBack",   "OutBack",
+      "InOutBack",  "InElastic", "OutElastic", "InOutElastic", "InBounce", "OutBounce",
+      "InOutBounce"};
   int i = static_cast<int>(ease);
   return i >= 0 && i < kEaseCount ? kNames[i] : "Unknown";
 }

@@ -6,6 +6,7 @@ namespace hush {
 /// Easing curves of a tween: how its progress (0 at the start, 1 at the end) maps to the share
 /// of the way travelled. Back and elastic overshoot, so values can leave 0..1 in between; every
 /// curve gives exactly 0 at 0 and exactly 1 at 1.
+// clang-format off
 enum class Ease : uint8_t {
   Linear,
   InQuad, OutQuad, InOutQuad,
@@ -19,6 +20,7 @@ enum class Ease : uint8_t {
   InElastic, OutElastic, InOutElastic,
   InBounce, OutBounce, InOutBounce,
 };
+// clang-format on
 
 /// Number of curves in Ease.
 inline constexpr int kEaseCount = static_cast<int>(Ease::InOutBounce) + 1;

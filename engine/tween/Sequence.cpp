@@ -10,7 +10,8 @@ Sequence& Sequence::Append(Tween tween) {
 }
 
 Sequence& Sequence::Insert(float atSeconds, Tween tween) {
-  if (auto* m = TweenManager::Find()) m->SequenceAdd(id_, atSeconds < 0.0f ? 0.0f : atSeconds, tween.id());
+  if (auto* m = TweenManager::Find())
+    m->SequenceAdd(id_, atSeconds < 0.0f ? 0.0f : atSeconds, tween.id());
   return *this;
 }
 

@@ -17,11 +17,15 @@ void TweenAnimation::OnDestroy() {
 glm::vec3 TweenAnimation::ReadValue() const {
   Transform& t = transform();
   switch (kind) {
-    case TweenAnimationKind::Move: return t.position();
-    case TweenAnimationKind::LocalMove: return t.localPosition;
-    case TweenAnimationKind::LocalRotate: return t.localEulerAngles();
+    case TweenAnimationKind::Move:
+      return t.position();
+    case TweenAnimationKind::LocalMove:
+      return t.localPosition;
+    case TweenAnimationKind::LocalRotate:
+      return t.localEulerAngles();
     case TweenAnimationKind::Scale:
-    case TweenAnimationKind::PunchScale: return t.localScale;
+    case TweenAnimationKind::PunchScale:
+      return t.localScale;
   }
   return glm::vec3(0.0f);
 }
@@ -29,11 +33,19 @@ glm::vec3 TweenAnimation::ReadValue() const {
 void TweenAnimation::WriteValue(glm::vec3 value) {
   Transform& t = transform();
   switch (kind) {
-    case TweenAnimationKind::Move: t.SetPosition(value); break;
-    case TweenAnimationKind::LocalMove: t.localPosition = value; break;
-    case TweenAnimationKind::LocalRotate: t.SetLocalEulerAngles(value); break;
+    case TweenAnimationKind::Move:
+      t.SetPosition(value);
+      break;
+    case TweenAnimationKind::LocalMove:
+      t.localPosition = value;
+      break;
+    case TweenAnimationKind::LocalRotate:
+      t.SetLocalEulerAngles(value);
+      break;
     case TweenAnimationKind::Scale:
-    case TweenAnimationKind::PunchScale: t.localScale = value; break;
+    case TweenAnimationKind::PunchScale:
+      t.localScale = value;
+      break;
   }
 }
 
@@ -47,12 +59,21 @@ void TweenAnimation::Play() {
     hasStart_ = true;
   }
   Transform* t = &transform();
-  glm::vec3 end = relative && kind != TweenAnimationKind::PunchScale ? startValue_ + endValue : endValue;
+  glm::vec3 end =
+      relative && kind != TweenAnimationKind::PunchScale ? startValue_ + endValue : endValue;
   switch (kind) {
-    case TweenAnimationKind::Move: tween_ = Tweens::Move(t, end, duration); break;
-    case TweenAnimationKind::LocalMove: tween_ = Tweens::LocalMove(t, end, duration); break;
-    case TweenAnimationKind::LocalRotate: tween_ = Tweens::LocalRotate(t, end, duration); break;
-    case TweenAnimationKind::Scale: tween_ = Tweens::Scale(t, end, duration); break;
+    case TweenAnimationKind::Move:
+      tween_ = Tweens::Move(t, end, duration);
+      break;
+    case TweenAnimationKind::LocalMove:
+      tween_ = Tweens::LocalMove(t, end, duration);
+      break;
+    case TweenAnimationKind::LocalRotate:
+      tween_ = Tweens::LocalRotate(t, end, duration);
+      break;
+    case TweenAnimationKind::Scale:
+      tween_ = Tweens::Scale(t, end, duration);
+      break;
     case TweenAnimationKind::PunchScale:
       tween_ = Tweens::PunchScale(t, end, duration, punchVibrato, punchElasticity);
       break;
@@ -61,6 +82,8 @@ void TweenAnimation::Play() {
   tween_.SetDelay(delay).SetUpdate(unscaled).SetLoops(loops, loopType).SetId(this);
 }
 
-void TweenAnimation::Stop(bool complete) { tween_.Kill(complete); }
+void TweenAnimation::Stop(bool complete) {
+  tween_.Kill(complete);
+}
 
 }  // namespace hush

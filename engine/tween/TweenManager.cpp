@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -41,13 +40,19 @@ bool IsTransformKind(TweenKind kind) {
     case TweenKind::Rotate:
     case TweenKind::LocalRotate:
     case TweenKind::Scale:
-    case TweenKind::PunchScale: return true;
-    default: return false;
+    case TweenKind::PunchScale:
+      return true;
+    default:
+      return false;
   }
 }
 
-glm::vec4 FromQuat(glm::quat q) { return {q.x, q.y, q.z, q.w}; }
-glm::quat ToQuat(glm::vec4 v) { return glm::quat(v.w, v.x, v.y, v.z); }
+glm::vec4 FromQuat(glm::quat q) {
+  return {q.x, q.y, q.z, q.w};
+}
+glm::quat ToQuat(glm::vec4 v) {
+  return glm::quat(v.w, v.x, v.y, v.z);
+}
 
 // Spherical blend of two rotations already on the same side (dot >= 0, the shortest way);
 // eased values outside 0..1 (back, elastic) carry on around the same arc.
@@ -67,7 +72,9 @@ float PunchWave(float p, int vibrato, float elasticity) {
   return wave * (1.0f - p);
 }
 
-Transform& TransformOf(Object* target) { return static_cast<GameObject*>(target)->transform(); }
+Transform& TransformOf(Object* target) {
+  return static_cast<GameObject*>(target)->transform();
+}
 
 template <class T>
 T Lerp(T a, T b, float e) {
@@ -84,7 +91,9 @@ TweenManager::~TweenManager() {
   if (Engine::Exists()) Engine::Get().RemoveSystem(systemId_);
 }
 
-TweenManager& TweenManager::Get() { return Engine::Get().Service<TweenManager>(); }
+TweenManager& TweenManager::Get() {
+  return Engine::Get().Service<TweenManager>();
+}
 
 TweenManager* TweenManager::Find() {
   return Engine::Exists() ? Engine::Get().FindService<TweenManager>() : nullptr;
@@ -117,7 +126,6 @@ void TweenManager::Release(uint32_t index) {
       if (item.child != kNone) Release(item.child);
     }
     timelines_[t].items.clear();
-    timelines_[t].inUse = false;
     freeTimelines_.push_back(t);
   }
   AccessAt(index) = std::monostate{};
@@ -153,17 +161,23 @@ TweenId TweenManager::Start(TweenKind kind, const Object* target, glm::vec4 to, 
   if (kind == TweenKind::Sequence) {
     if (freeTimelines_.empty()) {
       timelines_.emplace_back();
-      if (freeTimelines_.capacity() < timelines_.capacity()) freeTimelines_.reserve(timelines_.capacity());
+      if (freeTimelines_.capacity() < timelines_.capacity())
+        freeTimelines_.reserve(timelines_.capacity());
       c.sequence = static_cast<uint32_t>(timelines_.size() - 1);
     } else {
       c.sequence = freeTimelines_.back();
       freeTimelines_.pop_back();
     }
-    timelines_[c.sequence].inUse = true;
   }
   Recompute(i);
   active_.push_back(i);
   return {i, h.serial};
+}
+
+bool TweenManager::Live(uint32_t index) const {
+  const Hot& h = hot_[index];
+  if (h.state != State::Running) return false;
+  return h.targetGeneration == 0 || Object::Resolve(h.targetIndex, h.targetGeneration) != nullptr;
 }
 
 uint32_t TweenManager::Resolve(TweenId id) const {
@@ -175,10 +189,6 @@ void TweenManager::Recompute(uint32_t index) {
   Hot& h = hot_[index];
   const Cold& c = ColdAt(index);
   h.startAt = ((h.flags & kUnscaled) ? c.createdReal : c.createdScaled) + c.delay;
-}
-
-double TweenManager::Now(const Hot& h) const {
-  return (h.flags & kUnscaled) ? Time::unscaledTimeAsDouble : Time::timeAsDouble;
 }
 
 // ---- options ----
@@ -194,7 +204,12 @@ void TweenManager::SetPunch(TweenId id, int vibrato, float elasticity) {
   }
 }
 
-bool TweenManager::IsActive(TweenId id) const { return Resolve(id) != kNone; }
+bool TweenManager::IsActive(TweenId id) const {
+  uint32_t i = Resolve(id);
+  if (i == kNone) return false;
+  const Hot& h = hot_[i];
+  return h.targetGeneration == 0 || Object::Resolve(h.targetIndex, h.targetGeneration) != nullptr;
+}
 
 void TweenManager::SetEase(TweenId id, Ease ease) {
   if (uint32_t i = Resolve(id); i != kNone) hot_[i].ease = ease;
@@ -280,7 +295,8 @@ void TweenManager::SequenceAdd(TweenId sequence, float atSeconds, TweenId child)
     return;
   }
   SequenceItem item;
-  item.start = (atSeconds < 0.0f ? hot_[s].duration : atSeconds) + ColdAt(c).delay;
+  item.start = (atSeconds >= 0.0f && std::isfinite(atSeconds) ? atSeconds : hot_[s].duration) +
+               ColdAt(c).delay;
   item.duration = hot_[c].duration * static_cast<float>(ColdAt(c).loops);
   item.child = c;
   hot_[c].state = State::Child;
@@ -298,17 +314,20 @@ void TweenManager::SequenceAdd(TweenId sequence, float atSeconds, TweenId child)
 
 void TweenManager::SequenceAddInterval(TweenId sequence, float seconds) {
   uint32_t s = Resolve(sequence);
-  if (s == kNone || hot_[s].kind != TweenKind::Sequence || !(seconds > 0.0f)) return;
+  if (s == kNone || hot_[s].kind != TweenKind::Sequence || !(seconds > 0.0f) ||
+      !std::isfinite(seconds))
+    return;
   Hot& h = hot_[s];
   h.duration += seconds;
   h.invDuration = 1.0f / h.duration;
 }
 
-void TweenManager::SequenceAddCallback(TweenId sequence, float atSeconds, std::function<void()> fn) {
+void TweenManager::SequenceAddCallback(TweenId sequence, float atSeconds,
+                                       std::function<void()> fn) {
   uint32_t s = Resolve(sequence);
   if (s == kNone || hot_[s].kind != TweenKind::Sequence || !fn) return;
   SequenceItem item;
-  item.start = atSeconds < 0.0f ? hot_[s].duration : atSeconds;
+  item.start = atSeconds >= 0.0f && std::isfinite(atSeconds) ? atSeconds : hot_[s].duration;
   item.callback = std::move(fn);
   auto& items = timelines_[ColdAt(s).sequence].items;
   auto at = std::upper_bound(items.begin(), items.end(), item.start,
@@ -327,15 +346,26 @@ void TweenManager::Begin(uint32_t index, Object* target) {
   TweenKind kind = hot_[index].kind;
   glm::vec4 from(0.0f);
   switch (kind) {
-    case TweenKind::Move: from = glm::vec4(TransformOf(target).position(), 0.0f); break;
-    case TweenKind::LocalMove: from = glm::vec4(TransformOf(target).localPosition, 0.0f); break;
-    case TweenKind::Rotate: from = FromQuat(TransformOf(target).rotation()); break;
-    case TweenKind::LocalRotate: from = FromQuat(TransformOf(target).localRotation); break;
+    case TweenKind::Move:
+      from = glm::vec4(TransformOf(target).position(), 0.0f);
+      break;
+    case TweenKind::LocalMove:
+      from = glm::vec4(TransformOf(target).localPosition, 0.0f);
+      break;
+    case TweenKind::Rotate:
+      from = FromQuat(TransformOf(target).rotation());
+      break;
+    case TweenKind::LocalRotate:
+      from = FromQuat(TransformOf(target).localRotation);
+      break;
     case TweenKind::Scale:
-    case TweenKind::PunchScale: from = glm::vec4(TransformOf(target).localScale, 0.0f); break;
+    case TweenKind::PunchScale:
+      from = glm::vec4(TransformOf(target).localScale, 0.0f);
+      break;
     // A getter may start tweens of its own (growing the pool): read first, store after.
     case TweenKind::Float:
-      if (auto* a = std::get_if<TweenAccess<float>>(&AccessAt(index)); a && a->get) from.x = a->get();
+      if (auto* a = std::get_if<TweenAccess<float>>(&AccessAt(index)); a && a->get)
+        from.x = a->get();
       break;
     case TweenKind::Vec2:
       if (auto* a = std::get_if<TweenAccess<glm::vec2>>(&AccessAt(index)); a && a->get) {
@@ -348,15 +378,18 @@ void TweenManager::Begin(uint32_t index, Object* target) {
       }
       break;
     case TweenKind::Vec4:
-      if (auto* a = std::get_if<TweenAccess<glm::vec4>>(&AccessAt(index)); a && a->get) from = a->get();
+      if (auto* a = std::get_if<TweenAccess<glm::vec4>>(&AccessAt(index)); a && a->get)
+        from = a->get();
       break;
     case TweenKind::Delay:
-    case TweenKind::Sequence: return;
+    case TweenKind::Sequence:
+      return;
   }
   Hot& h = hot_[index];
   h.from = from;
   // Of the two quaternions of the end rotation, head for the nearer one: the shortest way.
-  if ((kind == TweenKind::Rotate || kind == TweenKind::LocalRotate) && glm::dot(h.from, h.to) < 0.0f) {
+  if ((kind == TweenKind::Rotate || kind == TweenKind::LocalRotate) &&
+      glm::dot(h.from, h.to) < 0.0f) {
     h.to = -h.to;
   }
 }
@@ -370,11 +403,15 @@ void TweenManager::Apply(uint32_t index, Object* target, float e) {
     case TweenKind::LocalMove:
       TransformOf(target).localPosition = Lerp(glm::vec3(h.from), glm::vec3(h.to), e);
       break;
-    case TweenKind::Rotate: TransformOf(target).SetRotation(Slerp(ToQuat(h.from), ToQuat(h.to), e)); break;
+    case TweenKind::Rotate:
+      TransformOf(target).SetRotation(Slerp(ToQuat(h.from), ToQuat(h.to), e));
+      break;
     case TweenKind::LocalRotate:
       TransformOf(target).localRotation = Slerp(ToQuat(h.from), ToQuat(h.to), e);
       break;
-    case TweenKind::Scale: TransformOf(target).localScale = Lerp(glm::vec3(h.from), glm::vec3(h.to), e); break;
+    case TweenKind::Scale:
+      TransformOf(target).localScale = Lerp(glm::vec3(h.from), glm::vec3(h.to), e);
+      break;
     case TweenKind::PunchScale: {
       const Cold& c = ColdAt(index);
       TransformOf(target).localScale =
@@ -402,7 +439,8 @@ void TweenManager::Apply(uint32_t index, Object* target, float e) {
       }
       break;
     case TweenKind::Delay:
-    case TweenKind::Sequence: break;
+    case TweenKind::Sequence:
+      break;
   }
 }
 
@@ -410,12 +448,24 @@ void TweenManager::ApplyEnd(uint32_t index, Object* target) {
   // The end value is written as given, not blended, so a tween lands exactly on it.
   const Hot& h = hot_[index];
   switch (h.kind) {
-    case TweenKind::Move: TransformOf(target).SetPosition(glm::vec3(h.to)); break;
-    case TweenKind::LocalMove: TransformOf(target).localPosition = glm::vec3(h.to); break;
-    case TweenKind::Rotate: TransformOf(target).SetRotation(ToQuat(h.to)); break;
-    case TweenKind::LocalRotate: TransformOf(target).localRotation = ToQuat(h.to); break;
-    case TweenKind::Scale: TransformOf(target).localScale = glm::vec3(h.to); break;
-    case TweenKind::PunchScale: TransformOf(target).localScale = glm::vec3(h.from); break;
+    case TweenKind::Move:
+      TransformOf(target).SetPosition(glm::vec3(h.to));
+      break;
+    case TweenKind::LocalMove:
+      TransformOf(target).localPosition = glm::vec3(h.to);
+      break;
+    case TweenKind::Rotate:
+      TransformOf(target).SetRotation(ToQuat(h.to));
+      break;
+    case TweenKind::LocalRotate:
+      TransformOf(target).localRotation = ToQuat(h.to);
+      break;
+    case TweenKind::Scale:
+      TransformOf(target).localScale = glm::vec3(h.to);
+      break;
+    case TweenKind::PunchScale:
+      TransformOf(target).localScale = glm::vec3(h.from);
+      break;
     case TweenKind::Float:
       if (auto* a = std::get_if<TweenAccess<float>>(&AccessAt(index)); a && a->set) a->set(h.to.x);
       break;
@@ -430,10 +480,12 @@ void TweenManager::ApplyEnd(uint32_t index, Object* target) {
       }
       break;
     case TweenKind::Vec4:
-      if (auto* a = std::get_if<TweenAccess<glm::vec4>>(&AccessAt(index)); a && a->set) a->set(h.to);
+      if (auto* a = std::get_if<TweenAccess<glm::vec4>>(&AccessAt(index)); a && a->set)
+        a->set(h.to);
       break;
     case TweenKind::Delay:
-    case TweenKind::Sequence: break;
+    case TweenKind::Sequence:
+      break;
   }
 }
 
@@ -619,6 +671,10 @@ int TweenManager::KillMatching(const Match& match, bool complete) {
   for (size_t k = 0; k < n; ++k) {
     const uint32_t i = active_[k];
     if (hot_[i].state != State::Running || !match(i)) continue;
+    if (!Live(i)) {
+      Drop(i);  // its target went since the last frame: nothing to complete or count
+      continue;
+    }
     ++count;
     if (complete) {
       Advance(i, kForeverSeconds);
@@ -654,7 +710,7 @@ int TweenManager::KillAll(bool complete) {
 bool TweenManager::IsTweening(TweenTag tag) const {
   if (!tag) return false;
   for (uint32_t i : active_) {
-    if (hot_[i].state == State::Running && ColdAt(i).tag == tag) return true;
+    if (ColdAt(i).tag == tag && Live(i)) return true;
   }
   return false;
 }
@@ -673,7 +729,7 @@ bool TweenManager::IsTweeningTarget(const Object* target) const {
 
 size_t TweenManager::ActiveCount() const {
   size_t n = 0;
-  for (uint32_t i : active_) n += hot_[i].state == State::Running ? 1 : 0;
+  for (uint32_t i : active_) n += Live(i) ? 1 : 0;
   return n;
 }
 

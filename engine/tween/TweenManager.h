@@ -1,14 +1,13 @@
 #pragma once
-#include <cstdint>
 #include <cstddef>
-#include <memory>
+#include <cstdint>
 #include <functional>
-#include <variant>
-#include <vector>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <memory>
+#include <variant>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/tween/Ease.h"
@@ -77,7 +76,7 @@ class TweenManager final : public EngineService {
   /// back goes past the start, as a share of the swing out (0 to 1).
   void SetPunch(TweenId id, int vibrato, float elasticity);
 
-  /// Whether the record is running.
+  /// Whether the record is running (a record whose target went counts as ended).
   bool IsActive(TweenId id) const;
   /// Options of a running record; ignored for stale ids.
   void SetEase(TweenId id, Ease ease);
@@ -92,8 +91,8 @@ class TweenManager final : public EngineService {
   /// Ends a record, completing it first on request.
   void Kill(TweenId id, bool complete);
 
-  /// Sequence building: a child tween at a time from the sequence's start (negative: after
-  /// everything so far), a pause, a callback.
+  /// Sequence building: a child tween at a time from the sequence's start (negative or not a
+  /// number: after everything so far), a pause, a callback.
   void SequenceAdd(TweenId sequence, float atSeconds, TweenId child);
   void SequenceAddInterval(TweenId sequence, float seconds);
   void SequenceAddCallback(TweenId sequence, float atSeconds, std::function<void()> fn);
@@ -160,15 +159,14 @@ class TweenManager final : public EngineService {
   };
   struct Timeline {
     std::vector<SequenceItem> items;  // by start time; equal starts keep the order added
-    bool inUse = false;
   };
   static constexpr uint32_t kNone = 0xFFFFFFFFu;
 
   uint32_t Resolve(TweenId id) const;  // record index, or kNone for a stale id
   uint32_t Allocate();
   void Release(uint32_t index);
-  void Recompute(uint32_t index);  // startAt from the creation clocks and the delay
-  double Now(const Hot& h) const;
+  void Recompute(uint32_t index);   // startAt from the creation clocks and the delay
+  bool Live(uint32_t index) const;  // running, and its target (if any) still exists
   // Moves the record to its state at local seconds since its start (past the end: completes
   // it, callbacks included). Returns true once the record has ended.
   bool Advance(uint32_t index, double local);
@@ -191,8 +189,12 @@ class TweenManager final : public EngineService {
   static constexpr uint32_t kChunkShift = 10;
   static constexpr uint32_t kChunkSize = 1u << kChunkShift;
   Cold& ColdAt(uint32_t i) { return coldChunks_[i >> kChunkShift][i & (kChunkSize - 1)]; }
-  const Cold& ColdAt(uint32_t i) const { return coldChunks_[i >> kChunkShift][i & (kChunkSize - 1)]; }
-  TweenAccessor& AccessAt(uint32_t i) { return accessChunks_[i >> kChunkShift][i & (kChunkSize - 1)]; }
+  const Cold& ColdAt(uint32_t i) const {
+    return coldChunks_[i >> kChunkShift][i & (kChunkSize - 1)];
+  }
+  TweenAccessor& AccessAt(uint32_t i) {
+    return accessChunks_[i >> kChunkShift][i & (kChunkSize - 1)];
+  }
   std::vector<std::unique_ptr<Cold[]>> coldChunks_;
   std::vector<std::unique_ptr<TweenAccessor[]>> accessChunks_;
   std::vector<uint32_t> free_;

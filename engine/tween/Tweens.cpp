@@ -19,8 +19,8 @@ glm::vec4 QuatFromEuler(glm::vec3 degrees) {
 }
 
 template <class T>
-Tween StartValue(TweenKind kind, std::function<T()> getter, std::function<void(T)> setter, glm::vec4 to,
-                 float duration, const Object* target) {
+Tween StartValue(TweenKind kind, std::function<T()> getter, std::function<void(T)> setter,
+                 glm::vec4 to, float duration, const Object* target) {
   TweenManager& m = TweenManager::Get();
   TweenId id = m.Start(kind, target, to, duration);
   m.SetAccessor(id, TweenAccess<T>{std::move(setter), std::move(getter)});
@@ -53,7 +53,8 @@ Tween Scale(Transform* transform, float to, float duration) {
   return Scale(transform, glm::vec3(to), duration);
 }
 
-Tween PunchScale(Transform* transform, glm::vec3 strength, float duration, int vibrato, float elasticity) {
+Tween PunchScale(Transform* transform, glm::vec3 strength, float duration, int vibrato,
+                 float elasticity) {
   Tween t = StartTransform(TweenKind::PunchScale, transform, glm::vec4(strength, 0.0f), duration);
   if (t.id().serial != 0) TweenManager::Get().SetPunch(t.id(), vibrato, elasticity);
   return t;
@@ -61,25 +62,26 @@ Tween PunchScale(Transform* transform, glm::vec3 strength, float duration, int v
 
 Tween To(std::function<float()> getter, std::function<void(float)> setter, float to, float duration,
          const Object* target) {
-  return StartValue<float>(TweenKind::Float, std::move(getter), std::move(setter), glm::vec4(to, 0, 0, 0),
-                           duration, target);
+  return StartValue<float>(TweenKind::Float, std::move(getter), std::move(setter),
+                           glm::vec4(to, 0, 0, 0), duration, target);
 }
 
 Tween To(std::function<glm::vec2()> getter, std::function<void(glm::vec2)> setter, glm::vec2 to,
          float duration, const Object* target) {
-  return StartValue<glm::vec2>(TweenKind::Vec2, std::move(getter), std::move(setter), glm::vec4(to, 0, 0),
-                               duration, target);
+  return StartValue<glm::vec2>(TweenKind::Vec2, std::move(getter), std::move(setter),
+                               glm::vec4(to, 0, 0), duration, target);
 }
 
 Tween To(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, glm::vec3 to,
          float duration, const Object* target) {
-  return StartValue<glm::vec3>(TweenKind::Vec3, std::move(getter), std::move(setter), glm::vec4(to, 0),
-                               duration, target);
+  return StartValue<glm::vec3>(TweenKind::Vec3, std::move(getter), std::move(setter),
+                               glm::vec4(to, 0), duration, target);
 }
 
 Tween To(std::function<glm::vec4()> getter, std::function<void(glm::vec4)> setter, glm::vec4 to,
          float duration, const Object* target) {
-  return StartValue<glm::vec4>(TweenKind::Vec4, std::move(getter), std::move(setter), to, duration, target);
+  return StartValue<glm::vec4>(TweenKind::Vec4, std::move(getter), std::move(setter), to, duration,
+                               target);
 }
 
 Tween DelayedCall(float seconds, std::function<void()> fn, bool realTime) {
@@ -99,7 +101,9 @@ int Kill(TweenTag tag, bool complete) {
   return m ? m->KillTag(tag, complete) : 0;
 }
 
-int Complete(TweenTag tag) { return Kill(tag, true); }
+int Complete(TweenTag tag) {
+  return Kill(tag, true);
+}
 
 int KillTarget(const Object* target, bool complete) {
   auto* m = TweenManager::Find();
@@ -110,7 +114,9 @@ int KillTarget(const Transform* transform, bool complete) {
   return transform ? KillTarget(transform->gameObject(), complete) : 0;
 }
 
-int CompleteTarget(const Object* target) { return KillTarget(target, true); }
+int CompleteTarget(const Object* target) {
+  return KillTarget(target, true);
+}
 
 int KillAll(bool complete) {
   auto* m = TweenManager::Find();

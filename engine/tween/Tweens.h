@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>

@@ -47,11 +47,14 @@ TEST(SequenceTest, AppendedTweensPlayOneAfterAnotherAndInsertedOnesAtTheirTime) 
   GameObject* go = GameObject::Create("cart");
   std::vector<std::string> done;
   Transform* t = &go->transform();
-  Sequence s = Tweens::CreateSequence()
-                   .Append(Tweens::LocalMove(t, {1.0f, 0.0f, 0.0f}, 1.0f).OnComplete([&] { done.push_back("x"); }))
-                   .Append(Tweens::LocalMove(t, {1.0f, 1.0f, 0.0f}, 1.0f).SetEase(Ease::Linear))
-                   .Insert(0.0f, Tweens::Scale(t, 2.0f, 0.5f).OnComplete([&] { done.push_back("scale"); }))
-                   .OnComplete([&] { done.push_back("sequence"); });
+  Sequence s =
+      Tweens::CreateSequence()
+          .Append(Tweens::LocalMove(t, {1.0f, 0.0f, 0.0f}, 1.0f).OnComplete([&] {
+            done.push_back("x");
+          }))
+          .Append(Tweens::LocalMove(t, {1.0f, 1.0f, 0.0f}, 1.0f).SetEase(Ease::Linear))
+          .Insert(0.0f, Tweens::Scale(t, 2.0f, 0.5f).OnComplete([&] { done.push_back("scale"); }))
+          .OnComplete([&] { done.push_back("sequence"); });
   EXPECT_FLOAT_EQ(s.Duration(), 2.0f);
   EXPECT_EQ(Tweens::ActiveCount(), 1);  // the children belong to the sequence
   h.Step(kFramesPerSecond / 2);
@@ -77,7 +80,9 @@ TEST(SequenceTest, KilledSequenceCompletesTheRestInTimelineOrderOrStopsSilently)
     int panel = 0;
     Tweens::CreateSequence()
         .AppendCallback([&] { calls.push_back("open"); })
-        .Append(Tweens::LocalMove(&go->transform(), {0.0f, 5.0f, 0.0f}, 1.0f).OnComplete([&] { calls.push_back("moved"); }))
+        .Append(Tweens::LocalMove(&go->transform(), {0.0f, 5.0f, 0.0f}, 1.0f).OnComplete([&] {
+          calls.push_back("moved");
+        }))
         .AppendInterval(1.0f)
         .AppendCallback([&] { calls.push_back("late"); })
         .SetId(&panel)
@@ -100,7 +105,9 @@ TEST(SequenceTest, AChildWhoseTargetIsDestroyedStopsWhileTheRestPlaysOn) {
   int coinLanded = 0;
   bool ended = false;
   Tweens::CreateSequence()
-      .Append(Tweens::LocalMove(&coin->transform(), {3.0f, 0.0f, 0.0f}, 1.0f).OnComplete([&] { ++coinLanded; }))
+      .Append(Tweens::LocalMove(&coin->transform(), {3.0f, 0.0f, 0.0f}, 1.0f).OnComplete([&] {
+        ++coinLanded;
+      }))
       .Insert(0.0f, Tweens::LocalMove(&other->transform(), {3.0f, 0.0f, 0.0f}, 1.0f))
       .OnComplete([&] { ended = true; });
   h.Step(kFramesPerSecond / 2);
@@ -115,8 +122,12 @@ TEST(SequenceTest, DelayedCallsAreCancelledByTagAndCompletedByTag) {
   TestHarness h;
   int pool = 0, panel = 0;
   int returned = 0, opened = 0;
-  Tweens::DelayedCall(1.0f, [&] { ++returned; }, true).SetId(&pool);
-  Tweens::DelayedCall(1.0f, [&] { ++opened; }, true).SetId(&panel);
+  Tweens::DelayedCall(
+      1.0f, [&] { ++returned; }, true)
+      .SetId(&pool);
+  Tweens::DelayedCall(
+      1.0f, [&] { ++opened; }, true)
+      .SetId(&panel);
   h.Step(10);
   EXPECT_EQ(Tweens::Kill(&pool), 1);
   EXPECT_EQ(Tweens::Complete(&panel), 1);  // fires now, as a panel closing mid-opening needs

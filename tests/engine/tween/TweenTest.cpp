@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/quaternion.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -81,7 +80,9 @@ TEST(TweenTest, TweensMoveOncePerFrameBetweenUpdateAndLateUpdate) {
 TEST(TweenTest, StartDelayWaitsThenStartsFromWhereTheValueIsThen) {
   TestHarness h;
   GameObject* go = GameObject::Create("door");
-  Tweens::LocalMove(&go->transform(), {3.0f, 0.0f, 0.0f}, 0.5f).SetDelay(0.5f).SetEase(Ease::Linear);
+  Tweens::LocalMove(&go->transform(), {3.0f, 0.0f, 0.0f}, 0.5f)
+      .SetDelay(0.5f)
+      .SetEase(Ease::Linear);
   h.Step(kFramesPerSecond / 4);
   go->transform().localPosition.x = 1.0f;  // moved by game code during the delay
   h.Step(kFramesPerSecond / 4);
@@ -99,7 +100,8 @@ TEST(TweenTest, ZeroTimeScaleFreezesScaledTweensButNotUnscaledOnesOrRealTimeCall
   Tweens::LocalMove(&scaled->transform(), {1.0f, 0.0f, 0.0f}, 1.0f);
   Tweens::LocalMove(&unscaled->transform(), {1.0f, 0.0f, 0.0f}, 1.0f).SetUpdate(true);
   int realCalls = 0, gameCalls = 0;
-  Tweens::DelayedCall(0.5f, [&] { ++realCalls; }, true);
+  Tweens::DelayedCall(
+      0.5f, [&] { ++realCalls; }, true);
   Tweens::DelayedCall(0.5f, [&] { ++gameCalls; });
   Time::timeScale = 0.0f;
 
@@ -119,7 +121,9 @@ TEST(TweenTest, ZeroTimeScaleFreezesScaledTweensButNotUnscaledOnesOrRealTimeCall
 TEST(TweenTest, AFullScreenOverlayFreezesEveryTweenAndNothingJumpsAfterwards) {
   TestHarness h;
   GameObject* go = GameObject::Create("card");
-  Tweens::LocalMove(&go->transform(), {1.0f, 0.0f, 0.0f}, 1.0f).SetUpdate(true).SetEase(Ease::Linear);
+  Tweens::LocalMove(&go->transform(), {1.0f, 0.0f, 0.0f}, 1.0f)
+      .SetUpdate(true)
+      .SetEase(Ease::Linear);
   h.Step(kFramesPerSecond / 2);
   h.engine().SetScenePaused(true);
   h.Step(kFramesPerSecond * 5);
@@ -154,7 +158,9 @@ TEST(TweenTest, KillWithoutCompleteLeavesTheValueAndCallsNothing) {
   TestHarness h;
   GameObject* go = GameObject::Create("item");
   int completed = 0;
-  Tweens::LocalMove(&go->transform(), {5.0f, 0.0f, 0.0f}, 1.0f).SetId(go).OnComplete([&] { ++completed; });
+  Tweens::LocalMove(&go->transform(), {5.0f, 0.0f, 0.0f}, 1.0f).SetId(go).OnComplete([&] {
+    ++completed;
+  });
   Tweens::DelayedCall(0.5f, [&] { ++completed; }).SetId(go);
   h.Step(10);
   float reached = go->transform().localPosition.x;
@@ -204,7 +210,8 @@ TEST(TweenTest, DestroyedTargetEndsItsTweensSilently) {
   int completed = 0;
   Tweens::LocalMove(&box->transform(), {1.0f, 0.0f, 0.0f}, 1.0f).OnComplete([&] { ++completed; });
   // The setter captures the raw pointer: the target guards it.
-  Tweens::To([gauge] { return gauge->value; }, [gauge](float v) { gauge->value = v; }, 1.0f, 1.0f, gauge)
+  Tweens::To([gauge] { return gauge->value; }, [gauge](float v) { gauge->value = v; }, 1.0f, 1.0f,
+             gauge)
       .OnComplete([&] { ++completed; });
   h.Step(kFramesPerSecond / 2);
   EXPECT_TRUE(Tweens::IsTweeningTarget(gauge));
@@ -243,7 +250,8 @@ TEST(TweenTest, PunchScaleShakesAroundTheStartAndComesBackToIt) {
     TestHarness h;
     GameObject* item = GameObject::Create("item");
     item->transform().localScale = {2.0f, 2.0f, 1.0f};
-    Tweens::PunchScale(&item->transform(), glm::vec3(0.15f, 0.15f, 0.0f), 0.5f, c.vibrato, c.elasticity);
+    Tweens::PunchScale(&item->transform(), glm::vec3(0.15f, 0.15f, 0.0f), 0.5f, c.vibrato,
+                       c.elasticity);
     float highest = 2.0f, lowest = 2.0f;
     for (int f = 0; f < kFramesPerSecond / 2 - 1; ++f) {
       h.Step(1);
@@ -287,7 +295,8 @@ TEST(TweenTest, GenericTweensCarryVectorsAndColours) {
   glm::vec4 colour{1.0f, 1.0f, 1.0f, 0.0f};
   Tweens::To([&] { return anchored; }, [&](glm::vec2 v) { anchored = v; }, glm::vec2(0.0f), 1.0f)
       .SetEase(Ease::Linear);
-  Tweens::To([&] { return colour; }, [&](glm::vec4 v) { colour = v; }, glm::vec4(1.0f, 0.0f, 0.0f, 0.9f), 1.0f)
+  Tweens::To([&] { return colour; }, [&](glm::vec4 v) { colour = v; },
+             glm::vec4(1.0f, 0.0f, 0.0f, 0.9f), 1.0f)
       .SetEase(Ease::Linear);
   h.Step(kFramesPerSecond / 2);
   EXPECT_NEAR(anchored.y, -200.0f, 1e-2f);
@@ -305,7 +314,8 @@ TEST(TweenTest, LoopsRestartOrYoyoAndCompleteAfterTheLastCycle) {
     float atEnd;
   };
   // Linear from 0 to 1 over 1 s per cycle.
-  for (Case c : {Case{LoopType::Restart, 3, 1.0f}, Case{LoopType::Yoyo, 2, 0.0f}, Case{LoopType::Yoyo, 3, 1.0f}}) {
+  for (Case c : {Case{LoopType::Restart, 3, 1.0f}, Case{LoopType::Yoyo, 2, 0.0f},
+                 Case{LoopType::Yoyo, 3, 1.0f}}) {
     SCOPED_TRACE(testing::Message() << "loops " << c.loops);
     TestHarness h;
     float value = 0.0f;
