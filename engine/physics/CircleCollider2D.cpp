@@ -9,7 +9,7 @@ void CircleCollider2D::BuildPieces(const glm::mat3& toBody, float radiusScale,
   p.circle = true;
   p.center = glm::vec2(toBody * glm::vec3(offset, 1.0f));
   p.radius = radius * radiusScale;
-  out.push_back(std::move(p));
+  out.push_back(p);
 }
 
 }  // namespace hush

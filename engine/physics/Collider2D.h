@@ -39,12 +39,16 @@ class Collider2D : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  /// One convex piece of a shape, in the body's frame.
+  /// Most corners of one convex piece (the physics library's limit).
+  static constexpr int kMaxPieceCorners = 8;
+  /// One convex piece of a shape, in the body's frame. Plain data, so the world can rebuild
+  /// pieces every frame without allocating.
   struct Piece {
     bool circle = false;
     glm::vec2 center{0.0f};
     float radius = 0.0f;
-    std::vector<glm::vec2> points;  // polygon corners (3 to 8, any winding)
+    int count = 0;  // polygon corners in use (3 to 8, any winding)
+    glm::vec2 points[kMaxPieceCorners];
   };
 
  protected:

@@ -18,6 +18,8 @@ namespace hush {
 
 namespace {
 
+static_assert(Collider2D::kMaxPieceCorners == b2_maxPolygonVertices);
+
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 // A hand move longer than this within one frame is a jump (spawning, respawning at a random
@@ -65,11 +67,11 @@ b2BodyType ToBox2D(RigidbodyType2D t) {
 
 Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
-float PolygonArea(const std::vector<glm::vec2>& p) {
+float PolygonArea(const Collider2D::Piece& p) {
   float a = 0.0f;
-  for (size_t i = 0; i < p.size(); ++i) {
-    const glm::vec2& u = p[i];
-    const glm::vec2& v = p[(i + 1) % p.size()];
+  for (int i = 0; i < p.count; ++i) {
+    const glm::vec2& u = p.points[i];
+    const glm::vec2& v = p.points[(i + 1) % p.count];
     a += u.x * v.y - u.y * v.x;
   }
   return 0.5f * std::abs(a);
@@ -101,9 +103,9 @@ bool SamePieces(const std::vector<Collider2D::Piece>& a, const std::vector<Colli
   for (size_t i = 0; i < a.size(); ++i) {
     const auto& p = a[i];
     const auto& q = b[i];
-    if (p.circle != q.circle || p.points.size() != q.points.size()) return false;
+    if (p.circle != q.circle || p.count != q.count) return false;
     if (!near(p.center, q.center) || std::abs(p.radius - q.radius) > kShapeEpsilonUnits) return false;
-    for (size_t k = 0; k < p.points.size(); ++k) {
+    for (int k = 0; k < p.count; ++k) {
       if (!near(p.points[k], q.points[k])) return false;
     }
   }
@@ -271,7 +273,8 @@ void PhysicsWorld::SyncCollider(Collider2D* c) {
   }
 
   float radiusScale = std::max(glm::length(glm::vec2(world[0])), glm::length(glm::vec2(world[1])));
-  std::vector<Collider2D::Piece> pieces;
+  std::vector<Collider2D::Piece>& pieces = scratchPieces_;
+  pieces.clear();
   c->BuildPieces(toBody, radiusScale, pieces);
   int layer = go->layer;
   bool same = body == c->builtBody_ && c->builtTrigger_ == c->isTrigger &&
@@ -297,15 +300,13 @@ void PhysicsWorld::SyncCollider(Collider2D* c) {
       circle.m_radius = piece.radius;
       def.shape = &circle;
     } else {
-      if (piece.points.size() < 3 || piece.points.size() > b2_maxPolygonVertices ||
-          PolygonArea(piece.points) < kMinPieceAreaSquareUnits) {
+      if (piece.count < 3 || piece.count > b2_maxPolygonVertices ||
+          PolygonArea(piece) < kMinPieceAreaSquareUnits) {
         continue;
       }
       b2Vec2 corners[b2_maxPolygonVertices];
-      for (size_t k = 0; k < piece.points.size(); ++k) {
-        corners[k].Set(piece.points[k].x, piece.points[k].y);
-      }
-      polygon.Set(corners, static_cast<int32>(piece.points.size()));
+      for (int k = 0; k < piece.count; ++k) corners[k].Set(piece.points[k].x, piece.points[k].y);
+      polygon.Set(corners, piece.count);
       def.shape = &polygon;
     }
     def.density = c->density;
@@ -315,7 +316,7 @@ void PhysicsWorld::SyncCollider(Collider2D* c) {
     def.userData.pointer = reinterpret_cast<uintptr_t>(c);
     c->fixtures_.push_back(body->CreateFixture(&def));
   }
-  c->builtPieces_ = std::move(pieces);
+  c->builtPieces_ = pieces;
   c->builtBody_ = body;
   c->builtTrigger_ = c->isTrigger;
   c->builtDensity_ = c->density;

@@ -9,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/Collider2D.h"
 
 class b2World;
 class b2Body;
@@ -17,7 +18,6 @@ class b2Contact;
 
 namespace hush {
 
-class Collider2D;
 class Rigidbody2D;
 
 /// The engine's 2D physics world: no gravity, one step per frame in the Physics stage, then the
@@ -101,6 +101,7 @@ class PhysicsWorld : public EngineService {
   std::unique_ptr<Callbacks> callbacks_;
   std::unique_ptr<b2World> world_;
   std::vector<Collider2D*> colliders_;
+  std::vector<Collider2D::Piece> scratchPieces_;  // reused by every collider's sync
   std::vector<Rigidbody2D*> bodies_;
   unsigned bodyEpoch_ = 1;  // moves on whenever a body comes or goes
   std::map<PairKey, Pair> pairs_;

@@ -6,8 +6,6 @@ namespace hush {
 
 namespace {
 
-// The physics library's limit on corners per convex piece.
-constexpr size_t kMaxPieceCorners = 8;
 constexpr float kFlatEpsilon = 1e-7f;
 
 float Cross(glm::vec2 a, glm::vec2 b, glm::vec2 c) {
@@ -70,15 +68,15 @@ void PolygonCollider2D::BuildPieces(const glm::mat3& toBody, float /*radiusScale
   std::vector<glm::vec2> outline = points;
   if (SignedArea(outline) < 0.0f) std::reverse(outline.begin(), outline.end());
   std::vector<std::vector<glm::vec2>> parts;
-  if (outline.size() <= kMaxPieceCorners && IsConvex(outline)) {
+  if (outline.size() <= static_cast<size_t>(kMaxPieceCorners) && IsConvex(outline)) {
     parts.push_back(outline);
   } else {
     Triangulate(outline, parts);
   }
   for (const auto& part : parts) {
     Piece piece;
-    for (glm::vec2 c : part) piece.points.push_back(glm::vec2(toBody * glm::vec3(offset + c, 1.0f)));
-    out.push_back(std::move(piece));
+    for (glm::vec2 c : part) piece.points[piece.count++] = glm::vec2(toBody * glm::vec3(offset + c, 1.0f));
+    out.push_back(piece);
   }
 }
 

@@ -101,6 +101,13 @@ TEST(PhysicsBodies, QueriesFilterByLayerAndTriggerAndFindTheNearestHit) {
   EXPECT_NE(Physics2D::OverlapBox({2.5f, 1.0f}, {1.2f, 0.2f}, 0.0f), nullptr);
   EXPECT_NE(Physics2D::OverlapPoint({-2.8f, 0.2f}), nullptr);
   EXPECT_EQ(Physics2D::OverlapPoint({-2.2f, 0.9f}), nullptr);  // outside the slanted side
+  // A concave outline is cut into pieces that leave its notch open.
+  GameObject* ell = GameObject::Create("L");
+  ell->transform().localPosition = {0.0f, -5.0f, 0.0f};
+  ell->AddComponent<PolygonCollider2D>()->points = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+  EXPECT_NE(Physics2D::OverlapPoint({1.8f, -4.5f}), nullptr);
+  EXPECT_NE(Physics2D::OverlapPoint({0.5f, -3.2f}), nullptr);
+  EXPECT_EQ(Physics2D::OverlapPoint({1.5f, -3.5f}), nullptr);
 
   RaycastHit2D hit = Physics2D::Raycast({0.0f, 0.0f}, {1.0f, 0.0f}, 10.0f);
   EXPECT_EQ(hit.collider, near->GetComponent<BoxCollider2D>());
