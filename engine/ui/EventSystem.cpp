@@ -96,7 +96,12 @@ void EventSystem::HandleEvent(const PointerEvent& e) {
   auto it = pressed_.find(e.pointerId);
   switch (e.type) {
     case PointerEventType::Down: {
-      if (it != pressed_.end()) Release(it->second, it->second.position);  // a lost release
+      if (it != pressed_.end()) {
+        // The release of the previous press was lost (focus change): end it without a click.
+        PointerEventData lost = it->second;
+        lost.eligibleForClick = false;
+        Release(lost, lost.position);
+      }
       PointerEventData& d = pressed_[e.pointerId];
       d = PointerEventData{};
       d.pointerId = e.pointerId;

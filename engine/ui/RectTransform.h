@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -31,6 +32,10 @@ class RectTransform : public Component {
  public:
   /// Creates a UI object with a RectTransform under parent (which may be null).
   static RectTransform* Create(std::string name, Transform* parent, const RectSpec& spec = {});
+  /// Creates a UI object with a RectTransform at the root of the scene.
+  static RectTransform* Create(std::string name, std::nullptr_t, const RectSpec& spec = {}) {
+    return Create(std::move(name), static_cast<Transform*>(nullptr), spec);
+  }
   /// Creates a UI object under a parent UI rectangle.
   static RectTransform* Create(std::string name, RectTransform* parent, const RectSpec& spec = {});
 
