@@ -164,10 +164,9 @@ ScenarioResult CheckScenarios(const std::filesystem::path& dir) {
         double tolerance = std::max(kLengthTolerance, e.lengthRounding + 1e-9);
         bool ok = path.complete && std::abs(path.length - e.optimalLength) <= tolerance;
         if (!ok && mismatches++ < 5) {
-          std::printf("mismatch %s (%d,%d)->(%d,%d): got %.5f%s, expected %.5f\n",
-                      mapName.c_str(), queries[i].start.x, queries[i].start.y, queries[i].goal.x,
-                      queries[i].goal.y, path.length, path.complete ? "" : " (incomplete)",
-                      e.optimalLength);
+          std::printf("mismatch %s (%d,%d)->(%d,%d): got %.5f%s, expected %.5f\n", mapName.c_str(),
+                      queries[i].start.x, queries[i].start.y, queries[i].goal.x, queries[i].goal.y,
+                      path.length, path.complete ? "" : " (incomplete)", e.optimalLength);
         }
       }
       double micros = TimeQueries(search, queries);
@@ -184,9 +183,9 @@ ScenarioResult CheckScenarios(const std::filesystem::path& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::filesystem::path mapDir = argc > 1 ? std::filesystem::path(argv[1])
-                                          : std::filesystem::path(HUSH_SOURCE_DIR) / ".." /
-                                                "shared" / "maps";
+  std::filesystem::path mapDir =
+      argc > 1 ? std::filesystem::path(argv[1])
+               : std::filesystem::path(HUSH_SOURCE_DIR) / ".." / "shared" / "maps";
 
   GridSearch maze;
   BuildMaze(maze, 128, 7);

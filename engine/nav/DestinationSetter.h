@@ -19,6 +19,8 @@ class DestinationSetter : public Component {
   void Update() override;
 
  private:
+  void Bind();
+  void Unbind();
   void Apply();
   Ref<PathAgent> agent_;
   int subscription_ = -1;

@@ -28,9 +28,13 @@ GridGraph* GridGraph::Active() {
   return grids.empty() ? nullptr : grids.back();
 }
 
-void GridGraph::OnEnable() { EnabledGrids().push_back(this); }
+void GridGraph::OnEnable() {
+  EnabledGrids().push_back(this);
+}
 
-void GridGraph::OnDisable() { std::erase(EnabledGrids(), this); }
+void GridGraph::OnDisable() {
+  std::erase(EnabledGrids(), this);
+}
 
 void GridGraph::Start() {
   if (!scanned_) Scan();

@@ -1,9 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <vector>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/nav/GridNode.h"

@@ -58,8 +58,8 @@ bool GridMapFile::Parse(const std::string& text, const std::string& name, GridMa
       (key == "height" ? height : width) = value;
     } else {
       return Fail(name, "line " + std::to_string(lineNumber) +
-                            ": expected a header line (type, height, width or map), got '" +
-                            line + "'");
+                            ": expected a header line (type, height, width or map), got '" + line +
+                            "'");
     }
   }
   if (!sawType) return Fail(name, "header 'type': missing, expected 'type octile'");
@@ -71,8 +71,8 @@ bool GridMapFile::Parse(const std::string& text, const std::string& name, GridMa
   for (int y = 0; y < height; ++y) {
     if (!std::getline(in, line)) {
       out = GridMapFile{};
-      return Fail(name, "map: expected " + std::to_string(height) + " rows, found " +
-                            std::to_string(y));
+      return Fail(name,
+                  "map: expected " + std::to_string(height) + " rows, found " + std::to_string(y));
     }
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (static_cast<int>(line.size()) < width) {

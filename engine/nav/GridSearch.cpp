@@ -41,7 +41,9 @@ uint64_t OpenKey(float f, float g) {
   return (uint64_t{std::bit_cast<uint32_t>(f)} << 32) | (~std::bit_cast<uint32_t>(g));
 }
 
-float KeyG(uint64_t key) { return std::bit_cast<float>(~static_cast<uint32_t>(key)); }
+float KeyG(uint64_t key) {
+  return std::bit_cast<float>(~static_cast<uint32_t>(key));
+}
 
 }  // namespace
 
@@ -166,8 +168,8 @@ void GridSearch::Push(int node, int x, int y, double g, int parent, int dx, int 
   s.arriveX = static_cast<int8_t>(dx);
   s.arriveY = static_cast<int8_t>(dy);
   const float gf = static_cast<float>(g);
-  OpenEntry entry{OpenKey(gf + OctileF(x - goalX_, y - goalY_), gf),
-                  node, static_cast<uint16_t>(x), static_cast<uint16_t>(y)};
+  OpenEntry entry{OpenKey(gf + OctileF(x - goalX_, y - goalY_), gf), node, static_cast<uint16_t>(x),
+                  static_cast<uint16_t>(y)};
   // A node pushed again leaves its older entry behind, skipped on pop.
   if (hasHot_) {
     if (entry.key < hot_.key) std::swap(entry, hot_);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -25,7 +24,9 @@ float PhaseOf(const Object* o) {
   return std::fmod(static_cast<float>(o->HandleIndex()) * kGoldenFraction, 1.0f);
 }
 
-bool IsSet(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool IsSet(glm::vec3 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 glm::vec2 RotateTowards(glm::vec2 from, glm::vec2 to, float maxRadians) {
   float a = std::atan2(from.y, from.x);
@@ -44,7 +45,8 @@ GridGraph* PathAgent::ResolveGraph() const {
 }
 
 glm::vec2 PathAgent::Forward() const {
-  glm::vec3 axis = orientation == AgentOrientation::YAxisForward ? transform().up() : transform().right();
+  glm::vec3 axis =
+      orientation == AgentOrientation::YAxisForward ? transform().up() : transform().right();
   glm::vec2 f(axis);
   float len = glm::length(f);
   return len > kDirectionEpsilonUnits ? f / len : glm::vec2(0.0f, 1.0f);

@@ -1,8 +1,7 @@
 #pragma once
-#include <limits>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <limits>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"

@@ -1,8 +1,7 @@
 #pragma once
-#include <vector>
-
 #include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -70,7 +69,7 @@ class Collider2D : public Component {
   float builtFriction_ = 0.0f;
   float builtRestitution_ = 0.0f;
   int builtLayer_ = 0;
-  unsigned attachEpoch_ = 0;       // world's body epoch when attached_ was looked up
+  unsigned attachEpoch_ = 0;            // world's body epoch when attached_ was looked up
   const void* attachParent_ = nullptr;  // parent transform then
   glm::vec2 ownBodyPosition_{0.0f};
   float ownBodyAngle_ = 0.0f;

@@ -22,7 +22,9 @@ std::array<uint32_t, LayerMask::kLayerCount>& Matrix() {
   return rows;
 }
 
-bool ValidLayer(int layer) { return layer >= 0 && layer < LayerMask::kLayerCount; }
+bool ValidLayer(int layer) {
+  return layer >= 0 && layer < LayerMask::kLayerCount;
+}
 
 void Refilter() {
   if (!Engine::Exists()) return;
@@ -46,7 +48,8 @@ class OverlapQuery : public b2QueryCallback {
 
   bool ReportFixture(b2Fixture* f) override {
     if (!Passes(f, filter_)) return true;
-    if (!b2TestOverlap(&shape_, 0, f->GetShape(), 0, xf_, f->GetBody()->GetTransform())) return true;
+    if (!b2TestOverlap(&shape_, 0, f->GetShape(), 0, xf_, f->GetBody()->GetTransform()))
+      return true;
     auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
     if (std::find(out_.begin(), out_.end(), c) == out_.end()) out_.push_back(c);
     return !firstOnly_;

@@ -1,8 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <vector>
-
 #include <glm/vec2.hpp>
+#include <vector>
 
 #include "engine/physics/QueryFilter2D.h"
 #include "engine/physics/RaycastHit2D.h"
@@ -26,7 +25,8 @@ class Physics2D {
   static void ResetLayerCollisions();
 
   /// A collider overlapping the circle, or null.
-  static Collider2D* OverlapCircle(glm::vec2 center, float radius, const QueryFilter2D& filter = {});
+  static Collider2D* OverlapCircle(glm::vec2 center, float radius,
+                                   const QueryFilter2D& filter = {});
   /// Every collider overlapping the circle; returns how many.
   static int OverlapCircleAll(glm::vec2 center, float radius, std::vector<Collider2D*>& out,
                               const QueryFilter2D& filter = {});

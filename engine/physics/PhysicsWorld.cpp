@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
 
@@ -58,14 +57,19 @@ uint64_t HandleKey(const Object* o) {
 
 b2BodyType ToBox2D(RigidbodyType2D t) {
   switch (t) {
-    case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-    case RigidbodyType2D::Static: return b2_staticBody;
+    case RigidbodyType2D::Dynamic:
+      return b2_dynamicBody;
+    case RigidbodyType2D::Kinematic:
+      return b2_kinematicBody;
+    case RigidbodyType2D::Static:
+      return b2_staticBody;
   }
   return b2_dynamicBody;
 }
 
-Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+Collider2D* ColliderOf(b2Fixture* f) {
+  return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+}
 
 float PolygonArea(const Collider2D::Piece& p) {
   float a = 0.0f;
@@ -104,7 +108,8 @@ bool SamePieces(const std::vector<Collider2D::Piece>& a, const std::vector<Colli
     const auto& p = a[i];
     const auto& q = b[i];
     if (p.circle != q.circle || p.count != q.count) return false;
-    if (!near(p.center, q.center) || std::abs(p.radius - q.radius) > kShapeEpsilonUnits) return false;
+    if (!near(p.center, q.center) || std::abs(p.radius - q.radius) > kShapeEpsilonUnits)
+      return false;
     for (int k = 0; k < p.count; ++k) {
       if (!near(p.points[k], q.points[k])) return false;
     }
@@ -147,7 +152,9 @@ PhysicsWorld::~PhysicsWorld() {
   }
 }
 
-PhysicsWorld& PhysicsWorld::Get() { return Engine::Get().Service<PhysicsWorld>(); }
+PhysicsWorld& PhysicsWorld::Get() {
+  return Engine::Get().Service<PhysicsWorld>();
+}
 
 // ---- registration ----
 
@@ -181,7 +188,8 @@ void PhysicsWorld::Unregister(Rigidbody2D* rb) {
     c->attachEpoch_ = 0;
   }
   if (rb->body_) {
-    rb->ownVelocity_ = glm::vec2(rb->body_->GetLinearVelocity().x, rb->body_->GetLinearVelocity().y);
+    rb->ownVelocity_ =
+        glm::vec2(rb->body_->GetLinearVelocity().x, rb->body_->GetLinearVelocity().y);
     world_->DestroyBody(rb->body_);
     rb->body_ = nullptr;
   }
@@ -452,7 +460,9 @@ void PhysicsWorld::OnContact(b2Contact* contact, bool begin) {
     b2WorldManifold m;
     contact->GetWorldManifold(&m);
     int points = contact->GetManifold()->pointCount;
-    b2Vec2 point = points > 0 ? m.points[0] : 0.5f * (fa->GetBody()->GetPosition() + fb->GetBody()->GetPosition());
+    b2Vec2 point = points > 0
+                       ? m.points[0]
+                       : 0.5f * (fa->GetBody()->GetPosition() + fb->GetBody()->GetPosition());
     b2Vec2 va = fa->GetBody()->GetLinearVelocityFromWorldPoint(point);
     b2Vec2 vb = fb->GetBody()->GetLinearVelocityFromWorldPoint(point);
     glm::vec2 normal(m.normal.x, m.normal.y);  // from fixture A towards fixture B
@@ -521,7 +531,8 @@ void PhysicsWorld::Deliver(const Pair& pair, bool entering) {
       collision.otherCollider = self;
       collision.rigidbody = other->attachedRigidbody();
       collision.otherRigidbody = self->attachedRigidbody();
-      collision.gameObject = collision.rigidbody ? collision.rigidbody->gameObject() : other->gameObject();
+      collision.gameObject =
+          collision.rigidbody ? collision.rigidbody->gameObject() : other->gameObject();
       collision.point = pair.point;
       collision.normal = side == 0 ? pair.normal : -pair.normal;
       collision.relativeVelocity = side == 0 ? pair.relativeVelocity : -pair.relativeVelocity;

@@ -1,11 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <map>
 #include <memory>
 #include <utility>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
@@ -74,7 +73,7 @@ class PhysicsWorld : public EngineService {
     bool queued = false;
     bool trigger = false;
     glm::vec2 point{0.0f};
-    glm::vec2 normal{0.0f};  // from a towards b
+    glm::vec2 normal{0.0f};            // from a towards b
     glm::vec2 relativeVelocity{0.0f};  // b's velocity relative to a's
   };
   using PairKey = std::pair<uint64_t, uint64_t>;

@@ -75,7 +75,8 @@ void PolygonCollider2D::BuildPieces(const glm::mat3& toBody, float /*radiusScale
   }
   for (const auto& part : parts) {
     Piece piece;
-    for (glm::vec2 c : part) piece.points[piece.count++] = glm::vec2(toBody * glm::vec3(offset + c, 1.0f));
+    for (glm::vec2 c : part)
+      piece.points[piece.count++] = glm::vec2(toBody * glm::vec3(offset + c, 1.0f));
     out.push_back(piece);
   }
 }

@@ -66,7 +66,7 @@ TEST(GridMapFile, BadFilesFailWithOneErrorLineNamingWhatWasExpected) {
     EXPECT_EQ(map.width, 0);
   }
   const char* scenarios[] = {
-      "0\tm.map\t4\t4\t0\t0\t1\t1\t1.4\n",             // no version line
+      "0\tm.map\t4\t4\t0\t0\t1\t1\t1.4\n",              // no version line
       "version 1\n0\tm.map\t4\t4\t0\t0\t1\n",           // too few fields
       "version 1\n0\tm.map\t4\t4\t0\t0\t9\t1\t1.4\n",   // goal outside the map
       "version 1\n0\tm.map\t4\t4\t0\t0\t1\t1\tlong\n",  // length not a number

@@ -85,7 +85,12 @@ TEST(GridSearch, KnownShortestPathsAroundWalls) {
   };
   const Case cases[] = {
       {"open diagonal", "....\n....\n....\n....\n", {0, 0}, {3, 3}, 3 * kSqrt2, true},
-      {"round a post, no corner cutting", ".....\n..@..\n.....\n", {0, 1}, {4, 1}, 2 + 2 * kSqrt2, true},
+      {"round a post, no corner cutting",
+       ".....\n..@..\n.....\n",
+       {0, 1},
+       {4, 1},
+       2 + 2 * kSqrt2,
+       true},
       {"round a long wall", ".......\n.@@@@@.\n.......\n", {3, 0}, {3, 2}, 8.0, true},
       {"start equals goal", "...\n", {1, 0}, {1, 0}, 0.0, true},
       {"diagonal gap is closed", ".@\n@.\n", {0, 0}, {1, 1}, 0.0, false},
@@ -175,7 +180,8 @@ TEST(GridSearch, SmoothingKeepsOnlyCornersThatLinesOfSightNeed) {
   g.Smooth(poly, smooth);
   ASSERT_GE(smooth.size(), 3u);  // the block is in the way
   EXPECT_LT(smooth.size(), poly.size());
-  for (size_t i = 1; i < smooth.size(); ++i) EXPECT_TRUE(g.HasLineOfSight(smooth[i - 1], smooth[i]));
+  for (size_t i = 1; i < smooth.size(); ++i)
+    EXPECT_TRUE(g.HasLineOfSight(smooth[i - 1], smooth[i]));
   EXPECT_FALSE(g.HasLineOfSight({0.5f, 3.5f}, {9.5f, 2.5f}));
   // Exactly through a corner between two blocked cells is not a way through.
   GridSearch d = FromText(".@\n@.\n");

@@ -52,7 +52,7 @@ TEST(GridGraph, ScanBlocksExactlyTheCellsNearSolidObstacleColliders) {
   GameObject* trigger = MakeBox("Trigger", {-1.75f, -1.75f}, {0.4f, 0.4f});
   trigger->GetComponent<BoxCollider2D>()->isTrigger = true;
   MakeBox("Furniture", {1.75f, 1.75f}, {0.4f, 0.4f}, 0);  // not an obstacle layer
-  h.Step(1);  // the grid scans before its first frame
+  h.Step(1);                                              // the grid scans before its first frame
   ASSERT_TRUE(s.grid->IsScanned());
   ASSERT_EQ(s.grid->nodes.size(), 100u);
   for (const GridNode& n : s.grid->nodes) {
@@ -170,8 +170,8 @@ TEST(PathAgent, WalksRoundTheWallAndReportsBothConditionsOnArrival) {
   // It walks the last bit onto the marker and stands.
   h.Step(10);
   EXPECT_EQ(s.agent->velocity(), glm::vec3(0.0f));
-  EXPECT_NEAR(glm::distance(s.agentObject->transform().position(), glm::vec3(1.5f, 0.0f, 0.0f)), 0.0f,
-              1e-3f);
+  EXPECT_NEAR(glm::distance(s.agentObject->transform().position(), glm::vec3(1.5f, 0.0f, 0.0f)),
+              0.0f, 1e-3f);
 
   // Moving the marker away makes the destination unreached at once.
   s.marker->transform().localPosition = {1.5f, 2.0f, 0.0f};

@@ -41,9 +41,7 @@ struct TriggerScene {
 class HandMover : public Component {
  public:
   float speed = 3.0f;
-  void Update() override {
-    transform().localPosition.x += speed * (1.0f / 60.0f);
-  }
+  void Update() override { transform().localPosition.x += speed * (1.0f / 60.0f); }
 };
 
 TEST(PhysicsContacts, WalkingThroughATriggerEntersOnceAndExitsOnce) {
@@ -70,10 +68,18 @@ TEST(PhysicsContacts, LeavingByDisableDeactivateOrDestroySendsOneExit) {
     h.Step(2);
     ASSERT_EQ(s.zoneLog->events, (Events{"enter:Walker"}));
     switch (leave) {
-      case Leave::DisableCollider: s.walkerCollider->SetEnabled(false); break;
-      case Leave::DeactivateObject: s.walker->SetActive(false); break;
-      case Leave::DestroyObject: Destroy(s.walker); break;
-      case Leave::DisableBody: s.walker->GetComponent<Rigidbody2D>()->SetEnabled(false); break;
+      case Leave::DisableCollider:
+        s.walkerCollider->SetEnabled(false);
+        break;
+      case Leave::DeactivateObject:
+        s.walker->SetActive(false);
+        break;
+      case Leave::DestroyObject:
+        Destroy(s.walker);
+        break;
+      case Leave::DisableBody:
+        s.walker->GetComponent<Rigidbody2D>()->SetEnabled(false);
+        break;
     }
     h.Step(3);
     EXPECT_EQ(s.zoneLog->events, (Events{"enter:Walker", "exit:Walker"}));
