@@ -38,7 +38,13 @@ class Transform;
 /// Colours go through glm::vec4 (r, g, b, a); 2D anchored or scroll positions through
 /// glm::vec2. Getters and setters run every frame, so keep them to a read and a write.
 ///
+/// Each function returns a handle for chaining options (see Tween.h):
+///
+///     Tweens::Scale(&rect->transform(), 1.0f, 0.35f).SetEase(Ease::OutBack).SetDelay(0.1f)
+///         .SetUpdate(true).SetId(this).OnComplete([this] { FinShow(); });
+///
 /// Views and panels tag what they start (SetId(this)) and Kill(this) before starting anew.
+/// Designer-set tweens on level objects are TweenAnimation components.
 namespace Tweens {
 
 /// Moves the world position to `to`.
