@@ -3,6 +3,7 @@
 
 #include "engine/ads/AdService.h"
 #include "engine/ads/HouseAdOverlay.h"
+#include "engine/ads/HouseAdPainter.h"
 #include "engine/ads/LocalAdNetwork.h"
 #include "engine/core/Engine.h"
 
@@ -27,6 +28,7 @@ class AdServiceHost final : public EngineService {
 
  private:
   HouseAdOverlay overlay_;
+  HouseAdPainter painter_{overlay_};
   std::unique_ptr<AdService> service_;  // declared after the overlay: goes first
   LocalAdNetwork* local_ = nullptr;
   int systemId_ = 0;

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/ads/HouseAdOverlay.h"
+#include "engine/ads/HouseAdPainter.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/core/Component.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
@@ -100,4 +104,25 @@ TEST_F(HouseAdOverlayTest, PauseThatWasOnBeforeTheAdStaysOn) {
   h.StepSeconds(0.5f);
   EXPECT_EQ(calls, Calls{"closed.watched"});
   EXPECT_TRUE(h.engine().IsScenePaused());
+}
+
+TEST_F(HouseAdOverlayTest, PainterDrawsOnTopOnlyWhileAnAdIsUp) {
+  auto device = RenderDevice::CreateSoftware(960, 540);
+  RenderSystem::Get().SetDevice(device.get());
+  HouseAdPainter painter(overlay);
+  auto screenItems = [] {
+    int n = 0;
+    for (const DrawItem& item : RenderSystem::Get().lastFrame().items()) n += item.order.space == DrawSpace::Screen;
+    return n;
+  };
+  h.Step();
+  EXPECT_EQ(screenItems(), 0);
+  ASSERT_TRUE(overlay.Present(Ad(AdFormat::Rewarded, 3.0f)));
+  h.Step(30);
+  EXPECT_GT(screenItems(), 5) << "backdrop, card, texts, bar, close button";
+  if (const char* path = std::getenv("HUSH_HOUSE_AD_SHOT")) RenderSystem::Get().SaveScreenshot(path);
+  overlay.Close();
+  h.Step();
+  EXPECT_EQ(screenItems(), 0);
+  RenderSystem::Get().SetDevice(nullptr);
 }
