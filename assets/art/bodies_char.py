@@ -440,8 +440,8 @@ def build_character(sheet, bird_parts):
 
     b.slot("shadow", "root", "shadow")
     b.slot("back", "back", "back")
-    b.slot("legB", "legB", "legB", color="#d9d4e0")  # the far side sits a touch in shadow
-    b.slot("armB", "armB", "armB", color="#d9d4e0")
+    b.slot("legB", "legB", "legB", color=FAR_SIDE)
+    b.slot("armB", "armB", "armB", color=FAR_SIDE)
     b.slot("legF", "legF", "legF")
     b.slot("torso", "torso", "torso")
     b.slot("hairBack", "head", "hairBack")
@@ -487,9 +487,19 @@ def show_bird():
     return {s: {"attachment": show([(0, s)])} for s in BIRD_SLOTS}
 
 
+FAR_SIDE = "#d9d4e0"  # the far arm and leg sit a touch in shadow
+TINTED_SLOTS = {"head": "#ffffff", "torso": "#ffffff", "legF": "#ffffff", "armF": "#ffffff", "hair": "#ffffff",
+                "hat": "#ffffff", "hairBack": "#ffffff", "legB": FAR_SIDE, "armB": FAR_SIDE}
+
+
 def face(pts_eyes=None, pts_mouth=None):
-    return {"eyes": {"attachment": show(pts_eyes or [(0, "eyes")])},
-            "mouth": {"attachment": show(pts_mouth or [(0, "mouth")])}}
+    """Face keys, and the body's own colours, for every animation but the death: keyed slots
+    hold between animations, so a revived character must get its colour and eyes back."""
+    slots = {"eyes": {"attachment": show(pts_eyes or [(0, "eyes")])},
+             "mouth": {"attachment": show(pts_mouth or [(0, "mouth")])}}
+    for slot, c in TINTED_SLOTS.items():
+        slots[slot] = {"color": colour([(0, c)])}
+    return slots
 
 
 def character_animations(b):
@@ -552,16 +562,13 @@ def character_animations(b):
         "armF": {"rotate": rot([(0, 0), (0.1, 130), (0.4, 100), (0.7, 130), (1.0, 90), (d, 0)])},
         "armB": {"rotate": rot([(0, 0), (0.1, -130), (0.4, -100), (0.7, -130), (1.0, -90), (d, 0)])},
         "stars": {"rotate": rot([(0, 0), (d, 720)], "linear"), "scale": scale([(0, (0.4, 0.4)), (0.15, (1, 1)), (1.0, (1, 1)), (d, (0.3, 0.3))])},
-    }, slots={
-        "eyes": {"attachment": show([(0, "eyes_swirl"), (1.05, "eyes")])},
-        "mouth": {"attachment": show([(0, "mouth_o"), (1.05, "mouth")])},
-        "stars": {"attachment": show([(0, "stars"), (1.1, None)])},
-    }, duration=d)
+    }, slots=dict(face([(0, "eyes_swirl"), (1.05, "eyes")], [(0, "mouth_o"), (1.05, "mouth")]),
+                  stars={"attachment": show([(0, "stars"), (1.1, None)])}), duration=d)
 
     d = 1.0
     grey = "#b9b2c6"
     fade = colour([(0, "#ffffff"), (0.55, "#ffffff"), (d, grey)])
-    fade_back = colour([(0, "#d9d4e0"), (0.55, "#d9d4e0"), (d, "#a29cb0")])
+    fade_back = colour([(0, FAR_SIDE), (0.55, FAR_SIDE), (d, "#a29cb0")])
     slots = {"eyes": {"attachment": show([(0, "eyes"), (0.12, "eyes_x")])},
              "mouth": {"attachment": show([(0, "mouth_o")])}}
     slots.update(hide_bird())

@@ -106,12 +106,4 @@ void Animation::Apply(Skeleton& skeleton, float time) const {
   }
 }
 
-void Animation::ResetKeyedSlots(Skeleton& skeleton) const {
-  const SkeletonData& data = skeleton.Data();
-  for (const ColorTimeline& t : colorTimelines) skeleton.SetSlotColor(t.slot, data.slots[t.slot].color);
-  for (const AttachmentTimeline& t : attachmentTimelines) {
-    skeleton.SetSlotAttachmentKey(t.slot, data.slots[t.slot].attachmentKey);
-  }
-}
-
 }  // namespace hush

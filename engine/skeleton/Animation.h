@@ -84,8 +84,6 @@ class Animation {
   /// Poses the skeleton at `time` seconds into the animation. Bones should be in their setup
   /// pose first: rotations and translations add to it and scales multiply it.
   void Apply(Skeleton& skeleton, float time) const;
-  /// Puts back the setup attachment and tint of every slot this animation keys.
-  void ResetKeyedSlots(Skeleton& skeleton) const;
 };
 
 }  // namespace hush

@@ -14,6 +14,9 @@ namespace {
 // A frame can pass many loops of a very short animation; beyond this many passes in one update
 // the rest are skipped rather than flooding subscribers after a long hitch.
 constexpr int kMaxLoopPassesPerUpdate = 8;
+// A looping play head is folded back after this many passes, so hours of idling never cost
+// float precision (events would start to double or go missing).
+constexpr float kFoldAfterLoops = 1024.0f;
 }  // namespace
 
 bool AnimationPlayer::SetAnimation(std::string_view name, bool loop) {
@@ -24,7 +27,6 @@ bool AnimationPlayer::SetAnimation(std::string_view name, bool loop) {
                std::string(name) + "\"");
     return false;
   }
-  if (current_ && current_ != next) pendingResets_.push_back(current_);
   current_ = next;
   loop_ = loop;
   trackTime_ = 0.0f;
@@ -34,7 +36,6 @@ bool AnimationPlayer::SetAnimation(std::string_view name, bool loop) {
 }
 
 void AnimationPlayer::Clear() {
-  if (current_) pendingResets_.push_back(current_);
   current_ = nullptr;
   trackTime_ = 0.0f;
   ++generation_;
@@ -73,6 +74,8 @@ void AnimationPlayer::Update(float deltaSeconds) {
   trackTime_ = to;
   if (!current_->events.empty()) RaiseEvents(from, to);
   started_ = true;
+  const float d = current_ ? current_->duration : 0.0f;
+  if (loop_ && d > 0.0f && trackTime_ > kFoldAfterLoops * d) trackTime_ = std::fmod(trackTime_, d);
 }
 
 void AnimationPlayer::RaiseEvents(float from, float to) {
@@ -108,8 +111,6 @@ void AnimationPlayer::RaiseEvents(float from, float to) {
 }
 
 void AnimationPlayer::Apply(Skeleton& skeleton) {
-  for (const Animation* a : pendingResets_) a->ResetKeyedSlots(skeleton);
-  pendingResets_.clear();
   skeleton.SetBonesToSetupPose();
   if (current_) current_->Apply(skeleton, AnimationTime());
 }

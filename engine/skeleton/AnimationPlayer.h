@@ -42,7 +42,8 @@ class AnimationPlayer {
   bool Loop() const { return loop_; }
   /// Seconds into the current animation (wrapped when looping, held at the end otherwise).
   float AnimationTime() const;
-  /// Seconds played since the current animation started, loops included.
+  /// Seconds played since the current animation started, loops included (a long-running loop
+  /// is folded back by whole passes now and then).
   float TrackTime() const { return trackTime_; }
   /// Whether a non-looping animation has reached its end.
   bool IsComplete() const;
@@ -55,8 +56,10 @@ class AnimationPlayer {
   /// once per pass, in time order. A handler may change the animation; later events of the
   /// old one are then dropped.
   void Update(float deltaSeconds);
-  /// Poses the skeleton: bones from the setup pose plus the current animation, and slots the
-  /// previous animation keyed back to their setup state.
+  /// Poses the skeleton: bones from the setup pose plus the current animation. Slot attachments
+  /// and tints are set where the current animation keys them and otherwise hold what they
+  /// last showed (a carried bird stays through a stun); Skeleton::SetSlotsToSetupPose puts
+  /// them back.
   void Apply(Skeleton& skeleton);
 
   /// Raised for each event the play head passes.
@@ -69,7 +72,6 @@ class AnimationPlayer {
 
   const SkeletonData* data_;
   const Animation* current_ = nullptr;
-  std::vector<const Animation*> pendingResets_;  // animations whose keyed slots need putting back
   bool loop_ = false;
   float trackTime_ = 0.0f;
   bool started_ = false;  // whether events at time 0 have had their chance

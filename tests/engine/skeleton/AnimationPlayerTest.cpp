@@ -71,16 +71,21 @@ TEST(AnimationPlayer, EventsFireOncePerPassAcrossLoopBoundaries) {
   SkeletonRig rig(Mini());
   EventLog log(rig);
   rig.SetAnimation("walk", true);  // events at 0 (int 1) and 0.5 (int 7), duration 1
-  rig.Update(0.1f);
-  EXPECT_EQ(log.fired, (std::vector<std::string>{"step@0.0/1"}));
-  rig.Update(0.4f);  // lands exactly on 0.5
-  rig.Update(0.2f);
-  EXPECT_EQ(log.fired.size(), 2u);
-  rig.Update(0.4f);  // 0.7 -> 1.1 passes the loop start
+  // Quarter steps land exactly on the events: each fires on arrival, never again on leaving.
+  std::vector<std::string> expected[] = {{"step@0.0/1"}, {"step@0.5/7"}, {}, {"step@0.0/1"}, {}};
+  for (const auto& fired : expected) {
+    log.fired.clear();
+    rig.Update(0.25f);
+    EXPECT_EQ(log.fired, fired) << rig.Player().TrackTime();
+  }
+  rig.Update(0.1f);  // 1.35
+  rig.Update(0.4f);  // 1.75 passes 1.5
+  EXPECT_EQ(log.fired, (std::vector<std::string>{"step@0.5/7"}));
+  rig.Update(0.35f);  // 2.1 passes the loop start
   EXPECT_EQ(log.fired.back(), "step@0.0/1");
-  EXPECT_EQ(log.fired.size(), 3u);
+  EXPECT_EQ(log.fired.size(), 2u);
   log.fired.clear();
-  rig.Update(2.0f);  // 1.1 -> 3.1: two whole passes in one frame, in order
+  rig.Update(2.0f);  // 2.1 -> 4.1: two whole passes in one frame, in order
   EXPECT_EQ(log.fired, (std::vector<std::string>{"step@0.5/7", "step@0.0/1", "step@0.5/7",
                                                  "step@0.0/1"}));
   log.fired.clear();
@@ -109,14 +114,18 @@ TEST(AnimationPlayer, NonLoopingEventsFireOnceAndAHandlerMaySwitchAnimation) {
   EXPECT_EQ(log.fired.size(), 2u);
 }
 
-TEST(AnimationPlayer, SwitchingAwayPutsKeyedSlotsBack) {
+TEST(AnimationPlayer, KeyedSlotsHoldUntilKeyedAgainOrReset) {
   SkeletonRig rig(Mini());
+  const int body = Mini()->FindSlot("body");
   rig.SetAnimation("fade", false);
   rig.Update(0.5f);
-  EXPECT_FLOAT_EQ(rig.GetSkeleton().Slots()[Mini()->FindSlot("body")].color.a, 0.0f);
-  rig.SetAnimation("walk", true);
-  rig.Update(0.0f);
-  EXPECT_FLOAT_EQ(rig.GetSkeleton().Slots()[Mini()->FindSlot("body")].color.a, 1.0f);
+  EXPECT_FLOAT_EQ(rig.GetSkeleton().Slots()[body].color.a, 0.0f);
+  rig.SetAnimation("walk", true);  // walk keys no slot: the faded body stays faded
+  rig.Update(0.1f);
+  EXPECT_FLOAT_EQ(rig.GetSkeleton().Slots()[body].color.a, 0.0f);
+  rig.SetSlotsToSetupPose();
+  rig.Update(0.1f);
+  EXPECT_FLOAT_EQ(rig.GetSkeleton().Slots()[body].color.a, 1.0f);
 }
 
 }  // namespace

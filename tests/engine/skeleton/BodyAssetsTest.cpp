@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/skeleton/SkeletonLoader.h"
+#include "engine/skeleton/SkeletonRig.h"
 
 namespace hush {
 namespace {
@@ -121,6 +122,40 @@ TEST(BodyAssets, LooksAndBirdsAreAllDistinct) {
     }
     EXPECT_TRUE(bodies.insert(key.str()).second) << "bird " << i;
   }
+}
+
+// What the game's carrying and revive rules rely on: the bird shows only with the _bird set and
+// survives a stun; a death greys the body out and the next idle brings it back.
+TEST(BodyAssets, CharacterCarriesABirdThroughAStunAndRecoversFromDeath) {
+  auto data = SkeletonLoader::Load(std::string(HUSH_SOURCE_DIR) + "/assets/skeletons/character.json");
+  ASSERT_TRUE(data);
+  SkeletonRig rig(data);
+  Skin carried("character-base");
+  carried.AddSkin(*rig.FindSkin("Char/skin03"));
+  carried.AddSkin(*rig.FindSkin("Bird/I2"));
+  rig.SetSkin(carried);
+  const Skeleton& sk = rig.GetSkeleton();
+  auto play = [&](const char* name, bool loop, float seconds) {
+    rig.SetAnimation(name, loop);
+    rig.Update(seconds);
+  };
+  play("walk_bird", true, 0.3f);
+  EXPECT_EQ(sk.GetAttachmentName("birdBody"), "bird2_body");
+  play("stun", false, 0.5f);
+  EXPECT_EQ(sk.GetAttachmentName("birdBody"), "bird2_body");
+  EXPECT_EQ(sk.GetAttachmentName("eyes"), "eyes_swirl");
+  play("walk", true, 0.3f);  // delivered: the skin stays, the bird goes
+  EXPECT_EQ(sk.GetAttachmentName("birdBody"), "");
+  EXPECT_EQ(sk.GetAttachmentName("eyes"), "eyes_open");
+
+  play("die_grundle", false, 5.0f);
+  const int head = data->FindSlot("head");
+  EXPECT_LT(sk.Slots()[head].color.r, 0.9f);
+  EXPECT_EQ(sk.GetAttachmentName("eyes"), "eyes_x");
+  play("idle", true, 0.1f);
+  EXPECT_FLOAT_EQ(sk.Slots()[head].color.r, 1.0f);
+  EXPECT_EQ(sk.GetAttachmentName("eyes"), "eyes_open");
+  EXPECT_EQ(sk.GetAttachmentName("head"), "head_skin_4");
 }
 
 }  // namespace

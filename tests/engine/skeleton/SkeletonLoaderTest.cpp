@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/skeleton/SkeletonLoader.h"
+#include "engine/skeleton/SkeletonRig.h"
 
 namespace hush {
 namespace {
@@ -98,6 +102,39 @@ TEST(SkeletonLoader, BrokenFilesGiveOneLineNamingTheItem) {
   LogCapture log;
   EXPECT_TRUE(SkeletonLoader::Parse(base, "good.json"));
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+// Damaged files (cut short, bytes changed) must never crash the loader: either the file still
+// reads, or it is refused with exactly one error line.
+TEST(SkeletonLoader, MangledFilesAreRefusedWithOneLineNeverACrash) {
+  std::ifstream in(kMini);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(text.empty());
+  std::mt19937 random(7);
+  const char kNoise[] = "{}[]\":,0123456789-.eE \\abcxyz#";
+  int refused = 0;
+  for (int i = 0; i < 1500; ++i) {
+    std::string damaged = text;
+    if (i % 5 == 0) {
+      damaged.resize(random() % damaged.size());
+    } else {
+      for (int k = 0; k < 1 + i % 4; ++k) damaged[random() % damaged.size()] = kNoise[random() % (sizeof kNoise - 1)];
+    }
+    LogCapture log;
+    auto data = SkeletonLoader::Parse(damaged, "damaged.json");
+    EXPECT_EQ(log.Count(LogLevel::Error), data ? 0 : 1) << damaged;
+    if (data) {
+      SkeletonRig rig(data);  // whatever still loads must also pose and play
+      for (const Animation& a : data->animations) {
+        rig.SetAnimation(a.name, true);
+        rig.Update(0.7f);
+      }
+      std::vector<PosedQuad> quads;
+      rig.CollectQuads(quads);
+    }
+    refused += !data;
+  }
+  EXPECT_GT(refused, 500);
 }
 
 TEST(SkeletonLoader, MissingFileIsReportedNotThrown) {
