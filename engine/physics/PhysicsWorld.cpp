@@ -340,6 +340,7 @@ void PhysicsWorld::SyncBodies(float seconds) {
     if (b->GetType() != type) b->SetType(type);
     if (b->IsFixedRotation() != rb->fixedRotation) b->SetFixedRotation(rb->fixedRotation);
     b->SetLinearDamping(rb->linearDamping);
+    rb->lastStepSeconds_ = seconds;
     b->SetAngularDamping(rb->angularDamping);
 
     const Transform& t = rb->transform();
@@ -364,6 +365,8 @@ void PhysicsWorld::SyncBodies(float seconds) {
       rb->ownVelocity_ = glm::vec2(own.x, own.y);
       glm::vec2 v = rb->ownVelocity_ + delta / seconds;
       b->SetLinearVelocity(b2Vec2(v.x, v.y));
+      // Damping is for the body's own velocity; the hand move is made in full.
+      b->SetLinearDamping(0.0f);
       rb->handMoved_ = true;
     }
     rb->syncedAngle_ = angle;
@@ -386,7 +389,10 @@ void PhysicsWorld::WriteBack() {
     rb->syncedPosition_ = t.position2D();
     rb->syncedAngle_ = AngleOf(t);
     if (rb->handMoved_) {
+      // The own velocity is damped the way the simulation would have damped it.
+      rb->ownVelocity_ /= 1.0f + rb->lastStepSeconds_ * rb->linearDamping;
       b->SetLinearVelocity(b2Vec2(rb->ownVelocity_.x, rb->ownVelocity_.y));
+      b->SetLinearDamping(rb->linearDamping);
       rb->handMoved_ = false;
     }
   }

@@ -27,14 +27,19 @@ enum class RigidbodyType2D {
 /// a dynamic body moved by hand; a move longer than a teleport distance jumps instead.
 class Rigidbody2D : public Component {
  public:
+  /// Default linear damping: a character shoved by another stops after a short slide.
+  static constexpr float kTopDownDampingPerSecond = 5.0f;
+
   ~Rigidbody2D() override;
 
   /// How the body moves; may change at any time.
   RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;
   /// Contacts never turn the body.
   bool fixedRotation = false;
-  /// Slows the body's own velocity (per second); 0 keeps it.
-  float linearDamping = 0.0f;
+  /// Slows the body's own velocity (per second). Seen from above there is a floor under
+  /// everything, so by default a push dies away within a second instead of gliding on; 0 keeps
+  /// the velocity for good.
+  float linearDamping = kTopDownDampingPerSecond;
   /// Slows the body's spin (per second).
   float angularDamping = 0.05f;
 
@@ -56,6 +61,7 @@ class Rigidbody2D : public Component {
   float syncedAngle_ = 0.0f;        // radians
   glm::vec2 ownVelocity_{0.0f};     // velocity to restore after a step that made a hand move
   bool handMoved_ = false;
+  float lastStepSeconds_ = 0.0f;
 };
 
 }  // namespace hush

@@ -72,6 +72,7 @@ TEST(PhysicsBodies, HandMovesAddToTheBodysOwnVelocityWithoutChangingIt) {
   TestHarness h;
   GameObject* walker = MakeWalker();
   auto* rb = walker->GetComponent<Rigidbody2D>();
+  rb->linearDamping = 0.0f;
   h.Step(10);
   EXPECT_EQ(rb->velocity(), glm::vec2(0.0f));
   rb->SetVelocity({0.0f, 2.0f});
@@ -82,6 +83,12 @@ TEST(PhysicsBodies, HandMovesAddToTheBodysOwnVelocityWithoutChangingIt) {
   EXPECT_NEAR(moved.x, 2.5f, 1e-3f);
   EXPECT_NEAR(rb->velocity().x, 0.0f, 1e-5f);
   EXPECT_NEAR(rb->velocity().y, 2.0f, 1e-5f);
+
+  // With the default damping a shove dies away.
+  rb->linearDamping = Rigidbody2D::kTopDownDampingPerSecond;
+  walker->GetComponent<Walker>()->SetEnabled(false);
+  h.Step(60);
+  EXPECT_LT(glm::length(rb->velocity()), 0.05f);
 }
 
 TEST(PhysicsBodies, QueriesFilterByLayerAndTriggerAndFindTheNearestHit) {
