@@ -28,9 +28,13 @@ Engine::~Engine() {
   }
   routines_.clear();
   calls_.clear();
-  // Services go in reverse order of creation: later services may use earlier ones.
-  while (!services_.empty()) services_.pop_back();
-  serviceIndex_.clear();
+  // Services go in reverse order of creation: later services may use earlier ones, and one
+  // already gone is no longer found.
+  while (!services_.empty()) {
+    size_t last = services_.size() - 1;
+    std::erase_if(serviceIndex_, [last](const auto& entry) { return entry.second == last; });
+    services_.pop_back();
+  }
   systems_.clear();
   gCurrent = previous_;
 }
@@ -72,11 +76,22 @@ void Engine::RemoveSystem(int id) {
 }
 
 void Engine::RunStage(FrameStage stage) {
-  for (size_t i = 0; i < systems_.size(); ++i) {
-    if (systems_[i].stage != stage || !systems_[i].fn) continue;
-    if (scenePaused_ && !systems_[i].runWhilePaused) continue;
-    auto fn = systems_[i].fn;  // a system may add systems while it runs
-    fn();
+  // A system may add or remove systems while it runs (a service made on first use registers
+  // itself), so the stage runs the systems it had when it began, each exactly once.
+  stageSnapshot_.clear();
+  for (const System& s : systems_) {
+    if (s.stage == stage && s.fn && (!scenePaused_ || s.runWhilePaused)) stageSnapshot_.push_back(s.id);
+  }
+  for (size_t k = 0; k < stageSnapshot_.size(); ++k) {
+    int id = stageSnapshot_[k];
+    for (const System& s : systems_) {
+      if (s.id != id) continue;
+      if (s.fn) {
+        auto fn = s.fn;
+        fn();
+      }
+      break;
+    }
   }
 }
 

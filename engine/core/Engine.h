@@ -199,6 +199,7 @@ class Engine {
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
   std::vector<DelayedCall> calls_;
   std::vector<System> systems_;
+  std::vector<int> stageSnapshot_;
   std::vector<std::unique_ptr<EngineService>> services_;
   std::unordered_map<std::type_index, size_t> serviceIndex_;
   Engine* previous_ = nullptr;
