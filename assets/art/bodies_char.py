@@ -288,6 +288,9 @@ LEG_PIVOT = (22, 8)
 LEG = (f'<rect x="8" y="0" width="28" height="58" rx="11" fill="#f4f4f4" {S}/>'
        f'<path d="M4,58 Q4,78 26,78 L46,78 Q56,78 54,66 Q50,54 34,54 L10,54 Z" fill="#575757" {S}/>'
        f'<path d="M14,64 Q24,60 36,62" fill="none" stroke="#8c8c8c" stroke-width="5" stroke-linecap="round"/>')
+# A short sleeve in the shirt's colour caps each arm, so arms join the body instead of floating.
+SLEEVE = (f'<path d="M3,14 C3,-2 33,-2 33,14 L33,30 Q18,36 3,30 Z" fill="#f4f4f4" {S}/>'
+          f'<path d="M7,26 Q18,31 29,26" fill="none" stroke="{GREY_SHADE}" stroke-width="4" stroke-linecap="round"/>')
 ARM_FRAME = (0, 0, 36, 68)
 ARM_PIVOT = (18, 9)
 ARM = (f'<rect x="6" y="0" width="24" height="62" rx="12" fill="#ffffff" {S}/>'
@@ -382,6 +385,8 @@ def look_attachments(body, look):
         "head": body.att(f"head_{tone}", "head", tint=tone),
         "armB": body.att(f"arm_{tone}", "arm", tint=tone),
         "armF": f"arm_{tone}",
+        "sleeveB": body.att(f"sleeve_{shirt}", "sleeve", tint=shirt),
+        "sleeveF": f"sleeve_{shirt}",
         "torso": body.att(f"torso_{torso}_{shirt}", f"torso_{torso}", tint=shirt),
         "legB": body.att(f"leg_{pants}", "leg", tint=pants),
         "legF": f"leg_{pants}",
@@ -414,6 +419,7 @@ def draw_character_parts(sheet):
         sheet.add(f"torso_{style}", TORSO_FRAME, TORSO_PIVOT, torso_svg(style))
     sheet.add("leg", LEG_FRAME, LEG_PIVOT, LEG)
     sheet.add("arm", ARM_FRAME, ARM_PIVOT, ARM)
+    sheet.add("sleeve", (0, -4, 36, 42), ARM_PIVOT, SLEEVE)
     sheet.add("tube", TUBE_FRAME, TUBE_PIVOT, tube_svg(False))
     sheet.add("tube_check", TUBE_FRAME, TUBE_PIVOT, tube_svg(True))
     sheet.add("stars", (0, 0, 160, 64), (80, 34), STARS)
@@ -442,6 +448,7 @@ def build_character(sheet, bird_parts):
     b.slot("back", "back", "back")
     b.slot("legB", "legB", "legB", color=FAR_SIDE)
     b.slot("armB", "armB", "armB", color=FAR_SIDE)
+    b.slot("sleeveB", "armB", "sleeveB", color=FAR_SIDE)
     b.slot("legF", "legF", "legF")
     b.slot("torso", "torso", "torso")
     b.slot("hairBack", "head", "hairBack")
@@ -453,6 +460,7 @@ def build_character(sheet, bird_parts):
     bird_slots(b, {"birdTail": "birdTail", "birdBody": "bird", "birdFace": "bird",
                    "birdCrest": "birdCrest", "birdWing": "birdWing"})
     b.slot("armF", "armF", "armF")
+    b.slot("sleeveF", "armF", "sleeveF")
     b.slot("stars", "stars")
 
     default = {
@@ -489,7 +497,8 @@ def show_bird():
 
 FAR_SIDE = "#d9d4e0"  # the far arm and leg sit a touch in shadow
 TINTED_SLOTS = {"head": "#ffffff", "torso": "#ffffff", "legF": "#ffffff", "armF": "#ffffff", "hair": "#ffffff",
-                "hat": "#ffffff", "hairBack": "#ffffff", "legB": FAR_SIDE, "armB": FAR_SIDE}
+                "hat": "#ffffff", "hairBack": "#ffffff", "sleeveF": "#ffffff", "legB": FAR_SIDE, "armB": FAR_SIDE,
+                "sleeveB": FAR_SIDE}
 
 
 def face(pts_eyes=None, pts_mouth=None):
@@ -572,9 +581,9 @@ def character_animations(b):
     slots = {"eyes": {"attachment": show([(0, "eyes"), (0.12, "eyes_x")])},
              "mouth": {"attachment": show([(0, "mouth_o")])}}
     slots.update(hide_bird())
-    for s in ["head", "torso", "legF", "armF", "hair", "hat", "hairBack"]:
+    for s in ["head", "torso", "legF", "armF", "sleeveF", "hair", "hat", "hairBack"]:
         slots.setdefault(s, {})["color"] = fade
-    for s in ["legB", "armB"]:
+    for s in ["legB", "armB", "sleeveB"]:
         slots[s] = {"color": fade_back}
     b.anim("die_grundle", bones={
         "hip": {"translate": move([(0, (0, 0)), (0.15, (0, 0.09)), (0.4, (0, 0.0)), (0.75, (-0.05, -0.17)), (d, (-0.05, -0.17))], EIN),
