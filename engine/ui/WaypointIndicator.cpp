@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -77,6 +78,8 @@ void WaypointIndicator::Refresh() {
   float k = std::min(d.x != 0.0f ? inner.x / std::abs(d.x) : INFINITY, d.y != 0.0f ? inner.y / std::abs(d.y) : INFINITY);
   glm::vec2 place = center + d * std::min(k, 1.0f);
   RectTransform* parent = a->parentRectTransform();
+  // A camera canvas follows its camera, which may have moved since the canvas was placed.
+  if (Canvas* canvas = parent ? parent->canvas() : nullptr) canvas->UpdateLayout();
   glm::vec2 local;
   if (parent && RectTransformUtility::ScreenPointToLocalPointInRectangle(parent, place, nullptr, &local)) {
     a->transform().localPosition.x = local.x;
