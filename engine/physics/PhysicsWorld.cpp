@@ -28,7 +28,8 @@ constexpr float kTeleportDistanceUnits = 2.5f;
 constexpr float kMoveEpsilonUnits = 1e-5f;
 constexpr float kAngleEpsilonRadians = 1e-5f;
 // Shapes closer than this to the built ones are the same shape (a flip of a symmetric shape).
-constexpr float kShapeEpsilonUnits = 1e-5f;
+// Large enough to absorb the rounding of moving a body and its child colliders across a level.
+constexpr float kShapeEpsilonUnits = 1e-4f;
 // Pieces thinner than this cannot be simulated and are left out.
 constexpr float kMinPieceAreaSquareUnits = 1e-6f;
 

@@ -57,6 +57,27 @@ TEST(PhysicsContacts, WalkingThroughATriggerEntersOnceAndExitsOnce) {
   EXPECT_NEAR(enterFrame, 26, 2);
 }
 
+TEST(PhysicsContacts, AChildColliderMovesWithItsBodyAndBothObjectsHear) {
+  TestHarness h;
+  TriggerScene s;
+  // Swap the walker's own circle for a trigger circle on a child object, as a character's
+  // reach area is built.
+  s.walkerCollider->SetEnabled(false);
+  GameObject* reach = GameObject::Create("Reach", &s.walker->transform());
+  reach->transform().localPosition = {0.5f, 0.0f, 0.0f};
+  auto* area = reach->AddComponent<CircleCollider2D>();
+  area->radius = 0.25f;
+  area->isTrigger = true;
+  auto* reachLog = reach->AddComponent<ContactLog>();
+  s.zoneCollider->isTrigger = false;  // a solid zone: the trigger side reports
+  s.walker->AddComponent<HandMover>();
+  h.Step(60);
+  EXPECT_EQ(area->attachedRigidbody(), s.walker->GetComponent<Rigidbody2D>());
+  EXPECT_EQ(reachLog->events, (Events{"enter:Zone", "exit:Zone"}));
+  EXPECT_EQ(s.walkerLog->events, (Events{"enter:Zone", "exit:Zone"}));
+  EXPECT_EQ(s.zoneLog->events, (Events{"enter:Reach", "exit:Reach"}));
+}
+
 TEST(PhysicsContacts, LeavingByDisableDeactivateOrDestroySendsOneExit) {
   enum class Leave { DisableCollider, DeactivateObject, DestroyObject, DisableBody };
   for (Leave leave : {Leave::DisableCollider, Leave::DeactivateObject, Leave::DestroyObject,
