@@ -36,7 +36,8 @@ class RenderDevice {
   virtual void Clear(Color color) = 0;
   /// Restricts drawing to a pixel rectangle; null removes the restriction.
   virtual void SetClip(const RectF* clip) = 0;
-  /// Draws a quad: corners in output pixels (texture top-left, top-right, bottom-right,
+  /// Draws a quad (the texture must live until Present: the software back-end draws then):
+  /// corners in output pixels (texture top-left, top-right, bottom-right,
   /// bottom-left), a source rectangle in texture pixels, a tint. Null texture: solid colour.
   virtual void DrawQuad(const Texture* texture, const RectF& source, const glm::vec2 (&corners)[4], Color color) = 0;
   /// Draws indexed triangles with positions in output pixels.

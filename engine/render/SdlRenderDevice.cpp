@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/SoftwareRenderDevice.h"
 
 namespace hush {
 namespace {
@@ -24,18 +25,7 @@ SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte
 bool Near(float a, float b) { return std::fabs(a - b) <= kAxisAlignedTolerancePixels; }
 }  // namespace
 
-SdlRenderDevice::SdlRenderDevice(int width, int height) : software_(true) {
-  target_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
-  if (target_) renderer_ = SDL_CreateSoftwareRenderer(target_);
-  if (!renderer_) {
-    Log::Error(std::string("Cannot create the software renderer: ") + SDL_GetError());
-    return;
-  }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  LiveDevices().push_back(this);
-}
-
-SdlRenderDevice::SdlRenderDevice(SDL_Window* window, bool vsync) : window_(window), software_(false) {
+SdlRenderDevice::SdlRenderDevice(SDL_Window* window, bool vsync) : window_(window) {
   Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   renderer_ = SDL_CreateRenderer(window, -1, flags);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -51,7 +41,6 @@ SdlRenderDevice::~SdlRenderDevice() {
   std::erase(LiveDevices(), this);
   ReleaseAll();
   if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (target_) SDL_FreeSurface(target_);
 }
 
 void SdlRenderDevice::ReleaseAll() {
@@ -71,23 +60,9 @@ void SdlRenderDevice::ForgetTexture(uint64_t textureId) {
 }
 
 glm::ivec2 SdlRenderDevice::OutputSize() const {
-  if (software_) return target_ ? glm::ivec2(target_->w, target_->h) : glm::ivec2(0);
   int w = 0, h = 0;
   if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
   return {w, h};
-}
-
-void SdlRenderDevice::Resize(int width, int height) {
-  if (!software_ || !target_ || (target_->w == width && target_->h == height)) return;
-  // The software renderer is bound to its surface: make a new pair; uploads belong to the old one.
-  ReleaseAll();
-  SDL_DestroyRenderer(renderer_);
-  SDL_FreeSurface(target_);
-  renderer_ = nullptr;
-  target_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
-  if (target_) renderer_ = SDL_CreateSoftwareRenderer(target_);
-  if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  else Log::Error(std::string("Cannot resize the software renderer: ") + SDL_GetError());
 }
 
 void SdlRenderDevice::Clear(Color color) {
@@ -119,7 +94,7 @@ SDL_Texture* SdlRenderDevice::Upload(const Texture& texture) {
     return nullptr;
   }
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   uploads_[texture.id()] = t;
   return t;
 }
@@ -182,8 +157,7 @@ void SdlRenderDevice::DrawMesh(const Texture* texture, std::span<const Vertex> v
 
 void SdlRenderDevice::Present() {
   if (!renderer_) return;
-  if (software_) SDL_RenderFlush(renderer_);
-  else SDL_RenderPresent(renderer_);
+  SDL_RenderPresent(renderer_);
 }
 
 bool SdlRenderDevice::ReadPixels(Image& out) {
@@ -202,9 +176,7 @@ bool SdlRenderDevice::ReadPixels(Image& out) {
 }
 
 std::unique_ptr<RenderDevice> RenderDevice::CreateSoftware(int width, int height) {
-  auto d = std::make_unique<SdlRenderDevice>(width, height);
-  if (!d->ok()) return nullptr;
-  return d;
+  return std::make_unique<SoftwareRenderDevice>(width, height);
 }
 
 std::unique_ptr<RenderDevice> RenderDevice::CreateForWindow(SDL_Window* window, bool vsync) {

@@ -9,12 +9,10 @@ struct SDL_Texture;
 
 namespace hush {
 
-/// Both back-ends: SDL's renderer either on a window (accelerated) or on a surface in memory
-/// (software, no display needed). Texture uploads are cached by texture id.
+/// The window back-end: the platform's accelerated renderer on a window. Textures are uploaded
+/// on first use and kept, keyed by texture id, until the texture or the device goes.
 class SdlRenderDevice final : public RenderDevice {
  public:
-  /// A software device drawing into a surface of that size.
-  SdlRenderDevice(int width, int height);
   /// A device on a window.
   SdlRenderDevice(SDL_Window* window, bool vsync);
   ~SdlRenderDevice() override;
@@ -23,8 +21,8 @@ class SdlRenderDevice final : public RenderDevice {
   bool ok() const { return renderer_ != nullptr; }
 
   glm::ivec2 OutputSize() const override;
-  void Resize(int width, int height) override;
-  bool IsSoftware() const override { return software_; }
+  void Resize(int, int) override {}  // follows its window
+  bool IsSoftware() const override { return false; }
   void Clear(Color color) override;
   void SetClip(const RectF* clip) override;
   void DrawQuad(const Texture* texture, const RectF& source, const glm::vec2 (&corners)[4], Color color) override;
@@ -40,9 +38,7 @@ class SdlRenderDevice final : public RenderDevice {
   SDL_Texture* Upload(const Texture& texture);
   void ReleaseAll();
   SDL_Renderer* renderer_ = nullptr;
-  struct SDL_Surface* target_ = nullptr;  // software output
   SDL_Window* window_ = nullptr;
-  bool software_ = false;
   std::unordered_map<uint64_t, SDL_Texture*> uploads_;
 };
 

@@ -1,0 +1,167 @@
+// Render benchmark: one frame of 500 world sprites and 200 UI elements (100 of them texts) at
+// 1280 x 720 through the software back-end, and how many texts are rasterised again per frame
+// when nothing changes.
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextCache.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+
+namespace {
+using namespace hush;
+
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr int kSprites = 500;
+constexpr int kImages = 100;
+constexpr int kTexts = 100;
+constexpr int kWarmupFrames = 20;
+constexpr int kTimedFrames = 300;
+constexpr int kDiskPixels = 64;
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+TextureRef MakeDisk(uint32_t rgb) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kDiskPixels, kDiskPixels, 32, SDL_PIXELFORMAT_RGBA32);
+  float r = kDiskPixels * 0.5f;
+  for (int y = 0; y < kDiskPixels; ++y) {
+    for (int x = 0; x < kDiskPixels; ++x) {
+      float d = std::hypot(x + 0.5f - r, y + 0.5f - r);
+      auto* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+      p[0] = (rgb >> 16) & 0xFF;
+      p[1] = (rgb >> 8) & 0xFF;
+      p[2] = rgb & 0xFF;
+      p[3] = static_cast<uint8_t>(std::clamp(r - d, 0.0f, 1.0f) * 255.0f);
+    }
+  }
+  return Texture::FromSurface(s, "disk");
+}
+
+void BuildScene(std::vector<Text*>& texts) {
+  GameObject* cam = GameObject::Create("Main Camera");
+  cam->tag = "MainCamera";
+  cam->AddComponent<Camera>();
+  const uint32_t colours[] = {0x3fae6b, 0x62c6f2, 0x8a5ad8, 0xd9b382, 0xf58cbc, 0xffe14d};
+  std::vector<TextureRef> disks;
+  for (uint32_t c : colours) disks.push_back(MakeDisk(c));
+  TextureRef floor = Texture::Solid(4, 4, 0xe9d3b0ff);
+  RectF view = cam->GetComponent<Camera>()->ViewRect();
+  for (int i = 0; i < kSprites; ++i) {
+    GameObject* go = GameObject::Create("Sprite");
+    go->transform().localPosition = {Random::Range(view.x, view.xMax()), Random::Range(view.y, view.yMax()), 0.0f};
+    // A fifth of the bodies turn (props swinging, effects); the rest stand upright as actors do.
+    if (i % 5 == 0) go->transform().SetEulerAngles({0.0f, 0.0f, Random::Range(0.0f, 360.0f)});
+    auto* sr = go->AddComponent<SpriteRenderer>();
+    sr->sprite.texture = i % 10 == 0 ? floor : disks[i % disks.size()];
+    sr->sprite.pixelsPerUnit = static_cast<float>(sr->sprite.texture->width()) / Random::Range(0.6f, 1.2f);
+    sr->sortingOrder = i % 7;
+  }
+
+  Canvas* canvas = Canvas::Create({.name = "Canvas"});
+  RectTransform* root = canvas->rectTransform();
+  TextureRef panel = Texture::Solid(4, 4, 0xffffffff);
+  for (int i = 0; i < kImages; ++i) {
+    glm::vec2 size{Random::Range(60.0f, 220.0f), Random::Range(40.0f, 120.0f)};
+    glm::vec2 at{Random::Range(-860.0f, 860.0f), Random::Range(-480.0f, 480.0f)};
+    RectTransform* rt = RectTransform::Create("Image", root, {.anchoredPosition = at, .sizeDelta = size});
+    auto* img = rt->gameObject()->AddComponent<UiImage>();
+    img->sprite.texture = panel;
+    img->color = Color::FromHex(colours[i % 6], 0.85f);
+  }
+  for (int i = 0; i < kTexts; ++i) {
+    glm::vec2 at{Random::Range(-800.0f, 800.0f), Random::Range(-480.0f, 480.0f)};
+    RectTransform* rt = RectTransform::Create("Text", root, {.anchoredPosition = at, .sizeDelta = {260.0f, 60.0f}});
+    auto* t = rt->gameObject()->AddComponent<Text>();
+    t->fontSize = 32.0f;
+    t->SetText("Label " + std::to_string(i));
+    t->color = Color::FromHex(0x2b2235);
+    texts.push_back(t);
+  }
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+double ThreadCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// Wall-clock frame times in milliseconds (the rasteriser draws on several threads); the main
+// thread's processor time goes to cpuMs when asked.
+std::vector<double> TimeFrames(Engine& engine, int frames, const std::function<void(int)>& beforeFrame,
+                               std::vector<double>* cpuMs = nullptr) {
+  std::vector<double> ms;
+  for (int f = 0; f < frames; ++f) {
+    if (beforeFrame) beforeFrame(f);
+    auto w0 = std::chrono::steady_clock::now();
+    double t0 = ThreadCpuMs();
+    Input::BeginFrame();
+    engine.Step(kFrameSeconds);
+    if (cpuMs) cpuMs->push_back(ThreadCpuMs() - t0);
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - w0).count());
+  }
+  return ms;
+}
+
+}  // namespace
+
+int main() {
+  Log::SetConsoleLevel(LogLevel::Warning);
+  Engine engine;
+  Random::InitState(7);
+  Screen::width = kWidth;
+  Screen::height = kHeight;
+  std::unique_ptr<RenderDevice> device = RenderDevice::CreateSoftware(kWidth, kHeight);
+  if (!device) return 1;
+  RenderSystem::Get().SetDevice(device.get());
+  std::vector<Text*> texts;
+  BuildScene(texts);
+
+  TimeFrames(engine, kWarmupFrames, nullptr);
+  int64_t rendersBefore = TextCache::Get().renderCount();
+  std::vector<double> cpu;
+  double frameMs = Median(TimeFrames(engine, kTimedFrames, nullptr, &cpu));
+  double rerenders = static_cast<double>(TextCache::Get().renderCount() - rendersBefore) / kTimedFrames;
+  size_t items = RenderSystem::Get().lastFrame().items().size();
+
+  // For comparison: the same frame when every text changes every frame (what caching saves).
+  double changingMs = Median(TimeFrames(engine, 60, [&](int f) {
+    for (size_t i = 0; i < texts.size(); ++i) texts[i]->SetText("Count " + std::to_string(f * 1000 + static_cast<int>(i)));
+  }));
+  // And with the texts hidden, to show what the unchanged texts cost per frame.
+  for (Text* t : texts) t->gameObject()->SetActive(false);
+  TimeFrames(engine, 5, nullptr);
+  double noTextMs = Median(TimeFrames(engine, kTimedFrames, nullptr));
+
+  std::printf("frame: %zu draw items, median %.3f ms (main thread processor time %.3f ms, %d frames)\n", items,
+              frameMs, Median(cpu), kTimedFrames);
+  std::printf("unchanged texts: %.3f ms per frame (frame with texts %.3f ms, without %.3f ms)\n",
+              frameMs - noTextMs, frameMs, noTextMs);
+  std::printf("every text changing every frame: median %.3f ms per frame\n", changingMs);
+  std::printf("figure render_frame_sw_720p %.3f ms goal <= 8\n", frameMs);
+  std::printf("figure render_text_rerenders_per_frame %.2f count goal <= 0\n", rerenders);
+  RenderSystem::Get().SetDevice(nullptr);
+  return 0;
+}

@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/RenderDevice.h"
+
+namespace hush {
+
+/// The software back-end: our own rasteriser into 32-bit RGBA pixels in memory. No display,
+/// no graphics card, no platform renderer: the same input gives the same pixels on every
+/// machine. Axis-aligned quads (nearly everything: UI, upright sprites, text) take a fast
+/// nearest-texel span loop; rotated quads and meshes go through a triangle rasteriser. Pixel
+/// centres decide coverage, so quads that share an edge never overlap or leave a gap. Draw calls
+/// are recorded and drawn at Present (or ReadPixels) in bands of rows on several threads.
+class SoftwareRenderDevice final : public RenderDevice {
+ public:
+  /// An output of width x height pixels, cleared to black.
+  SoftwareRenderDevice(int width, int height);
+
+  glm::ivec2 OutputSize() const override { return {width_, height_}; }
+  void Resize(int width, int height) override;
+  bool IsSoftware() const override { return true; }
+  void Clear(Color color) override;
+  void SetClip(const RectF* clip) override;
+  void DrawQuad(const Texture* texture, const RectF& source, const glm::vec2 (&corners)[4], Color color) override;
+  void DrawMesh(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
+  void Present() override { Flush(); }
+  bool ReadPixels(Image& out) override;
+  void ForgetTexture(uint64_t) override {}
+
+ private:
+  struct Clip {
+    int x0, y0, x1, y1;
+  };
+  struct Command {
+    const Texture* texture = nullptr;  // alive until the flush: the frame's draw list holds it
+    RectF source{};
+    glm::vec2 corners[4]{};
+    Color color{};
+    Clip clip{};
+    bool mesh = false;
+    uint32_t firstVertex = 0, vertexCount = 0;  // triangles in meshVertices_
+  };
+  /// Draws every recorded command (Present and ReadPixels do this).
+  void Flush();
+  void RasterQuad(const Command& cmd, const Clip& clip);
+  void RasterAxisAligned(const Texture* texture, const RectF& source, const glm::vec2 (&corners)[4], Color color,
+                         const Clip& clip);
+  void RasterParallelogram(const Texture* texture, const RectF& source, const glm::vec2 (&corners)[4], Color color,
+                           const Clip& clip);
+  void RasterTriangle(const Texture* texture, const Vertex& a, const Vertex& b, const Vertex& c, const Clip& clip);
+  int width_ = 0, height_ = 0;
+  std::vector<uint32_t> pixels_;  // bytes R, G, B, A in memory order
+  Clip clip_{};  // applies to the commands recorded next
+  std::vector<Command> commands_;
+  std::vector<Vertex> meshVertices_;
+  bool hasClear_ = false;
+  uint32_t clearColor_ = 0;
+};
+
+}  // namespace hush
