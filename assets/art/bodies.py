@@ -5,6 +5,10 @@ assets/skeletons/*.json. Run it after changing a body: python3 assets/art/bodies
 Parts that take a colour per look (skin, hair, clothes, birds) are drawn in greys with an ink
 outline and tinted by their attachment, so one drawing serves every look.
 """
+import sys
+
+sys.dont_write_bytecode = True  # keep the art folder free of caches
+
 from bodylib import (E, EIN, EOUT, INK, PAL, Body, Sheet, colour, loop, move, rot, scale, show,
                      stroke)
 import bodies_char

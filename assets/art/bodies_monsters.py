@@ -204,8 +204,9 @@ def grundle(sheet):
     moving("run", 0.65, 8, 0.16, 40, -9)
     d = 0.9
     b.anim("attack", bones={
-        "handF": {"rotate": rot([(0, 0), (0.3, 160), (0.42, -30), (0.6, -20), (d, 0)], EIN)},
-        "handB": {"rotate": rot([(0, 0), (0.3, 150), (0.44, -40), (0.6, -30), (d, 0)], EIN)},
+        # both fists go up over the head, then slam down in front
+        "handF": {"rotate": rot([(0, 0), (0.3, 165), (0.42, 40), (0.6, 30), (d, 0)], EIN)},
+        "handB": {"rotate": rot([(0, 0), (0.3, 175), (0.44, 55), (0.6, 40), (d, 0)], EIN)},
         "body": {"scale": scale([(0, (1, 1)), (0.3, (0.9, 1.12)), (0.44, (1.16, 0.86)), (0.6, (1.04, 0.96)), (d, (1, 1))]),
                  "rotate": rot([(0, 0), (0.3, 6), (0.44, -8), (d, 0)])},
         "jaw": {"rotate": rot([(0, 0), (0.3, -40), (0.44, -44), (0.6, -10), (d, 0)])},

@@ -64,6 +64,8 @@ TEST_F(AnimatedSkeletonTest, AdvancesAfterGameCodeAndDeliversEvents) {
   AnimatedSkeleton* body = Character({0, 0}, 0);
   int steps = 0;
   body->OnEvent().Subscribe([&](const SkeletonEvent& e) { steps += e.name == "footstep"; });
+  body->initialSkinName() = "Char/skin04";
+  body->Initialize();  // a new look must not drop the subscribers
   body->SetAnimation("walk", true);
   harness_.StepSeconds(1.05f);  // walk is 0.8 s with two foot falls: at 0.2, 0.6 and again 1.0
   EXPECT_EQ(steps, 3);
