@@ -36,9 +36,20 @@ void Text::Draw(const UiDrawContext& context) {
   glm::vec2 size(tw / ppu, th / ppu);
   float x = column == 0 ? r.min.x : column == 1 ? r.center().x - size.x * 0.5f : r.max().x - size.x;
   float y = row == 0 ? r.max().y - size.y : row == 1 ? r.center().y - size.y * 0.5f : r.min.y;
-  glm::vec2 corners[4] = {context.ToScreen({x, y + size.y}), context.ToScreen({x + size.x, y + size.y}),
-                          context.ToScreen({x + size.x, y}), context.ToScreen({x, y})};
-  context.list.AddQuad(texture_, RectF{0.0f, 0.0f, tw, th}, corners, c);
+  auto quad = [&](glm::vec2 offset, Color tint) {
+    glm::vec2 corners[4] = {context.ToScreen(offset + glm::vec2(x, y + size.y)),
+                            context.ToScreen(offset + glm::vec2(x + size.x, y + size.y)),
+                            context.ToScreen(offset + glm::vec2(x + size.x, y)), context.ToScreen(offset + glm::vec2(x, y))};
+    context.list.AddQuad(texture_, RectF{0.0f, 0.0f, tw, th}, corners, tint);
+  };
+  if (outlineWidth > 0.0f) {
+    Color o = outlineColor;
+    o.a *= c.a;  // fades with the text
+    static constexpr glm::vec2 kDirections[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7071f, 0.7071f},
+                                                 {-0.7071f, 0.7071f}, {0.7071f, -0.7071f}, {-0.7071f, -0.7071f}};
+    for (glm::vec2 d : kDirections) quad(d * outlineWidth, o);
+  }
+  quad(glm::vec2(0.0f), c);
 }
 
 }  // namespace hush

@@ -38,6 +38,11 @@ class Text : public Graphic {
   TextAnchor alignment = TextAnchor::UpperLeft;
   /// Wraps lines at the rectangle's width; otherwise lines run past it.
   bool wrap = true;
+  /// Width of an outline around the glyphs in canvas units (0: none); drawn from the same
+  /// texture, so it costs draw calls but no rasterisation.
+  float outlineWidth = 0.0f;
+  /// Colour of the outline.
+  Color outlineColor = Color::FromHex(0x2b2235);
 
   /// The shown text.
   const std::string& text() const { return text_; }

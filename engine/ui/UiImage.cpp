@@ -88,6 +88,10 @@ std::vector<glm::vec2> UiImage::FilledOutline() const {
 void UiImage::Draw(const UiDrawContext& context) {
   Color c = DrawColor(context.groupAlpha);
   if (c.a <= 0.0f) return;
+  if (type == ImageType::Sliced && sprite.valid()) {
+    DrawSliced(context, c);
+    return;
+  }
   std::vector<glm::vec2> outline = FilledOutline();
   if (outline.size() < 3) return;
   UiRect full = DrawnRect();
@@ -122,6 +126,39 @@ void UiImage::Draw(const UiDrawContext& context) {
     indices.insert(indices.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
   }
   context.list.AddMesh(texture, vertices, indices);
+}
+
+void UiImage::DrawSliced(const UiDrawContext& context, Color color) {
+  UiRect r = DrawnRect();
+  if (r.size.x <= 0.0f || r.size.y <= 0.0f) return;
+  RectF src = sprite.SourceRect();
+  // Texture pixels: x from the left, y from the top; the border's bottom is the texture's lower rows.
+  float srcX[4] = {src.x, src.x + sliceBorder.x, src.xMax() - sliceBorder.z, src.xMax()};
+  float srcY[4] = {src.y, src.y + sliceBorder.w, src.yMax() - sliceBorder.y, src.yMax()};
+  // Local units: y up, so the top row of the art is the highest band.
+  glm::vec2 border[2] = {glm::vec2(sliceBorder.x, sliceBorder.y) * sliceScale,
+                         glm::vec2(sliceBorder.z, sliceBorder.w) * sliceScale};
+  // Borders wider than the rectangle shrink in proportion instead of overlapping.
+  glm::vec2 need = border[0] + border[1];
+  for (int axis = 0; axis < 2; ++axis) {
+    if (need[axis] > r.size[axis] && need[axis] > 0.0f) {
+      float k = r.size[axis] / need[axis];
+      border[0][axis] *= k;
+      border[1][axis] *= k;
+    }
+  }
+  float x[4] = {r.min.x, r.min.x + border[0].x, r.max().x - border[1].x, r.max().x};
+  float y[4] = {r.max().y, r.max().y - border[1].y, r.min.y + border[0].y, r.min.y};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      if (x[col + 1] - x[col] <= 0.0f || y[row] - y[row + 1] <= 0.0f) continue;
+      RectF part{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
+      if (part.w <= 0.0f || part.h <= 0.0f) continue;
+      glm::vec2 corners[4] = {context.ToScreen({x[col], y[row]}), context.ToScreen({x[col + 1], y[row]}),
+                              context.ToScreen({x[col + 1], y[row + 1]}), context.ToScreen({x[col], y[row + 1]})};
+      context.list.AddQuad(sprite.texture, part, corners, color);
+    }
+  }
 }
 
 }  // namespace hush

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
@@ -15,6 +16,9 @@ enum class ImageType {
   Simple,
   /// Only the fillAmount part, per fillMethod (bars, timers).
   Filled,
+  /// Nine pieces: the corners keep their size, the edges and the middle stretch (panels and
+  /// buttons of any size from one piece of art with rounded corners).
+  Sliced,
 };
 
 /// Which part a filled image shows.
@@ -49,6 +53,10 @@ class UiImage : public Graphic {
   bool fillClockwise = true;
   /// Keeps the sprite's proportions inside the rectangle (centred).
   bool preserveAspect = false;
+  /// Sliced: widths of the fixed borders in sprite pixels (left, bottom, right, top).
+  glm::vec4 sliceBorder{0.0f};
+  /// Sliced: canvas units per sprite pixel of the borders.
+  float sliceScale = 1.0f;
 
   /// Fraction shown by a filled image, 0..1.
   float fillAmount() const { return fillAmount_; }
@@ -65,6 +73,7 @@ class UiImage : public Graphic {
 
  private:
   UiRect DrawnRect() const;
+  void DrawSliced(const UiDrawContext& context, Color color);
   float fillAmount_ = 1.0f;
 };
 

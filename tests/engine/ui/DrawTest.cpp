@@ -4,6 +4,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/TextCache.h"
+#include "engine/render/Texture.h"
 #include "engine/testing/TestHarness.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -134,6 +135,36 @@ TEST(DrawTest, FillAmountCutsTheImage) {
   EXPECT_EQ(image->fillAmount(), 1.0f);
 }
 
+TEST(DrawTest, SlicedImageKeepsItsCornersAndStretchesTheMiddle) {
+  TestHarness h;  // 1920 x 1080: canvas units are pixels
+  Canvas* canvas = Canvas::Create();
+  UiImage* panel = Solid("panel", canvas->rectTransform(), {1, 1, 1, 1});
+  panel->rectTransform()->SetSizeDelta({400, 200});
+  panel->sprite = Sprite{.texture = Texture::Solid(64, 64, 0xffffffff)};
+  panel->type = ImageType::Sliced;
+  panel->sliceBorder = {16, 8, 24, 12};  // left, bottom, right, top in art pixels
+  panel->sliceScale = 2.0f;
+
+  DrawList list = Submit(canvas);
+  ASSERT_EQ(list.items().size(), 9u);
+  // First the top-left corner: 32 x 24 on screen from the art's 16 x 12 top-left pixels.
+  const DrawItem& topLeft = list.items()[0];
+  EXPECT_EQ(topLeft.source, (RectF{0, 0, 16, 12}));
+  EXPECT_NEAR(topLeft.corners[1].x - topLeft.corners[0].x, 32.0f, 1e-3f);
+  EXPECT_NEAR(topLeft.corners[3].y - topLeft.corners[0].y, 24.0f, 1e-3f);
+  // The middle takes the rest of the rectangle from the art's middle.
+  const DrawItem& middle = list.items()[4];
+  EXPECT_EQ(middle.source, (RectF{16, 12, 24, 44}));
+  EXPECT_NEAR(middle.corners[1].x - middle.corners[0].x, 400.0f - 32 - 48, 1e-3f);
+  EXPECT_NEAR(middle.corners[3].y - middle.corners[0].y, 200.0f - 24 - 16, 1e-3f);
+
+  // Narrower than its borders: they shrink in proportion and the middle column goes.
+  panel->rectTransform()->SetSizeDelta({40, 200});
+  list = Submit(canvas);
+  EXPECT_EQ(list.items().size(), 6u);
+  EXPECT_NEAR(list.items()[0].corners[1].x - list.items()[0].corners[0].x, 16.0f, 1e-3f);
+}
+
 TEST(DrawTest, StaticTextIsRasterisedOnceAndColourChangesAreFree) {
   TestHarness h({.screenWidth = 1280, .screenHeight = 720});
   Canvas* canvas = Canvas::Create();
@@ -164,6 +195,14 @@ TEST(DrawTest, StaticTextIsRasterisedOnceAndColourChangesAreFree) {
 
   text->SetText("Find the captains");
   Submit(canvas);
+  EXPECT_EQ(cache.renderCount(), before + 2);
+
+  // An outline draws the same texture around the text, underneath it.
+  text->outlineWidth = 3.0f;
+  DrawList outlined = Submit(canvas);
+  ASSERT_EQ(outlined.items().size(), 9u);
+  EXPECT_EQ(outlined.items()[0].texture.get(), outlined.items()[8].texture.get());
+  EXPECT_EQ(outlined.items()[0].color, text->outlineColor);
   EXPECT_EQ(cache.renderCount(), before + 2);
 }
 
