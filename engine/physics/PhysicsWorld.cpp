@@ -82,20 +82,27 @@ float PolygonArea(const Collider2D::Piece& p) {
   return 0.5f * std::abs(a);
 }
 
-// Every enabled component of an object that takes contact notifications now.
+// Every enabled component of an object that takes contact notifications now. Handles, not
+// pointers, are kept between calls: a handler may tear down more than its own object.
 template <class Fn>
-void ForEachReceiver(GameObject* go, Fn&& fn) {
+void ForEachReceiver(const Ref<GameObject>& object, Fn&& fn) {
+  GameObject* go = object.Get();
   if (!go || go->IsDestroying() || !go->activeInHierarchy()) return;
-  for (Component* c : go->GetComponents<Component>()) {
-    if (c->isActiveAndEnabled() && !go->IsDestroying()) fn(c);
+  std::vector<Ref<Component>> receivers;
+  for (Component* c : go->GetComponents<Component>()) receivers.emplace_back(c);
+  for (const Ref<Component>& r : receivers) {
+    go = object.Get();
+    Component* c = r.Get();
+    if (!go || go->IsDestroying() || !c || !c->isActiveAndEnabled()) continue;
+    fn(c);
   }
 }
 
 // The objects told about a collider's contacts: its own, and its body's when that is another.
-std::vector<GameObject*> ReceiverObjects(Collider2D* c) {
-  std::vector<GameObject*> out{c->gameObject()};
+std::vector<Ref<GameObject>> ReceiverObjects(Collider2D* c) {
+  std::vector<Ref<GameObject>> out{c->gameObject()};
   if (Rigidbody2D* rb = c->attachedRigidbody(); rb && rb->gameObject() != c->gameObject()) {
-    out.push_back(rb->gameObject());
+    out.emplace_back(rb->gameObject());
   }
   return out;
 }
@@ -519,12 +526,15 @@ void PhysicsWorld::Flush() {
 
 void PhysicsWorld::Deliver(const Pair& pair, bool entering) {
   for (int side = 0; side < 2; ++side) {
-    Collider2D* self = (side == 0 ? pair.a : pair.b).Get();
-    Collider2D* other = (side == 0 ? pair.b : pair.a).Get();
-    if (!self || !other) return;
+    const Ref<Collider2D>& selfRef = side == 0 ? pair.a : pair.b;
+    const Ref<Collider2D>& otherRef = side == 0 ? pair.b : pair.a;
+    Collider2D* self = selfRef.Get();
+    if (!self || !otherRef) return;
     if (pair.trigger) {
-      for (GameObject* go : ReceiverObjects(self)) {
+      for (const Ref<GameObject>& go : ReceiverObjects(self)) {
         ForEachReceiver(go, [&](Component* c) {
+          Collider2D* other = otherRef.Get();
+          if (!other) return;
           if (entering) {
             c->OnTriggerEnter2D(other);
           } else {
@@ -533,6 +543,7 @@ void PhysicsWorld::Deliver(const Pair& pair, bool entering) {
         });
       }
     } else if (entering) {
+      Collider2D* other = otherRef.Get();
       Collision2D collision;
       collision.collider = other;
       collision.otherCollider = self;
@@ -543,8 +554,9 @@ void PhysicsWorld::Deliver(const Pair& pair, bool entering) {
       collision.point = pair.point;
       collision.normal = side == 0 ? pair.normal : -pair.normal;
       collision.relativeVelocity = side == 0 ? pair.relativeVelocity : -pair.relativeVelocity;
-      for (GameObject* go : ReceiverObjects(self)) {
+      for (const Ref<GameObject>& go : ReceiverObjects(self)) {
         ForEachReceiver(go, [&](Component* c) {
+          if (!otherRef) return;
           Collision2D copy = collision;  // a handler may scribble on its copy
           c->OnCollisionEnter2D(copy);
         });

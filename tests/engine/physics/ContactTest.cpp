@@ -174,6 +174,16 @@ TEST(PhysicsContacts, AHandlerMayDestroyTheOtherObjectOrDisableItsOwnCollider) {
   }
 }
 
+TEST(PhysicsContacts, TearingDownEveryObjectInsideAHandlerIsSafe) {
+  TestHarness h;
+  TriggerScene s;
+  s.walker->AddComponent<ContactLog>();  // a second receiver after the one that tears down
+  s.walkerLog->onEnter = [](Collider2D*) { Engine::Get().DestroyAllObjects(); };
+  s.PlaceWalker(2.0f);
+  h.Step(3);
+  EXPECT_TRUE(Engine::Get().AllObjects().empty());
+}
+
 TEST(PhysicsContacts, SolidCollisionReportsTheOtherObjectAndANormalTowardsIt) {
   TestHarness h;
   TriggerScene s;
