@@ -14,8 +14,8 @@
 
 namespace hush {
 namespace {
-constexpr int kFloorTilesX = 24;
-constexpr int kFloorTilesY = 14;
+constexpr int kFloorTilesX = 40;
+constexpr int kFloorTilesY = 26;
 constexpr float kWalkerRadiusUnits = 4.0f;
 constexpr float kShowKeyEverySeconds = 6.0f;
 constexpr float kShowKeyForSeconds = 1.6f;

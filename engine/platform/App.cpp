@@ -86,6 +86,16 @@ int RunWindow(Engine& engine, const AppOptions& o) {
     std::fprintf(stderr, "hushrooms: no display available (%s); run with --headless\n", SDL_GetError());
     return 1;
   }
+  // Without a display SDL falls back to an invisible window; nobody would see it, so say so,
+  // unless that driver was asked for by name.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  bool invisible = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+  if (invisible && !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+    std::fprintf(stderr, "hushrooms: no display available; run with --headless\n");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return 1;
+  }
   SDL_Window* window =
       SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
