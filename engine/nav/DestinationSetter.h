@@ -14,8 +14,11 @@ class DestinationSetter : public Component {
   /// The object to walk to (a destination marker); nothing changes while it is absent.
   Ref<GameObject> target;
 
+  /// Hooks into the agent's searches.
   void OnEnable() override;
+  /// Unhooks from the agent.
   void OnDisable() override;
+  /// Copies the target's position into the agent's destination.
   void Update() override;
 
  private:

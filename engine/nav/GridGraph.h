@@ -12,8 +12,8 @@
 
 namespace hush {
 
-/// A level's walkable grid: a rectangle of square cells centred on the object (plus `center`),
-/// scanned from the physics world. A cell is walkable when no solid collider on the obstacle
+/// A level's walkable grid: a rectangle of square cells centred on the object (plus `center`;
+/// the object's rotation and scale are ignored), scanned from the physics world. A cell is walkable when no solid collider on the obstacle
 /// layers overlaps a circle of `collisionDiameter` at its centre. Scans itself before its first
 /// frame; Scan() again after the level changes.
 class GridGraph : public Component {
@@ -59,8 +59,11 @@ class GridGraph : public Component {
   /// The shortest-path search behind this grid (cell units).
   GridSearch& search() { return search_; }
 
+  /// Becomes the active grid.
   void OnEnable() override;
+  /// Stops being a candidate for the active grid.
   void OnDisable() override;
+  /// Scans, unless Scan was already called.
   void Start() override;
 
  private:

@@ -72,8 +72,11 @@ class PathAgent : public Component {
   /// Puts the agent at a point and forgets its path (it searches again at once).
   void Teleport(glm::vec3 position);
 
+  /// Searches at its first update.
   void OnEnable() override;
+  /// Forgets the path and stands.
   void OnDisable() override;
+  /// Searches again when due, then walks.
   void Update() override;
 
  private:

@@ -35,7 +35,9 @@ class Collider2D : public Component {
   /// The body this collider moves with, or null when it has a static body of its own.
   Rigidbody2D* attachedRigidbody() const;
 
+  /// Joins the physics world (the shape is built at the next step or query).
   void OnEnable() override;
+  /// Leaves the physics world, sending the exits of its contacts at once.
   void OnDisable() override;
 
   /// Most corners of one convex piece (the physics library's limit).

@@ -50,7 +50,9 @@ class Rigidbody2D : public Component {
   /// The body's position as the simulation last left it.
   glm::vec2 position() const;
 
+  /// Joins the physics world; colliders below it move over to this body.
   void OnEnable() override;
+  /// Leaves the physics world, sending the exits of its colliders' contacts at once.
   void OnDisable() override;
 
  private:
