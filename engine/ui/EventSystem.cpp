@@ -133,6 +133,7 @@ void EventSystem::Press(PointerEventData& d, glm::vec2 position) {
   d.pointerCurrentRaycast = hit.gameObject;
   d.rawPointerPress = hit.gameObject;
   d.pressEventCamera = hit.camera;
+  pressCameras_[d.pointerId] = hit.camera;
   d.eligibleForClick = true;
   GameObject* press = FindHandler<IPointerDownHandler>(hit.gameObject);
   if (!press) press = FindHandler<IPointerClickHandler>(hit.gameObject);
@@ -144,6 +145,7 @@ void EventSystem::Press(PointerEventData& d, glm::vec2 position) {
 }
 
 void EventSystem::Move(PointerEventData& d, glm::vec2 position) {
+  d.pressEventCamera = pressCameras_[d.pointerId].Get();
   d.delta = position - d.position;
   d.position = position;
   if (d.delta == glm::vec2(0.0f)) return;
@@ -169,6 +171,7 @@ void EventSystem::Move(PointerEventData& d, glm::vec2 position) {
 
 void EventSystem::Release(PointerEventData& d, glm::vec2 position) {
   if (position != d.position) Move(d, position);
+  d.pressEventCamera = pressCameras_[d.pointerId].Get();
   d.delta = glm::vec2(0.0f);
   RaycastResult hit = Raycast(position);
   overTarget_[d.pointerId] = false;

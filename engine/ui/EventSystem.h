@@ -6,6 +6,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace hush {
@@ -64,6 +66,8 @@ class EventSystem : public EngineService {
 
   std::vector<Canvas*> canvases_;
   std::map<int, PointerEventData> pressed_;
+  // The press camera by pointer, held as a handle so a camera gone mid-gesture reads as null.
+  std::map<int, Ref<Camera>> pressCameras_;
   std::map<int, bool> overTarget_;
   int systemId_ = 0;
   uint64_t nextCanvasIndex_ = 1;

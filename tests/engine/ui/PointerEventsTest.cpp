@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Camera.h"
 #include "engine/testing/TestHarness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -203,6 +204,33 @@ TEST(PointerEventsTest, ScrollViewDragsPagesAndTakesTheDragFromAButtonOnIt) {
   // A plain tap on the button still clicks it.
   h.Tap({960, 540});
   EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace hush
+
+namespace hush {
+namespace {
+
+TEST(PointerEventsTest, WorldCanvasButtonsAreHitThroughTheCamera) {
+  TestHarness h;  // 1920 x 1080, 108 px per world unit
+  GameObject* camObject = GameObject::Create("camera");
+  camObject->AddComponent<Camera>();
+  Canvas* bubble = Canvas::Create({.renderMode = RenderMode::WorldSpace, .worldSize = {200, 100}});
+  bubble->transform().localPosition = {2, 1, 0};
+  bubble->transform().localScale = glm::vec3(0.01f);  // 2 x 1 world units
+  RectTransform* rt = Box("icon", bubble->rectTransform(), {50, 0}, {100, 100});
+  int clicks = 0;
+  rt->gameObject()->AddComponent<Button>()->onClick.Subscribe([&] { ++clicks; });
+
+  // The icon's centre is at world (2.5, 1): screen (960 + 270, 540 - 108).
+  h.Tap({1230, 432});
+  EXPECT_EQ(clicks, 1);
+  h.Tap({1230 - 60, 432});  // 0.55 units left of the centre: outside the icon, still on the bubble
+  EXPECT_EQ(clicks, 1);
+  camObject->transform().localPosition = {1, 0, -10};  // the bubble moves on screen with the world
+  h.Tap({1230 - 108, 432});
+  EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace
