@@ -13,6 +13,18 @@ Tween AnchoredPosition(RectTransform* rect, glm::vec2 to, float duration) {
                     [rect](glm::vec2 p) { rect->SetAnchoredPosition(p); }, to, duration, rect);
 }
 
+Tween AnchoredPositionX(RectTransform* rect, float to, float duration) {
+  return Tweens::To([rect] { return rect->anchoredPosition().x; },
+                    [rect](float x) { rect->SetAnchoredPosition({x, rect->anchoredPosition().y}); }, to, duration,
+                    rect);
+}
+
+Tween AnchoredPositionY(RectTransform* rect, float to, float duration) {
+  return Tweens::To([rect] { return rect->anchoredPosition().y; },
+                    [rect](float y) { rect->SetAnchoredPosition({rect->anchoredPosition().x, y}); }, to, duration,
+                    rect);
+}
+
 Tween FillAmount(UiImage* image, float to, float duration) {
   return Tweens::To([image] { return image->fillAmount(); }, [image](float f) { image->SetFillAmount(f); }, to,
                     duration, image);

@@ -18,6 +18,10 @@ namespace UiTweens {
 
 /// Moves a rectangle's anchoredPosition.
 Tween AnchoredPosition(RectTransform* rect, glm::vec2 to, float duration);
+/// Moves a rectangle's anchoredPosition along x only (y stays free for other tweens).
+Tween AnchoredPositionX(RectTransform* rect, float to, float duration);
+/// Moves a rectangle's anchoredPosition along y only.
+Tween AnchoredPositionY(RectTransform* rect, float to, float duration);
 /// Moves an image's fillAmount.
 Tween FillAmount(UiImage* image, float to, float duration);
 /// Fades a canvas group's alpha.

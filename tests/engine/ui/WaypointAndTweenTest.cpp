@@ -91,6 +91,13 @@ TEST(UiTweensTest, ShortcutsDriveAnchoredPositionFillAlphaAndScroll) {
   EXPECT_FLOAT_EQ(bar->alpha(), 0.25f);
   EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 1.0f, 1e-4f);
 
+  // One axis at a time leaves the other to its own tween.
+  UiTweens::AnchoredPositionX(card, 100, 0.2f);
+  UiTweens::AnchoredPositionY(card, -50, 0.4f);
+  h.StepSeconds(0.4f);
+  EXPECT_NEAR(card->anchoredPosition().x, 100, 1e-3f);
+  EXPECT_NEAR(card->anchoredPosition().y, -50, 1e-3f);
+
   // Destroying the element ends its tweens quietly.
   UiTweens::AnchoredPosition(card, {0, -400}, 0.5f);
   Destroy(card->gameObject());
