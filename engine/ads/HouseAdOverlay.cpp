@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
+#include "engine/core/Time.h"
 
 namespace hush {
 namespace {
@@ -19,10 +20,14 @@ constexpr int kSystemOrder = 1000;
 
 HouseAdOverlay::HouseAdOverlay() {
   systemId_ = Engine::Get().AddSystem(FrameStage::Input, [this] { Step(); }, kSystemOrder, true);
+  endSystemId_ = Engine::Get().AddSystem(FrameStage::EndOfFrame, [this] { EndFrame(); }, kSystemOrder, true);
 }
 
 HouseAdOverlay::~HouseAdOverlay() {
-  if (Engine::Exists()) Engine::Get().RemoveSystem(systemId_);
+  if (Engine::Exists()) {
+    Engine::Get().RemoveSystem(systemId_);
+    Engine::Get().RemoveSystem(endSystemId_);
+  }
 }
 
 HouseAdRect HouseAdOverlay::CloseButtonRect() {
@@ -38,8 +43,11 @@ bool HouseAdOverlay::Present(AdPresentation presentation) {
   presenting_ = true;
   elapsedSeconds_ = 0.0f;
   closePressed_ = bodyPressed_ = false;
+  presentedFrame_ = Time::frameCount;
   Engine& engine = Engine::Get();
-  wasPaused_ = engine.IsScenePaused();
+  // An ad right after another one keeps the pause the first one found.
+  if (!resumePending_) wasPaused_ = engine.IsScenePaused();
+  resumePending_ = false;
   engine.SetScenePaused(true);
   return true;
 }
@@ -83,16 +91,25 @@ void HouseAdOverlay::Step() {
     Finish(false);
     return;
   }
-  elapsedSeconds_ += Engine::Get().realFrameSeconds();
+  // The frame that put the ad up does not count: the ad plays its length in whole frames after.
+  if (Time::frameCount != presentedFrame_) elapsedSeconds_ += Engine::Get().realFrameSeconds();
   if (elapsedSeconds_ + 1e-5f >= current_.lengthSeconds) {
     if (current_.format == AdFormat::Rewarded && current_.onRewardEarned) current_.onRewardEarned();
     Finish(true);
   }
 }
 
+void HouseAdOverlay::EndFrame() {
+  if (!resumePending_) return;
+  resumePending_ = false;
+  Engine::Get().SetScenePaused(wasPaused_);
+}
+
 void HouseAdOverlay::Finish(bool watchedToEnd) {
   presenting_ = false;
-  Engine::Get().SetScenePaused(wasPaused_);
+  // Resuming now would hand this frame's input (the tap on the close button, the Back key) to
+  // the game as well: the scene stays paused to the end of the frame.
+  resumePending_ = true;
   auto closed = std::move(current_.onClosed);
   current_ = {};
   if (closed) closed(watchedToEnd);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 
 #include <glm/vec2.hpp>
@@ -56,15 +57,19 @@ class HouseAdOverlay final : public AdPresenter {
 
  private:
   void Step();
+  void EndFrame();
   void Finish(bool watchedToEnd);
 
   AdPresentation current_;
   bool presenting_ = false;
   bool wasPaused_ = false;
+  bool resumePending_ = false;  // closed this frame: the scene resumes at the frame's end
+  int64_t presentedFrame_ = -1;
   float elapsedSeconds_ = 0.0f;
   bool closePressed_ = false;
   bool bodyPressed_ = false;
   int systemId_ = 0;
+  int endSystemId_ = 0;
 };
 
 }  // namespace hush

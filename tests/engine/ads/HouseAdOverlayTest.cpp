@@ -19,8 +19,14 @@ namespace {
 
 class Ticker : public Component {
  public:
-  void Update() override { ++updates; }
+  void Update() override {
+    ++updates;
+    if (Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::AcBack) || Input::PointerReleasedThisFrame()) {
+      ++inputsSeen;
+    }
+  }
   int updates = 0;
+  int inputsSeen = 0;
 };
 
 class HouseAdOverlayTest : public ::testing::Test {
@@ -86,6 +92,7 @@ TEST_F(HouseAdOverlayTest, ClosingBeforeTheEndPaysNothingAndResumes) {
     EXPECT_EQ(calls, Calls{"closed.early"});
     EXPECT_FALSE(overlay.IsPresenting());
     EXPECT_FALSE(h.engine().IsScenePaused());
+    EXPECT_EQ(ticker->inputsSeen, 0) << "the input that closed the ad is not the game's";
   }
 }
 
