@@ -595,3 +595,50 @@ def character_animations(b):
         "legF": {"rotate": rot([(0, 0), (0.15, 20), (0.8, -10), (d, -4)])},
         "legB": {"rotate": rot([(0, 0), (0.15, -20), (0.8, 15), (d, 10)])},
     }, slots=slots, duration=d)
+
+
+# --- shop icons ----------------------------------------------------------------------------------
+ICON_PIXELS = 192
+ICON_BACKDROPS = ["cream", "lilac", "glass", "floor_warm", "lime", "pink"]
+
+
+def _tinted(svg, tint, key):
+    if not tint:
+        return svg
+    h = PAL.get(tint, tint).lstrip("#")
+    r, g, b = (int(h[i:i + 2], 16) / 255.0 for i in (0, 2, 4))
+    return (f'<filter id="t{key}" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
+            f'values="{r:.3f} 0 0 0 0 0 {g:.3f} 0 0 0 0 0 {b:.3f} 0 0 0 0 0 1 0"/></filter>'
+            f'<g filter="url(#t{key})">{svg}</g>')
+
+
+def write_look_icons(sheet, looks):
+    """One portrait per look (art/look_<icon>.svg), drawn from the body's own parts, for the
+    skin shop and anywhere else a look needs a picture."""
+    import os
+    from bodylib import HERE
+    for i, (icon, look) in enumerate(looks):
+        tone, hair, hair_c, hat, hat_c, torso, shirt, _ = look
+        front, back = HAIR_STYLES[hair]
+        parts = []
+        # The torso's neck sits on the head's pivot, as the bones place it.
+        dx, dy = HEAD_PIVOT[0] - TORSO_PIVOT[0], HEAD_PIVOT[1] - 16
+        parts.append(f'<g transform="translate({dx},{dy})">' + _tinted(sheet.parts[f"torso_{torso}"]["svg"], shirt, "s") + "</g>")
+        if back:
+            parts.append(_tinted(sheet.parts[f"hairback_{back}"]["svg"], hair_c, "b"))
+        parts.append(_tinted(sheet.parts["head"]["svg"], tone, "h"))
+        parts.append(sheet.parts["eyes_open"]["svg"])
+        parts.append(sheet.parts["mouth_smile"]["svg"])
+        if front:
+            parts.append(_tinted(sheet.parts[f"hair_{front}"]["svg"], hair_c, "f"))
+        if hat:
+            parts.append(_tinted(sheet.parts[f"hat_{hat}"]["svg"], None if hat in FIXED_HATS else hat_c, "c"))
+        backdrop = PAL[ICON_BACKDROPS[i % len(ICON_BACKDROPS)]]
+        svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{ICON_PIXELS}" height="{ICON_PIXELS}" viewBox="0 2 220 220">'
+               f'<!-- Written by assets/art/bodies.py; edit the generator, not this file. -->'
+               f'<clipPath id="frame"><rect x="6" y="8" width="208" height="208" rx="36"/></clipPath>'
+               f'<rect x="6" y="8" width="208" height="208" rx="36" fill="{backdrop}"/>'
+               f'<g clip-path="url(#frame)">{"".join(parts)}</g>'
+               f'<rect x="6" y="8" width="208" height="208" rx="36" fill="none" {stroke(8)}/></svg>\n')
+        with open(os.path.join(HERE, f"look_{icon}.svg"), "w") as f:
+            f.write(svg)

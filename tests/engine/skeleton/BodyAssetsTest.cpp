@@ -100,7 +100,7 @@ TEST(BodyAssets, EveryFootFallOfWalkAndRunSendsAFootstep) {
   }
 }
 
-TEST(BodyAssets, LooksAndBirdsAreAllDistinct) {
+TEST(BodyAssets, LooksAndBirdsAreAllDistinctAndLooksHavePortraits) {
   auto data = SkeletonLoader::Load(std::string(HUSH_SOURCE_DIR) + "/assets/skeletons/character.json");
   ASSERT_TRUE(data);
   std::set<std::vector<std::pair<int, int>>> seen;
@@ -109,6 +109,8 @@ TEST(BodyAssets, LooksAndBirdsAreAllDistinct) {
     std::vector<std::pair<int, int>> entries;
     for (const Skin::Entry& e : data->FindSkin(name)->Entries()) entries.emplace_back(e.slot, e.attachment);
     EXPECT_TRUE(seen.insert(entries).second) << name << " looks exactly like an earlier one";
+    std::string icon = std::string(HUSH_SOURCE_DIR) + "/assets/art/look_" + name.substr(5) + ".svg";
+    EXPECT_TRUE(std::ifstream(icon).good()) << "no shop portrait " << icon;
   }
   auto birds = SkeletonLoader::Load(std::string(HUSH_SOURCE_DIR) + "/assets/skeletons/bird.json");
   ASSERT_TRUE(birds);
