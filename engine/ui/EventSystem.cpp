@@ -48,7 +48,8 @@ void Send(GameObject* go, F&& fn) {
 }  // namespace
 
 EventSystem::EventSystem() {
-  systemId_ = Engine::Get().AddSystem(FrameStage::Input, [this] { Process(); });
+  // Runs while the scene is paused too, only to end gestures whose finger lifts meanwhile.
+  systemId_ = Engine::Get().AddSystem(FrameStage::Input, [this] { Process(); }, 0, true);
 }
 
 EventSystem::~EventSystem() = default;
@@ -88,6 +89,19 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
 }
 
 void EventSystem::Process() {
+  if (Engine::Get().IsScenePaused()) {
+    // A full-screen overlay has the pointer: the UI below hears no press or drag, but a press
+    // that began before it ends (without a click), so no stick stays held.
+    for (const PointerEvent& e : Input::PointerEvents()) {
+      auto it = pressed_.find(e.pointerId);
+      if (e.type != PointerEventType::Up || it == pressed_.end()) continue;
+      PointerEventData d = it->second;
+      pressed_.erase(it);
+      d.eligibleForClick = false;
+      Release(d, d.position);
+    }
+    return;
+  }
   for (Canvas* c : SortedCanvases()) c->UpdateLayout();
   for (const PointerEvent& e : Input::PointerEvents()) HandleEvent(e);
 }

@@ -30,7 +30,9 @@ struct RaycastResult {
 /// Delivers this frame's pointer events (Input::PointerEvents, screen pixels) to the UI: the
 /// topmost raycast target under the pointer, through its handler interfaces (PointerHandlers.h).
 /// Runs in the Input stage, so handlers see a frame's events before any Update. Each pointer id
-/// is tracked on its own (several fingers). Created by the first canvas.
+/// is tracked on its own (several fingers). While the scene is paused (a full-screen overlay)
+/// presses and drags are not delivered; a release then still ends its gesture, without a click.
+/// Created by the first canvas.
 class EventSystem : public EngineService {
  public:
   EventSystem();

@@ -162,6 +162,19 @@ TEST(PointerEventsTest, DragDeliversTheMovementSinceTheLastEvent) {
   h.Step();
   EXPECT_EQ(rec->log, (std::vector<std::string>{"down", "drag", "up"}));
   EXPECT_EQ(rec->deltas, (std::vector<glm::vec2>{{8, 0}}));
+
+  // A finger lifted under a full-screen overlay still ends the drag; nothing else gets through.
+  rec->log.clear();
+  rec->threshold = false;
+  h.PointerDown({960, 540});
+  h.Step();
+  h.engine().SetScenePaused(true);
+  h.PointerMove({990, 540});
+  h.PointerUp({990, 540});
+  h.Step();
+  h.Tap({960, 540});
+  EXPECT_EQ(rec->log, (std::vector<std::string>{"down", "up"}));
+  h.engine().SetScenePaused(false);
 }
 
 TEST(PointerEventsTest, ScrollViewDragsPagesAndTakesTheDragFromAButtonOnIt) {
