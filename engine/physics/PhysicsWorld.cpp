@@ -228,7 +228,10 @@ void PhysicsWorld::EnsureBody(Rigidbody2D* rb) {
 }
 
 void PhysicsWorld::DestroyFixtures(Collider2D* c) {
-  for (b2Fixture* f : c->fixtures_) f->GetBody()->DestroyFixture(f);
+  for (b2Fixture* f : c->fixtures_) {
+    EndKinematicOverlaps(f);
+    f->GetBody()->DestroyFixture(f);
+  }
   c->fixtures_.clear();
   c->builtPieces_.clear();
   c->builtBody_ = nullptr;
@@ -406,12 +409,70 @@ void PhysicsWorld::WriteBack() {
   }
 }
 
+void PhysicsWorld::UpdateKinematicOverlaps() {
+  // The simulation makes contacts only where a dynamic body takes part; a kinematic body
+  // passing through a static or kinematic trigger (or carrying one) is found here instead.
+  struct Finder : b2QueryCallback {
+    bool ReportFixture(b2Fixture* g) override {
+      b2Body* other = g->GetBody();
+      if (other == f->GetBody() || other->GetType() == b2_dynamicBody) return true;
+      if (!f->IsSensor() && !g->IsSensor()) return true;
+      if (!world->ShouldCollide(f, g)) return true;
+      if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, f->GetBody()->GetTransform(),
+                         other->GetTransform())) {
+        return true;
+      }
+      std::pair<b2Fixture*, b2Fixture*> key = f < g ? std::pair{f, g} : std::pair{g, f};
+      if (std::find(found->begin(), found->end(), key) == found->end()) found->push_back(key);
+      return true;
+    }
+    PhysicsWorld* world = nullptr;
+    b2Fixture* f = nullptr;
+    std::vector<std::pair<b2Fixture*, b2Fixture*>>* found = nullptr;
+  } finder;
+  kinematicFound_.clear();
+  finder.world = this;
+  finder.found = &kinematicFound_;
+  for (Rigidbody2D* rb : bodies_) {
+    if (!rb->body_ || rb->body_->GetType() != b2_kinematicBody) continue;
+    for (b2Fixture* f = rb->body_->GetFixtureList(); f; f = f->GetNext()) {
+      finder.f = f;
+      world_->QueryAABB(&finder, f->GetAABB(0));
+    }
+  }
+  for (const auto& pair : kinematicOverlaps_) {
+    if (std::find(kinematicFound_.begin(), kinematicFound_.end(), pair) == kinematicFound_.end()) {
+      OnTouch(pair.first, pair.second, false, nullptr);
+    }
+  }
+  for (const auto& pair : kinematicFound_) {
+    if (std::find(kinematicOverlaps_.begin(), kinematicOverlaps_.end(), pair) ==
+        kinematicOverlaps_.end()) {
+      OnTouch(pair.first, pair.second, true, nullptr);
+    }
+  }
+  kinematicOverlaps_.swap(kinematicFound_);
+}
+
+void PhysicsWorld::EndKinematicOverlaps(b2Fixture* f) {
+  for (size_t i = 0; i < kinematicOverlaps_.size();) {
+    auto pair = kinematicOverlaps_[i];
+    if (pair.first != f && pair.second != f) {
+      ++i;
+      continue;
+    }
+    kinematicOverlaps_.erase(kinematicOverlaps_.begin() + static_cast<long>(i));
+    OnTouch(pair.first, pair.second, false, nullptr);
+  }
+}
+
 void PhysicsWorld::Step(float seconds) {
   ++holdFlush_;
   SyncColliders();
   SyncBodies(seconds);
   if (seconds > 0.0f) world_->Step(seconds, kVelocityIterations, kPositionIterations);
   WriteBack();
+  UpdateKinematicOverlaps();
   --holdFlush_;
   Flush();
 }
@@ -453,8 +514,10 @@ bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) const {
 }
 
 void PhysicsWorld::OnContact(b2Contact* contact, bool begin) {
-  b2Fixture* fa = contact->GetFixtureA();
-  b2Fixture* fb = contact->GetFixtureB();
+  OnTouch(contact->GetFixtureA(), contact->GetFixtureB(), begin, contact);
+}
+
+void PhysicsWorld::OnTouch(b2Fixture* fa, b2Fixture* fb, bool begin, b2Contact* contact) {
   Collider2D* ca = ColliderOf(fa);
   Collider2D* cb = ColliderOf(fb);
   if (!ca || !cb || ca == cb) return;
@@ -472,8 +535,12 @@ void PhysicsWorld::OnContact(b2Contact* contact, bool begin) {
     if (++pair.touching != 1) return;
     pair.trigger = fa->IsSensor() || fb->IsSensor();
     b2WorldManifold m;
-    contact->GetWorldManifold(&m);
-    int points = contact->GetManifold()->pointCount;
+    m.normal.SetZero();
+    int points = 0;
+    if (contact) {
+      contact->GetWorldManifold(&m);
+      points = contact->GetManifold()->pointCount;
+    }
     b2Vec2 point = points > 0
                        ? m.points[0]
                        : 0.5f * (fa->GetBody()->GetPosition() + fb->GetBody()->GetPosition());

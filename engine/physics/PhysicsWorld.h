@@ -92,6 +92,9 @@ class PhysicsWorld : public EngineService {
   void DestroyOwnBody(Collider2D* c);
 
   void OnContact(b2Contact* contact, bool begin);
+  void OnTouch(b2Fixture* a, b2Fixture* b, bool begin, b2Contact* contact);
+  void UpdateKinematicOverlaps();
+  void EndKinematicOverlaps(b2Fixture* f);
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) const;
   void MarkDirty(const PairKey& key, Pair& pair);
   void Flush();
@@ -104,6 +107,9 @@ class PhysicsWorld : public EngineService {
   std::vector<Rigidbody2D*> bodies_;
   unsigned bodyEpoch_ = 1;  // moves on whenever a body comes or goes
   std::map<PairKey, Pair> pairs_;
+  // Trigger overlaps without a dynamic body, which the simulation does not track itself.
+  std::vector<std::pair<b2Fixture*, b2Fixture*>> kinematicOverlaps_;
+  std::vector<std::pair<b2Fixture*, b2Fixture*>> kinematicFound_;
   std::vector<PairKey> dirty_;
   int batchDepth_ = 0;
   int holdFlush_ = 0;  // > 0 while the world changes itself; notifications wait

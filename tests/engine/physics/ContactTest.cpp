@@ -57,6 +57,24 @@ TEST(PhysicsContacts, WalkingThroughATriggerEntersOnceAndExitsOnce) {
   EXPECT_NEAR(enterFrame, 26, 2);
 }
 
+TEST(PhysicsContacts, KinematicBodiesMeetStaticTriggersToo) {
+  TestHarness h;
+  TriggerScene s;
+  s.walker->GetComponent<Rigidbody2D>()->bodyType = RigidbodyType2D::Kinematic;
+  s.walker->AddComponent<HandMover>();
+  h.Step(60);
+  EXPECT_EQ(s.zoneLog->events, (Events{"enter:Walker", "exit:Walker"}));
+  EXPECT_EQ(s.walkerLog->events, (Events{"enter:Zone", "exit:Zone"}));
+  // Switched off while inside, it leaves at once.
+  s.walker->GetComponent<HandMover>()->speed = -3.0f;
+  h.Step(20);
+  ASSERT_EQ(s.zoneLog->events.size(), 3u);
+  s.walkerCollider->SetEnabled(false);
+  EXPECT_EQ(s.zoneLog->events.back(), "exit:Walker");
+  h.Step(2);
+  EXPECT_EQ(s.zoneLog->events.size(), 4u);
+}
+
 TEST(PhysicsContacts, AChildColliderMovesWithItsBodyAndBothObjectsHear) {
   TestHarness h;
   TriggerScene s;
