@@ -11,7 +11,7 @@ namespace hush {
 namespace {
 
 // Bigger than any map we ship or benchmark; stops a corrupt header from asking for gigabytes.
-constexpr int kMaxSideCells = 8192;
+constexpr int kMaxSideCells = 4096;
 
 bool Fail(const std::string& name, const std::string& what) {
   Log::Error(name + ": " + what);
