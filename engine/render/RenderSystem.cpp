@@ -20,7 +20,9 @@ RenderSystem::RenderSystem() {
   systemId_ = Engine::Get().AddSystem(FrameStage::Render, [this] { RenderFrame(); }, kRenderSystemOrder, true);
 }
 
-RenderSystem::~RenderSystem() = default;
+RenderSystem::~RenderSystem() {
+  if (Engine::Exists()) Engine::Get().RemoveSystem(systemId_);
+}
 
 RenderSystem& RenderSystem::Get() { return Engine::Get().Service<RenderSystem>(); }
 

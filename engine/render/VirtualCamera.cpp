@@ -17,7 +17,12 @@ VirtualCamera::~VirtualCamera() {
   }
 }
 
-void VirtualCamera::OnEnable() { activationStamp_ = nextActivationStamp++; }
+void VirtualCamera::OnEnable() {
+  activationStamp_ = nextActivationStamp++;
+  // A camera switched on starts on its target: its old position (from before it was switched
+  // off, or before its target changed) means nothing now. The brain blends the view there.
+  SnapToTarget();
+}
 
 void VirtualCamera::SetFollow(Transform* target) {
   followObject_ = target ? target->gameObject() : nullptr;

@@ -35,6 +35,7 @@ class VirtualCamera : public Component {
   /// Jumps to the followed target at once (no smoothing this frame).
   void SnapToTarget();
 
+  /// Starts on the followed target and counts as the most recently activated camera.
   void OnEnable() override;
 
   /// Advances the follow by dt seconds (called by the brain once per frame).

@@ -24,8 +24,15 @@ TEST(App, HeadlessSandboxScreenshotHasTheSizeAndIsNotOneColour) {
   SceneManager::Register(0, "Sandbox", [] { Sandbox::Build(); });
   SceneManager::LoadScene(0);
   std::string shot = TempFile("sandbox.png").string();
-  AppOptions o{.headless = true, .frames = 30, .width = 320, .height = 200, .screenshotPath = shot};
+  // The sandbox tour taps and drags its way through the samples on the way.
+  AppOptions o{.headless = true,
+               .frames = 120,
+               .width = 320,
+               .height = 200,
+               .screenshotPath = shot,
+               .inputScriptPath = HUSH_FIXTURES_DIR "/render/sandbox_tour.txt"};
   ASSERT_EQ(App::Run(h.engine(), o), 0);
+  EXPECT_EQ(h.log().Count(LogLevel::Error), 0);
   Image img;
   ASSERT_TRUE(Image::LoadFile(shot, img));
   EXPECT_EQ(img.width, 320);
