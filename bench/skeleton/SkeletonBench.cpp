@@ -22,7 +22,8 @@ constexpr double kGoalMilliseconds = 1.0;
 
 int main() {
   using namespace hush;
-  auto data = SkeletonLoader::Load(std::string(HUSH_SOURCE_DIR) + "/assets/skeletons/character.json");
+  auto data =
+      SkeletonLoader::Load(std::string(HUSH_SOURCE_DIR) + "/assets/skeletons/character.json");
   if (!data) return 1;
 
   // A level's mix: most characters walk or run, some stand, a few carry a bird.
@@ -71,7 +72,8 @@ int main() {
   }
   std::sort(runMedians.begin(), runMedians.end());
   double median = runMedians[runMedians.size() / 2];
-  std::printf("%d characters, %zu quads per frame, %d footsteps heard\n", kCharacters, quadsPerFrame, footsteps);
+  std::printf("%d characters, %zu quads per frame, %d footsteps heard\n", kCharacters,
+              quadsPerFrame, footsteps);
   std::printf("figure skeleton_100_frame %.4f ms goal <= %.0f\n", median, kGoalMilliseconds);
   return 0;
 }

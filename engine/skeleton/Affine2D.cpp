@@ -15,8 +15,8 @@ Affine2D Affine2D::FromTRS(float x, float y, float rotationDegrees, float scaleX
 }
 
 Affine2D Affine2D::operator*(const Affine2D& in) const {
-  return {a * in.a + c * in.b,         b * in.a + d * in.b,        a * in.c + c * in.d,
-          b * in.c + d * in.d,         a * in.tx + c * in.ty + tx, b * in.tx + d * in.ty + ty};
+  return {a * in.a + c * in.b, b * in.a + d * in.b,        a * in.c + c * in.d,
+          b * in.c + d * in.d, a * in.tx + c * in.ty + tx, b * in.tx + d * in.ty + ty};
 }
 
 }  // namespace hush

@@ -9,7 +9,9 @@
 namespace hush {
 
 namespace {
-Affine2D PlaneOf(const glm::mat4& m) { return {m[0][0], m[0][1], m[1][0], m[1][1], m[3][0], m[3][1]}; }
+Affine2D PlaneOf(const glm::mat4& m) {
+  return {m[0][0], m[0][1], m[1][0], m[1][1], m[3][0], m[3][1]};
+}
 }  // namespace
 
 bool AnimatedSkeleton::SetDataAsset(std::string_view assetName) {
@@ -44,14 +46,16 @@ void AnimatedSkeleton::Pose() {
   if (!quads_.empty()) bounds_ = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-RectF AnimatedSkeleton::WorldBounds() const { return bounds_; }
+RectF AnimatedSkeleton::WorldBounds() const {
+  return bounds_;
+}
 
 void AnimatedSkeleton::Submit(DrawList& list) {
   for (const PosedQuad& q : quads_) {
     const RegionData& r = *q.region;
     Color tint = color * Color{q.tint.r, q.tint.g, q.tint.b, q.tint.a};
-    list.AddQuad(textures_.For(q.region), RectF{float(r.x), float(r.y), float(r.width), float(r.height)},
-                 q.corners, tint);
+    list.AddQuad(textures_.For(q.region),
+                 RectF{float(r.x), float(r.y), float(r.width), float(r.height)}, q.corners, tint);
   }
 }
 

@@ -32,7 +32,10 @@ class AnimatedSkeleton : public Renderer {
   /// The skin a re-initialisation applies.
   std::string& initialSkinName() { return rig_.initialSkinName; }
   /// Rebuilds the body in its setup pose with the initial skin (replacing the current skin).
-  void Initialize() { rig_.Initialize(); Pose(); }
+  void Initialize() {
+    rig_.Initialize();
+    Pose();
+  }
   /// Current animation by name with a loop flag; the same name and flag again keep it running.
   bool SetAnimation(std::string_view name, bool loop) { return rig_.SetAnimation(name, loop); }
   /// Current animation by name with the current loop flag.

@@ -19,7 +19,9 @@ void AnimatedSkeletonUI::SetData(std::shared_ptr<const SkeletonData> data) {
   rig_.SetData(std::move(data));
 }
 
-void AnimatedSkeletonUI::Update() { rig_.Update(unscaledTime ? Time::unscaledDeltaTime : Time::deltaTime); }
+void AnimatedSkeletonUI::Update() {
+  rig_.Update(unscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
+}
 
 void AnimatedSkeletonUI::Draw(const UiDrawContext& context) {
   RectTransform* rt = rectTransform();
@@ -36,8 +38,8 @@ void AnimatedSkeletonUI::Draw(const UiDrawContext& context) {
     glm::vec2 corners[4] = {context.ToScreen(q.corners[0]), context.ToScreen(q.corners[1]),
                             context.ToScreen(q.corners[2]), context.ToScreen(q.corners[3])};
     context.list.AddQuad(textures_.For(q.region),
-                         RectF{float(reg.x), float(reg.y), float(reg.width), float(reg.height)}, corners,
-                         c * Color{q.tint.r, q.tint.g, q.tint.b, q.tint.a});
+                         RectF{float(reg.x), float(reg.y), float(reg.width), float(reg.height)},
+                         corners, c * Color{q.tint.r, q.tint.g, q.tint.b, q.tint.a});
   }
 }
 

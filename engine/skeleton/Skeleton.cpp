@@ -40,7 +40,8 @@ void Skeleton::SetToSetupPose() {
 int Skeleton::Resolve(int slot, int key) const {
   if (key < 0) return -1;
   int a = skin_.GetAttachment(slot, key);
-  if (a < 0 && data_->defaultSkin >= 0) a = data_->skins[data_->defaultSkin].GetAttachment(slot, key);
+  if (a < 0 && data_->defaultSkin >= 0)
+    a = data_->skins[data_->defaultSkin].GetAttachment(slot, key);
   return a;
 }
 

@@ -1,9 +1,8 @@
 #pragma once
+#include <glm/vec2.hpp>
 #include <memory>
 #include <string_view>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/skeleton/Affine2D.h"
 #include "engine/skeleton/SkeletonColor.h"

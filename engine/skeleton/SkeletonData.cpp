@@ -21,7 +21,8 @@ int SkeletonData::FindSlot(std::string_view name) const {
 }
 
 int SkeletonData::FindAttachmentKey(std::string_view name) const {
-  return IndexOf(attachmentKeys, name, [](const std::string& k) -> const std::string& { return k; });
+  return IndexOf(attachmentKeys, name,
+                 [](const std::string& k) -> const std::string& { return k; });
 }
 
 int SkeletonData::FindAttachment(std::string_view name) const {
@@ -35,7 +36,8 @@ const Skin* SkeletonData::FindSkin(std::string_view name) const {
 }
 
 const Animation* SkeletonData::FindAnimation(std::string_view name) const {
-  int i = IndexOf(animations, name, [](const Animation& a) -> const std::string& { return a.name; });
+  int i =
+      IndexOf(animations, name, [](const Animation& a) -> const std::string& { return a.name; });
   return i < 0 ? nullptr : &animations[i];
 }
 

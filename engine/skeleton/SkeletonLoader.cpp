@@ -4,9 +4,8 @@
 #include <cmath>
 #include <fstream>
 #include <map>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/core/Log.h"
 
@@ -22,9 +21,13 @@ struct LoadFault {
   std::string what;
 };
 
-[[noreturn]] void Fail(std::string what) { throw LoadFault{std::move(what)}; }
+[[noreturn]] void Fail(std::string what) {
+  throw LoadFault{std::move(what)};
+}
 
-std::string Q(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string Q(std::string_view s) {
+  return "\"" + std::string(s) + "\"";
+}
 
 float Number(const json& obj, const char* field, float fallback, const std::string& where) {
   auto it = obj.find(field);
@@ -45,7 +48,8 @@ std::string Text(const json& obj, const char* field, const std::string& where, b
   return it->get<std::string>();
 }
 
-const json& Member(const json& obj, const char* field, json::value_t type, const std::string& where) {
+const json& Member(const json& obj, const char* field, json::value_t type,
+                   const std::string& where) {
   static const json kEmptyObject = json::object();
   static const json kEmptyArray = json::array();
   auto it = obj.find(field);
@@ -137,7 +141,8 @@ class Builder {
       std::string parent = Text(b, "parent", where, false);
       if (!parent.empty()) {
         bone.parent = d_.FindBone(parent);
-        if (bone.parent < 0) Fail(where + ": unknown parent bone " + Q(parent) + " (parents come first)");
+        if (bone.parent < 0)
+          Fail(where + ": unknown parent bone " + Q(parent) + " (parents come first)");
       } else if (!d_.bones.empty()) {
         Fail(where + ": only the first bone may lack a parent");
       }
@@ -158,7 +163,8 @@ class Builder {
       region.image = Text(r, "image", where, true);
       const json& rect = r.contains("rect") ? r["rect"] : json();
       if (!rect.is_array() || rect.size() != 4 ||
-          !std::all_of(rect.begin(), rect.end(), [](const json& v) { return v.is_number_integer(); })) {
+          !std::all_of(rect.begin(), rect.end(),
+                       [](const json& v) { return v.is_number_integer(); })) {
         Fail(where + ": field \"rect\" expected [x, y, width, height] in whole pixels");
       }
       region.x = rect[0].get<int>();
@@ -225,13 +231,17 @@ class Builder {
         if (!part) Fail(where + ": includes unknown skin " + Q(other) + " (define it earlier)");
         skin.AddSkin(*part);
       }
-      for (auto& [slotName, value] : Member(s, "attachments", json::value_t::object, where).items()) {
+      for (auto& [slotName, value] :
+           Member(s, "attachments", json::value_t::object, where).items()) {
         int slot = d_.FindSlot(slotName);
         if (slot < 0) Fail(where + ": unknown slot " + Q(slotName));
         auto put = [&](const std::string& key, const json& att) {
-          if (!att.is_string()) Fail(where + " slot " + Q(slotName) + ": expected an attachment name");
+          if (!att.is_string())
+            Fail(where + " slot " + Q(slotName) + ": expected an attachment name");
           int a = d_.FindAttachment(att.get<std::string>());
-          if (a < 0) Fail(where + " slot " + Q(slotName) + ": unknown attachment " + Q(att.get<std::string>()));
+          if (a < 0)
+            Fail(where + " slot " + Q(slotName) + ": unknown attachment " +
+                 Q(att.get<std::string>()));
           skin.SetAttachment(slot, Key(key), a);
         };
         if (value.is_object()) {
@@ -283,7 +293,8 @@ class Builder {
     for (const json& k : keys) {
       if (!k.is_object()) Fail(where + ": each key expected an object");
       float time = Number(k, "time", 0, where);
-      if (time < 0.0f || time < last) Fail(where + ": key times expected to be non-negative and rising");
+      if (time < 0.0f || time < last)
+        Fail(where + ": key times expected to be non-negative and rising");
       last = time;
       float v[4];
       if (width == 4) {
@@ -453,6 +464,8 @@ std::shared_ptr<const SkeletonData> SkeletonLoader::LoadShared(const std::string
   return data;
 }
 
-void SkeletonLoader::ClearCache() { Cache().clear(); }
+void SkeletonLoader::ClearCache() {
+  Cache().clear();
+}
 
 }  // namespace hush

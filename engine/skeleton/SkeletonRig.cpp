@@ -2,7 +2,9 @@
 
 namespace hush {
 
-SkeletonRig::SkeletonRig(std::shared_ptr<const SkeletonData> data) { SetData(std::move(data)); }
+SkeletonRig::SkeletonRig(std::shared_ptr<const SkeletonData> data) {
+  SetData(std::move(data));
+}
 
 void SkeletonRig::SetData(std::shared_ptr<const SkeletonData> data) {
   data_ = std::move(data);
@@ -35,7 +37,9 @@ bool SkeletonRig::SetAnimation(std::string_view name, bool loop) {
   return player_.SetAnimation(name, loop);
 }
 
-bool SkeletonRig::SetSkin(std::string_view name) { return skeleton_ && skeleton_->SetSkin(name); }
+bool SkeletonRig::SetSkin(std::string_view name) {
+  return skeleton_ && skeleton_->SetSkin(name);
+}
 
 void SkeletonRig::SetSkin(const Skin& skin) {
   if (skeleton_) skeleton_->SetSkin(skin);

@@ -32,9 +32,11 @@ class ShowcasePacer : public Component {
   void Update() override {
     float period = 4.0f * halfWidth / speed;
     float t = std::fmod(Time::time + phase * period, period) / period;  // 0..1 over a round trip
-    float x = t < 0.5f ? -halfWidth + 4.0f * halfWidth * t : 3.0f * halfWidth - 4.0f * halfWidth * t;
+    float x =
+        t < 0.5f ? -halfWidth + 4.0f * halfWidth * t : 3.0f * halfWidth - 4.0f * halfWidth * t;
     transform().localPosition = {start.x + x, start.y, 0.0f};
-    if (auto* body = gameObject()->GetComponent<AnimatedSkeleton>()) body->SetScaleX(t < 0.5f ? 1.0f : -1.0f);
+    if (auto* body = gameObject()->GetComponent<AnimatedSkeleton>())
+      body->SetScaleX(t < 0.5f ? 1.0f : -1.0f);
   }
 };
 
@@ -73,7 +75,8 @@ AnimatedSkeleton* Body(const char* name, const char* asset, glm::vec2 at, const 
 void SkeletonShowcase::Build(const ShowcaseSpec& spec) {
   const glm::vec2 o = spec.origin;
 
-  AnimatedSkeleton* walker = Body("Walker with bird", "skeletons/character.json", o + glm::vec2(0, 0.6f), "walk_bird", 0);
+  AnimatedSkeleton* walker =
+      Body("Walker with bird", "skeletons/character.json", o + glm::vec2(0, 0.6f), "walk_bird", 0);
   Skin carried("character-base");
   carried.AddSkin(*walker->FindSkin("Char/skin06"));
   carried.AddSkin(*walker->FindSkin("Bird/I0"));
@@ -81,14 +84,16 @@ void SkeletonShowcase::Build(const ShowcaseSpec& spec) {
   auto* pace = walker->gameObject()->AddComponent<ShowcasePacer>();
   pace->start = o + glm::vec2(0, 0.6f);
 
-  AnimatedSkeleton* chaser = Body("Running monster", "skeletons/monster_tweezlebird.json", o + glm::vec2(0, -0.9f), "run", 0);
+  AnimatedSkeleton* chaser = Body("Running monster", "skeletons/monster_tweezlebird.json",
+                                  o + glm::vec2(0, -0.9f), "run", 0);
   auto* run = chaser->gameObject()->AddComponent<ShowcasePacer>();
   run->start = o + glm::vec2(0, -0.9f);
   run->speed = kRunSpeedUnitsPerSecond;
   run->phase = 0.35f;
 
   for (int i = 0; i < 6; ++i) {
-    AnimatedSkeleton* bird = Body("Key bird", "skeletons/bird.json", o + glm::vec2(-3.75f + 1.5f * i, -3.2f), "idle", 0);
+    AnimatedSkeleton* bird =
+        Body("Key bird", "skeletons/bird.json", o + glm::vec2(-3.75f + 1.5f * i, -3.2f), "idle", 0);
     bird->SetSkin("Bird/I" + std::to_string(i));
     bird->Rig().Update(0.17f * i);  // out of step, like real birds
   }
@@ -99,20 +104,30 @@ void SkeletonShowcase::Build(const ShowcaseSpec& spec) {
     float x, y;
   };
   const Standing others[] = {
-      {"skeletons/monster_grundlewexley.json", "idle", -6.8f, 2.3f}, {"skeletons/monster_krank.json", "idle", -3.0f, 2.6f},
-      {"skeletons/doctor.json", "idle", 0.8f, 2.7f},                 {"skeletons/monster_quillara.json", "walk", -6.6f, -1.8f},
-      {"skeletons/dummy.json", "idle", 5.6f, -1.4f},                 {"skeletons/captain.json", "idle2", 6.6f, -3.4f},
+      {"skeletons/monster_grundlewexley.json", "idle", -6.8f, 2.3f},
+      {"skeletons/monster_krank.json", "idle", -3.0f, 2.6f},
+      {"skeletons/doctor.json", "idle", 0.8f, 2.7f},
+      {"skeletons/monster_quillara.json", "walk", -6.6f, -1.8f},
+      {"skeletons/dummy.json", "idle", 5.6f, -1.4f},
+      {"skeletons/captain.json", "idle2", 6.6f, -3.4f},
   };
-  for (const Standing& s : others) Body(s.asset + 10, s.asset, o + glm::vec2(s.x, s.y), s.animation, 0);
+  for (const Standing& s : others)
+    Body(s.asset + 10, s.asset, o + glm::vec2(s.x, s.y), s.animation, 0);
 
   if (!spec.withPreview) return;
   Canvas* canvas = Canvas::Create({.name = "Skeleton preview canvas", .sortingOrder = 5});
   RectTransform* frame = RectTransform::Create("Preview frame", canvas->rectTransform(),
-                                               {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1},
-                                                .anchoredPosition = {-40, -40}, .sizeDelta = {260, 330}});
+                                               {.anchorMin = {1, 1},
+                                                .anchorMax = {1, 1},
+                                                .pivot = {1, 1},
+                                                .anchoredPosition = {-40, -40},
+                                                .sizeDelta = {260, 330}});
   frame->gameObject()->AddComponent<UiImage>()->color = Color::FromHex(0xfff4e0, 0.92f);
-  RectTransform* view = RectTransform::Create("Preview", frame, {.anchorMin = {0, 0}, .anchorMax = {1, 1},
-                                                                 .anchoredPosition = {0, 0}, .sizeDelta = {-40, -40}});
+  RectTransform* view = RectTransform::Create("Preview", frame,
+                                              {.anchorMin = {0, 0},
+                                               .anchorMax = {1, 1},
+                                               .anchoredPosition = {0, 0},
+                                               .sizeDelta = {-40, -40}});
   auto* preview = view->gameObject()->AddComponent<AnimatedSkeletonUI>();
   preview->SetDataAsset("skeletons/character.json");
   preview->SetAnimation("idle", true);

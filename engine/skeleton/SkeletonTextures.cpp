@@ -12,7 +12,8 @@ void SkeletonTextures::Bind(const SkeletonData* data) {
   std::map<std::string, TextureRef> sheets;
   for (const RegionData& r : data->regions) {
     auto it = sheets.find(r.image);
-    if (it == sheets.end()) it = sheets.emplace(r.image, Texture::Load("art/" + r.image + ".png")).first;
+    if (it == sheets.end())
+      it = sheets.emplace(r.image, Texture::Load("art/" + r.image + ".png")).first;
     byRegion_.push_back(it->second);
   }
 }

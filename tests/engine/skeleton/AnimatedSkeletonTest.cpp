@@ -99,7 +99,8 @@ TEST_F(AnimatedSkeletonTest, FlippedBodyMirrorsAroundItsObject) {
 
 TEST_F(AnimatedSkeletonTest, PreviewDrawsInsideItsRectangleOnTheCanvas) {
   Canvas* canvas = Canvas::Create();
-  RectTransform* rt = RectTransform::Create("Preview", canvas->rectTransform(), {.sizeDelta = {400, 500}});
+  RectTransform* rt =
+      RectTransform::Create("Preview", canvas->rectTransform(), {.sizeDelta = {400, 500}});
   auto* preview = rt->gameObject()->AddComponent<AnimatedSkeletonUI>();
   ASSERT_TRUE(preview->SetDataAsset("skeletons/character.json"));
   preview->initialSkinName() = "Char/skin08";

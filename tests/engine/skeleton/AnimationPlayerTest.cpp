@@ -86,8 +86,8 @@ TEST(AnimationPlayer, EventsFireOncePerPassAcrossLoopBoundaries) {
   EXPECT_EQ(log.fired.size(), 2u);
   log.fired.clear();
   rig.Update(2.0f);  // 2.1 -> 4.1: two whole passes in one frame, in order
-  EXPECT_EQ(log.fired, (std::vector<std::string>{"step@0.5/7", "step@0.0/1", "step@0.5/7",
-                                                 "step@0.0/1"}));
+  EXPECT_EQ(log.fired,
+            (std::vector<std::string>{"step@0.5/7", "step@0.0/1", "step@0.5/7", "step@0.0/1"}));
   log.fired.clear();
   // Many small frames over a loop: each event exactly once per pass.
   for (int i = 0; i < 100; ++i) rig.Update(0.01f);

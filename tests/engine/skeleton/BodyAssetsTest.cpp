@@ -43,7 +43,9 @@ const std::vector<BodyCase>& Bodies() {
   static const std::vector<BodyCase> cases = {
       {"character.json",
        {"idle", "walk", "run", "idle_bird", "walk_bird", "run_bird", "stun", "die_grundle"},
-       Concat({Numbered("Char/skin", 27), Numbered("Char/bot", 6), Numbered("Bird/I", 6, "%s%d"),
+       Concat({Numbered("Char/skin", 27),
+               Numbered("Char/bot", 6),
+               Numbered("Bird/I", 6, "%s%d"),
                {"Tube/tube", "Tube/tube_check"}})},
       {"bird.json", {"idle"}, Numbered("Bird/I", 6, "%s%d")},
       {"monster_tweezlebird.json", {"idle", "walk", "run", "attack"}, {}},
@@ -71,7 +73,8 @@ TEST(BodyAssets, EveryBodyLoadsAndProvidesTheNamesTheGameUses) {
   for (const BodyCase& body : Bodies()) {
     SCOPED_TRACE(body.file);
     LogCapture log;
-    auto data = SkeletonLoader::Load(std::string(HUSH_SOURCE_DIR) + "/assets/skeletons/" + body.file);
+    auto data =
+        SkeletonLoader::Load(std::string(HUSH_SOURCE_DIR) + "/assets/skeletons/" + body.file);
     ASSERT_TRUE(data);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
     for (const std::string& a : body.animations) {
@@ -89,7 +92,8 @@ TEST(BodyAssets, EveryBodyLoadsAndProvidesTheNamesTheGameUses) {
 }
 
 TEST(BodyAssets, EveryFootFallOfWalkAndRunSendsAFootstep) {
-  auto data = SkeletonLoader::Load(std::string(HUSH_SOURCE_DIR) + "/assets/skeletons/character.json");
+  auto data =
+      SkeletonLoader::Load(std::string(HUSH_SOURCE_DIR) + "/assets/skeletons/character.json");
   ASSERT_TRUE(data);
   for (const char* name : {"walk", "run", "walk_bird", "run_bird"}) {
     const Animation* a = data->FindAnimation(name);
@@ -101,13 +105,15 @@ TEST(BodyAssets, EveryFootFallOfWalkAndRunSendsAFootstep) {
 }
 
 TEST(BodyAssets, LooksAndBirdsAreAllDistinctAndLooksHavePortraits) {
-  auto data = SkeletonLoader::Load(std::string(HUSH_SOURCE_DIR) + "/assets/skeletons/character.json");
+  auto data =
+      SkeletonLoader::Load(std::string(HUSH_SOURCE_DIR) + "/assets/skeletons/character.json");
   ASSERT_TRUE(data);
   std::set<std::vector<std::pair<int, int>>> seen;
   std::vector<std::string> looks = Concat({Numbered("Char/skin", 27), Numbered("Char/bot", 6)});
   for (const std::string& name : looks) {
     std::vector<std::pair<int, int>> entries;
-    for (const Skin::Entry& e : data->FindSkin(name)->Entries()) entries.emplace_back(e.slot, e.attachment);
+    for (const Skin::Entry& e : data->FindSkin(name)->Entries())
+      entries.emplace_back(e.slot, e.attachment);
     EXPECT_TRUE(seen.insert(entries).second) << name << " looks exactly like an earlier one";
     std::string icon = std::string(HUSH_SOURCE_DIR) + "/assets/art/look_" + name.substr(5) + ".svg";
     EXPECT_TRUE(std::ifstream(icon).good()) << "no shop portrait " << icon;
@@ -129,7 +135,8 @@ TEST(BodyAssets, LooksAndBirdsAreAllDistinctAndLooksHavePortraits) {
 // What the game's carrying and revive rules rely on: the bird shows only with the _bird set and
 // survives a stun; a death greys the body out and the next idle brings it back.
 TEST(BodyAssets, CharacterCarriesABirdThroughAStunAndRecoversFromDeath) {
-  auto data = SkeletonLoader::Load(std::string(HUSH_SOURCE_DIR) + "/assets/skeletons/character.json");
+  auto data =
+      SkeletonLoader::Load(std::string(HUSH_SOURCE_DIR) + "/assets/skeletons/character.json");
   ASSERT_TRUE(data);
   SkeletonRig rig(data);
   Skin carried("character-base");

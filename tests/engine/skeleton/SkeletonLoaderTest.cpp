@@ -65,9 +65,12 @@ TEST(SkeletonLoader, BrokenFilesGiveOneLineNamingTheItem) {
   } cases[] = {
       {"not json", "{", "not valid JSON"},
       {"unknown parent bone", Replace(base, R"("parent":"root")", R"("parent":"rot")"), "\"rot\""},
-      {"slot on unknown bone", Replace(base, R"("bone":"b")", R"("bone":"arm")"), "unknown bone \"arm\""},
-      {"unknown region", Replace(base, R"("region":"r")", R"("region":"head")"), "unknown region \"head\""},
-      {"skin names unknown slot", Replace(base, R"({"s":"a"})", R"({"hat":"a"})"), "unknown slot \"hat\""},
+      {"slot on unknown bone", Replace(base, R"("bone":"b")", R"("bone":"arm")"),
+       "unknown bone \"arm\""},
+      {"unknown region", Replace(base, R"("region":"r")", R"("region":"head")"),
+       "unknown region \"head\""},
+      {"skin names unknown slot", Replace(base, R"({"s":"a"})", R"({"hat":"a"})"),
+       "unknown slot \"hat\""},
       {"skin names unknown attachment", Replace(base, R"({"s":"a"})", R"({"s":"cap"})"),
        "unknown attachment \"cap\""},
       {"include of unknown skin",
@@ -76,17 +79,21 @@ TEST(SkeletonLoader, BrokenFilesGiveOneLineNamingTheItem) {
       {"animation on unknown bone", Replace(base, R"({"b":{"rotate")", R"({"leg":{"rotate")"),
        "unknown bone \"leg\""},
       {"animation on unknown slot",
-       Replace(base, R"("go":{)", R"("go":{"slots":{"eyes":{"color":[{"time":0,"color":"#fff"}]}},)"),
+       Replace(base, R"("go":{)",
+               R"("go":{"slots":{"eyes":{"color":[{"time":0,"color":"#fff"}]}},)"),
        "unknown slot \"eyes\""},
-      {"unknown event", Replace(base, R"("go":{)", R"("go":{"events":[{"time":0,"name":"boom"}]},"x":{)"),
+      {"unknown event",
+       Replace(base, R"("go":{)", R"("go":{"events":[{"time":0,"name":"boom"}]},"x":{)"),
        "unknown event \"boom\""},
       {"attachment key no skin maps",
-       Replace(base, R"("go":{)", R"("go":{"slots":{"s":{"attachment":[{"time":0,"name":"zz"}]}},)"),
+       Replace(base, R"("go":{)",
+               R"("go":{"slots":{"s":{"attachment":[{"time":0,"name":"zz"}]}},)"),
        "\"zz\""},
       {"bad colour", Replace(base, R"({"region":"r"})", R"({"region":"r","tint":"red"})"),
        "\"tint\""},
       {"falling key times",
-       Replace(base, R"([{"time":0,"angle":1}])", R"([{"time":1,"angle":1},{"time":0.5,"angle":2}])"),
+       Replace(base, R"([{"time":0,"angle":1}])",
+               R"([{"time":1,"angle":1},{"time":0.5,"angle":2}])"),
        "rising"},
       {"number of the wrong type", Replace(base, R"("angle":1)", R"("angle":"one")"), "\"angle\""},
   };
@@ -118,7 +125,8 @@ TEST(SkeletonLoader, MangledFilesAreRefusedWithOneLineNeverACrash) {
     if (i % 5 == 0) {
       damaged.resize(random() % damaged.size());
     } else {
-      for (int k = 0; k < 1 + i % 4; ++k) damaged[random() % damaged.size()] = kNoise[random() % (sizeof kNoise - 1)];
+      for (int k = 0; k < 1 + i % 4; ++k)
+        damaged[random() % damaged.size()] = kNoise[random() % (sizeof kNoise - 1)];
     }
     LogCapture log;
     auto data = SkeletonLoader::Parse(damaged, "damaged.json");

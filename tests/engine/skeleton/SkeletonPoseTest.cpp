@@ -13,9 +13,12 @@ std::shared_ptr<const SkeletonData> Mini() {
   return data;
 }
 
-glm::vec2 Centre(const PosedQuad& q) { return (q.corners[0] + q.corners[2]) * 0.5f; }
+glm::vec2 Centre(const PosedQuad& q) {
+  return (q.corners[0] + q.corners[2]) * 0.5f;
+}
 
-const PosedQuad* QuadOf(const std::vector<PosedQuad>& quads, const SkeletonData& d, const char* slot) {
+const PosedQuad* QuadOf(const std::vector<PosedQuad>& quads, const SkeletonData& d,
+                        const char* slot) {
   for (const PosedQuad& q : quads) {
     if (q.order == d.FindSlot(slot)) return &q;
   }
