@@ -54,7 +54,7 @@ void GridSearch::Resize(int width, int height) {
   paddedHeight_ = height_ + 2;
   size_t cells = static_cast<size_t>(paddedWidth_) * paddedHeight_;
   walk_.assign(cells, 0);
-  state_.assign(cells, NodeState{0.0, -1, 0, 0, 0, 0});
+  state_.assign(cells, NodeState{0.0, -1, 0});
   component_.assign(cells, -1);
   floodStack_.clear();
   floodStack_.reserve(cells);
@@ -149,24 +149,22 @@ int GridSearch::JumpDiagonal(int node, int x, int y, int dx, int dy) const {
 }
 
 void GridSearch::BeginStamp() {
-  if (++stamp_ == 0) {
-    for (NodeState& s : state_) s.stamp = s.closed = 0;
+  if (++stamp_ > kMaxStamp) {
+    for (NodeState& s : state_) s.mark = 0;
     stamp_ = 1;
   }
 }
 
 void GridSearch::Push(int node, int x, int y, double g, int parent, int dx, int dy) {
   NodeState& s = state_[node];
-  if (s.stamp == stamp_) {
+  if ((s.mark >> kStampShift) == stamp_) {
     // Jumps follow straight lines costed by their octile length, so the heuristic is
     // consistent and a closed node is never improved.
-    if (s.closed == stamp_ || g >= s.g) return;
+    if ((s.mark & kClosedBit) || g >= s.g) return;
   }
   s.g = g;
   s.parent = parent;
-  s.stamp = stamp_;
-  s.arriveX = static_cast<int8_t>(dx);
-  s.arriveY = static_cast<int8_t>(dy);
+  s.mark = (stamp_ << kStampShift) | static_cast<uint32_t>(((dy + 1) << 2) | (dx + 1));
   const float gf = static_cast<float>(g);
   OpenEntry entry{OpenKey(gf + OctileF(x - goalX_, y - goalY_), gf), node, static_cast<uint16_t>(x),
                   static_cast<uint16_t>(y)};
@@ -228,14 +226,14 @@ void GridSearch::RunSearch(int startNode, int goalNode) {
   while (hasHot_ || !open_.empty()) {
     OpenEntry e = PopMin();
     NodeState& s = state_[e.node];
-    if (s.closed == stamp_ || KeyG(e.key) > static_cast<float>(s.g)) continue;
-    s.closed = stamp_;
+    if ((s.mark & kClosedBit) || KeyG(e.key) > static_cast<float>(s.g)) continue;
+    s.mark |= kClosedBit;
     ++lastExpanded_;
     if (e.node == goalNode) return;
     const int x = e.x;
     const int y = e.y;
-    const int dx = s.arriveX;
-    const int dy = s.arriveY;
+    const int dx = static_cast<int>(s.mark & 3u) - 1;
+    const int dy = static_cast<int>((s.mark >> 2) & 3u) - 1;
     const double g = s.g;
     const int node = e.node;
     auto straight = [&](int sx, int sy) {
@@ -295,7 +293,7 @@ bool GridSearch::FindPath(glm::ivec2 start, glm::ivec2 goal, GridPath& out) {
   } else {
     RunSearch(startNode, goalNode);
     const NodeState& g = state_[goalNode];
-    if (g.stamp != stamp_ || g.closed != stamp_) {
+    if ((g.mark >> kStampShift) != stamp_ || !(g.mark & kClosedBit)) {
       // Cannot happen for cells of one component; keep the agent where it is all the same.
       out.corners.push_back(start);
       out.complete = false;

@@ -61,14 +61,17 @@ class GridSearch {
   struct Jumps {
     int16_t d[8];
   };
+  // 16 bytes, so more of the search fits in the cache. `mark` holds, from the top, the search
+  // that last touched the node (27 bits), whether it is closed, and the direction of the jump
+  // that reached it (dx + 1 and dy + 1, two bits each; both 1 at the start).
   struct NodeState {
     double g;
     int32_t parent;
-    uint32_t stamp;
-    uint32_t closed;
-    int8_t arriveX;  // direction of the jump that reached this node; 0, 0 at the start
-    int8_t arriveY;
+    uint32_t mark;
   };
+  static constexpr int kStampShift = 5;
+  static constexpr uint32_t kClosedBit = 1u << 4;
+  static constexpr uint32_t kMaxStamp = (1u << (32 - kStampShift)) - 1;
   // The open-list order packed in one integer: f above, then the larger g first. Keys in
   // single precision keep an entry at 16 bytes; exact costs live in NodeState.
   struct OpenEntry {
