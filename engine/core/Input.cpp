@@ -10,6 +10,7 @@ struct InputState {
   bool down = false, pressed = false, released = false;
   glm::vec2 position{0.0f};
   std::vector<int> held, pressedKeys, releasedKeys;
+  std::string typed;
 };
 InputState& S() {
   static InputState state;
@@ -23,6 +24,7 @@ void Input::BeginFrame() {
   S().pressed = S().released = false;
   S().pressedKeys.clear();
   S().releasedKeys.clear();
+  S().typed.clear();
 }
 
 void Input::PushPointer(PointerEventType type, int pointerId, glm::vec2 position) {
@@ -56,6 +58,8 @@ void Input::PushKey(int keyCode, bool down) {
   }
 }
 
+void Input::PushText(std::string_view text) { S().typed.append(text); }
+
 void Input::Reset() { S() = InputState{}; }
 
 const std::vector<PointerEvent>& Input::PointerEvents() { return S().events; }
@@ -66,5 +70,6 @@ glm::vec2 Input::PointerPosition() { return S().position; }
 bool Input::GetKey(int keyCode) { return Has(S().held, keyCode); }
 bool Input::GetKeyDown(int keyCode) { return Has(S().pressedKeys, keyCode); }
 bool Input::GetKeyUp(int keyCode) { return Has(S().releasedKeys, keyCode); }
+const std::string& Input::TypedText() { return S().typed; }
 
 }  // namespace hush

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -45,6 +47,8 @@ class Input {
   static void PushPointer(PointerEventType type, int pointerId, glm::vec2 position);
   /// Feeds a key press or release.
   static void PushKey(int keyCode, bool down);
+  /// Feeds typed text (UTF-8, as the platform's text input composes it).
+  static void PushText(std::string_view text);
   /// Forgets every pointer and key (focus lost, new engine).
   static void Reset();
 
@@ -64,6 +68,8 @@ class Input {
   static bool GetKeyDown(int keyCode);
   /// Whether a key went up this frame.
   static bool GetKeyUp(int keyCode);
+  /// Text typed this frame (UTF-8; empty when none).
+  static const std::string& TypedText();
 };
 
 }  // namespace hush

@@ -121,8 +121,17 @@ bool InputScript::Parse(std::string_view text, const std::string& sourceName) {
       if (e.key == 0) return fail("unknown key \"" + tok[2] + "\" (a letter, a digit, return, escape, space, backspace, left, right, up, down or back)");
       e.down = ev != "keyup";
       e.releaseNextFrame = ev == "key";
+    } else if (ev == "text") {
+      // The rest of the line after "text ", spaces kept.
+      size_t at = line.find("text");
+      std::string rest = line.substr(at + 4);
+      if (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
+      while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\r' || rest.back() == '\t')) rest.pop_back();
+      if (rest.empty()) return fail("expected \"text WORDS\"");
+      e.kind = Kind::Text;
+      e.text = rest;
     } else {
-      return fail("unknown event \"" + ev + "\" (expected down, move, up, tap, keydown, keyup or key)");
+      return fail("unknown event \"" + ev + "\" (expected down, move, up, tap, keydown, keyup, key or text)");
     }
     events_.push_back(e);
   }
@@ -141,6 +150,10 @@ int64_t InputScript::LastFrame(float fps) const {
 void InputScript::Deliver(const Event& e, glm::vec2 screenSize) {
   if (e.kind == Kind::Key) {
     Input::PushKey(e.key, e.down);
+    return;
+  }
+  if (e.kind == Kind::Text) {
+    Input::PushText(e.text);
     return;
   }
   Input::PushPointer(static_cast<PointerEventType>(e.pointerType), e.pointerId,

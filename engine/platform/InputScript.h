@@ -23,6 +23,7 @@ namespace hush {
 ///   keydown NAME    a key goes down; NAME is a letter, a digit, or one of return, escape,
 ///   keyup NAME      space, backspace, left, right, up, down, back (the phone's Back button)
 ///   key NAME        down at that frame, up on the next one
+///   text WORDS      typed text: the rest of the line (text fields)
 class InputScript {
  public:
   /// Reads a script file; false with one error line naming the file, the line and what was
@@ -45,7 +46,7 @@ class InputScript {
   static int KeyCode(std::string_view name);
 
  private:
-  enum class Kind { Pointer, Key };
+  enum class Kind { Pointer, Key, Text };
   struct Event {
     bool byTime = false;
     int64_t frame = 0;
@@ -56,6 +57,7 @@ class InputScript {
     int pointerId = 0;
     int key = 0;
     bool down = false;
+    std::string text{};
     bool releaseNextFrame = false;  // tap / key press
   };
   void Deliver(const Event& e, glm::vec2 screenSize);

@@ -12,6 +12,11 @@ namespace hush {
 namespace {
 constexpr int kMousePointerId = 0;
 
+// Key codes pass straight through: the engine's constants must be SDL's.
+static_assert(Key::Return == SDLK_RETURN && Key::Escape == SDLK_ESCAPE && Key::Space == SDLK_SPACE &&
+              Key::Backspace == SDLK_BACKSPACE && Key::Right == SDLK_RIGHT && Key::Left == SDLK_LEFT &&
+              Key::Down == SDLK_DOWN && Key::Up == SDLK_UP && Key::AcBack == SDLK_AC_BACK);
+
 int SDLCALL BackgroundSaveFilter(void*, SDL_Event* e) {
   if (e->type == SDL_APP_WILLENTERBACKGROUND) Settings::Save();
   return 1;
@@ -125,6 +130,9 @@ void PlatformEvents::Handle(const SDL_Event& e, Engine& engine) {
       break;
     case SDL_KEYUP:
       Input::PushKey(e.key.keysym.sym, false);
+      break;
+    case SDL_TEXTINPUT:
+      Input::PushText(e.text.text);
       break;
     default:
       break;

@@ -15,9 +15,10 @@ TEST(InputScript, EventsArriveAtTheirFrameInScreenPixels) {
                            "2 move 1920 1080   # bottom-right corner\n"
                            "3 up 1920 1080\n"
                            "0.1s tap 0 0\n"
-                           "10 key back\n",
+                           "10 key back\n"
+                           "11 text Hush rooms\n",
                            "drag.txt"));
-  EXPECT_EQ(script.size(), 5u);
+  EXPECT_EQ(script.size(), 6u);
   EXPECT_EQ(script.LastFrame(60.0f), 11);
   // A 1280 x 720 screen: the 1920 x 1080 canvas scales by 2/3.
   const glm::vec2 screen(1280.0f, 720.0f);
@@ -25,12 +26,13 @@ TEST(InputScript, EventsArriveAtTheirFrameInScreenPixels) {
     int64_t frame;
     std::vector<PointerEvent> pointers;
     bool back;
+    std::string typed;
   };
   std::vector<Seen> seen;
   for (int64_t f = 0; f < 13; ++f) {
     Input::BeginFrame();
     script.Feed(f, f / 60.0, screen);
-    seen.push_back({f, Input::PointerEvents(), Input::GetKeyDown(Key::AcBack)});
+    seen.push_back({f, Input::PointerEvents(), Input::GetKeyDown(Key::AcBack), Input::TypedText()});
   }
   EXPECT_TRUE(script.finished());
   ASSERT_EQ(seen[0].pointers.size(), 1u);
@@ -48,6 +50,8 @@ TEST(InputScript, EventsArriveAtTheirFrameInScreenPixels) {
   EXPECT_EQ(seen[7].pointers[0].type, PointerEventType::Up);
   EXPECT_TRUE(seen[10].back);
   EXPECT_FALSE(seen[11].back);
+  EXPECT_EQ(seen[11].typed, "Hush rooms");
+  EXPECT_EQ(seen[12].typed, "");
   EXPECT_FALSE(Input::GetKey(Key::AcBack));
 }
 
@@ -65,6 +69,7 @@ TEST(InputScript, MalformedLinesGiveOneLineNamingFileAndLine) {
       {"1.5x down 1 2\n", "frame number"},
       {"0 down 1 2 -1\n", "pointer id"},
       {"0\n", "expected an event"},
+      {"0 text   \n", "text WORDS"},
   };
   for (const Case& c : cases) {
     TestHarness h;
