@@ -1,9 +1,14 @@
 // The game's entry point: command-line options, then a window or a headless run.
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "engine/ads/AdNetworkOptions.h"
+#include "engine/ads/Reachability.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -12,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/App.h"
 #include "app/sandbox/SandboxSample.h"
+#include "game/scenes/GameScenes.h"
 
 namespace {
 
@@ -22,6 +28,8 @@ struct Options {
   std::string dataDir;
   bool sandbox = false;
   std::string sandboxSample;
+  bool offline = false;
+  hush::AdNetworkOptions ads;
 };
 
 void PrintHelp() {
@@ -36,8 +44,9 @@ void PrintHelp() {
       "  --screenshot PATH    write the last frame as a PNG (drawn by the software renderer)\n"
       "  --input-script FILE  replay timed pointer and key events (format: engine/platform/InputScript.h)\n"
       "  --autoplay N         (not available yet)\n"
-      "  --offline            (not available yet)\n"
-      "  --ads MODE           (not available yet)\n"
+      "  --offline            act as a device without a network connection (headless runs\n"
+      "                       are otherwise online)\n"
+      "  --ads MODE           ad fill of the local ad network: always, never or flaky\n"
       "  --size WxH           window or headless frame size in pixels (default 1280x720)\n"
       "  --no-vsync           do not wait for the display between frames (window)\n"
       "  --sandbox [SAMPLE]   the engine samples instead of the game (one sample by name)");
@@ -110,11 +119,16 @@ int main(int argc, char** argv) {
     } else if (arg == "--sandbox") {
       options.sandbox = true;
       if (i + 1 < argc && argv[i + 1][0] != '-') options.sandboxSample = argv[++i];
-    } else if (arg == "--autoplay" || arg == "--ads") {
+    } else if (arg == "--ads") {
+      if (!hush::ParseAdFill(needValue("--ads"), options.ads.fill)) {
+        std::fprintf(stderr, "hushrooms: --ads takes always, never or flaky\n");
+        return 2;
+      }
+    } else if (arg == "--autoplay") {
       needValue(argv[i]);
       std::fprintf(stderr, "hushrooms: %.*s is not available yet\n", static_cast<int>(arg.size()), arg.data());
     } else if (arg == "--offline") {
-      std::fprintf(stderr, "hushrooms: %.*s is not available yet\n", static_cast<int>(arg.size()), arg.data());
+      options.offline = true;
     } else {
       std::fprintf(stderr, "hushrooms: unknown option %.*s (see --help)\n", static_cast<int>(arg.size()), arg.data());
       return 2;
@@ -123,15 +137,32 @@ int main(int argc, char** argv) {
 
   hush::Engine engine;
   if (options.seeded) hush::Random::InitState(options.seed);
+  if (options.dataDir.empty()) {
+    // The user's data folder ($XDG_DATA_HOME/hushrooms/hushrooms/ on Linux).
+    if (char* pref = SDL_GetPrefPath("hushrooms", "hushrooms")) {
+      options.dataDir = pref;
+      SDL_free(pref);
+    }
+  }
   if (!options.dataDir.empty()) hush::Settings::Open(options.dataDir);
+  // A headless run is a device that is online unless told otherwise, so test machines without
+  // a network still get past the start-up loader's connection gate.
+  hush::Reachability::SetOffline(options.offline);
+  hush::Reachability::SetForcedOnline(options.app.headless && !options.offline);
+  options.ads.offline = options.offline;
+  if (options.seeded) options.ads.seed = options.seed;
+  hush::ConfigureAdNetwork(options.ads);
+  hush::Audio::Open(!options.app.headless);
+  engine.onApplicationPause.Subscribe([](bool paused) { hush::Audio::SetPaused(paused); });
   if (options.sandbox) {
     std::string only = options.sandboxSample;
     hush::SceneManager::Register(0, "Sandbox", [only] { hush::Sandbox::Build(only); });
   } else {
-    hush::SceneManager::Register(0, "Start", [] {});
+    GameScenes::RegisterAll();
   }
   hush::SceneManager::LoadScene(0);
   int rc = hush::App::Run(engine, options.app);
+  hush::Audio::Close();
   if (rc == 0 && options.app.headless) hush::Log::Info("Ran headless to the end");
   hush::Settings::Close();
   return rc;

@@ -16,6 +16,8 @@ function(hush_module name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_compile_options(${name} PRIVATE ${HUSH_WARNINGS})
     target_link_libraries(${name} PUBLIC ${M_PUBLIC_DEPS} ${M_DEPS})
+    # The game's libraries call each other in a cycle; repeat it enough on the link line.
+    set_target_properties(${name} PROPERTIES LINK_INTERFACE_MULTIPLICITY 4)
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})

@@ -151,10 +151,16 @@ void BuildBackdrop(const std::string& title, const std::string& subtitle, Color 
 
 void RegisterAll() {
   RegisterEffectTemplates();
-  SceneManager::Register(kStart, "Start", BuildStart);
-  SceneManager::Register(kMenu, "Menu", BuildMenu);
-  SceneManager::Register(kGameplay, "Gameplay", BuildGameplay);
-  SceneManager::Register(kTutorial, "Tutorial", BuildTutorial);
+  auto withLine = [](const char* name, void (*build)()) {
+    return [name, build] {
+      Log::Info(std::string(name) + " scene active");
+      build();
+    };
+  };
+  SceneManager::Register(kStart, "Start", withLine("Start", BuildStart));
+  SceneManager::Register(kMenu, "Menu", withLine("Menu", BuildMenu));
+  SceneManager::Register(kGameplay, "Gameplay", withLine("Gameplay", BuildGameplay));
+  SceneManager::Register(kTutorial, "Tutorial", withLine("Tutorial", BuildTutorial));
 }
 
 void BuildStart() {

@@ -35,7 +35,7 @@ Text* Label(const std::string& name, RectTransform* parent, const std::string& t
 }
 
 UiImage* ProgressBar(const std::string& name, RectTransform* parent, glm::vec2 size, glm::vec2 position, Color fill) {
-  UiImage* track = Image(name, parent, Palette::Ink.WithAlpha(0.85f), size + glm::vec2(12, 12), position);
+  UiImage* track = Image(name, parent, Palette::InkSoft, size + glm::vec2(12, 12), position);
   track->raycastTarget = false;
   auto* trackRect = track->rectTransform();
   UiImage* bar = Image(name + "Fill", trackRect, fill, size);
