@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawSource.h"
@@ -129,6 +131,25 @@ TEST(Assets, MissingImageAndFontGiveOneLineAndNoCrash) {
   EXPECT_EQ(s.h.log().Count(LogLevel::Error), 1);  // once per font, not per text
   EXPECT_TRUE(s.h.log().Contains(LogLevel::Error, "No Such Font Family"));
   s.Frame();  // still draws
+}
+
+TEST(Assets, PngRoundTripThroughTheLoaderKeepsPixelsAndIsShared) {
+  TestHarness h;
+  Image img{.width = 3, .height = 2, .pixels = {}};
+  const uint32_t colours[6] = {kRed, kGreen, kBlue, 0xFFFFFF80u, 0x00000000u, 0x12345678u};
+  for (uint32_t c : colours) {
+    for (int shift : {24, 16, 8, 0}) img.pixels.push_back(static_cast<uint8_t>(c >> shift));
+  }
+  std::string path = (std::filesystem::temp_directory_path() / ("hush-rt-" + std::to_string(::getpid()) + ".png")).string();
+  ASSERT_TRUE(img.SavePng(path));
+  TextureRef t = Texture::Load(path);
+  ASSERT_FALSE(t->isPlaceholder());
+  EXPECT_EQ(Texture::Load(path), t);  // cached by name
+  Image back;
+  ASSERT_TRUE(Image::LoadFile(path, back));
+  EXPECT_EQ(back.pixels, img.pixels);
+  EXPECT_EQ(h.log().Count(LogLevel::Error), 0);
+  std::filesystem::remove(path);
 }
 
 TEST(TextCache, UnchangedTextIsRasterisedOnce) {
