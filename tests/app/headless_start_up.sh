@@ -16,13 +16,7 @@ for key in Data_coin_value Data_crystal_value Data_score_value; do
 done
 
 # A value the player earned survives into the next start.
-python3 - "$settings" <<'PY'
-import json, sys
-p = sys.argv[1]
-d = json.load(open(p))
-d["Data_coin_value"] = 42
-json.dump(d, open(p, "w"))
-PY
+sed -i 's/"Data_coin_value": [0-9-]*/"Data_coin_value": 42/' "$settings"
 "$game" --headless --frames 120 --data-dir "$dir/data" > "$dir/second.log" 2>&1 || {
   cat "$dir/second.log"; echo "second run failed"; exit 1; }
 grep -q '"Data_coin_value": 42' "$settings" || { cat "$settings"; echo "the second start lost the stored coins"; exit 1; }
