@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <filesystem>
+#include <unordered_map>
 
 namespace hush {
 
@@ -10,9 +11,12 @@ std::string Font::FindFile(std::string_view familyOrPath) {
   std::string query(familyOrPath.empty() ? kDefaultFontFamily : familyOrPath);
   std::error_code ec;
   if (std::filesystem::is_regular_file(query, ec)) return query;
+  // Loading the font configuration takes tens of milliseconds: ask it once per family.
+  static std::unordered_map<std::string, std::string> found;
+  if (auto it = found.find(query); it != found.end()) return it->second;
+  std::string& result = found[query];
   FcConfig* config = FcInitLoadConfigAndFonts();
   if (!config) return {};
-  std::string result;
   FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(query.c_str()));
   if (pattern) {
     FcConfigSubstitute(config, pattern, FcMatchPattern);
