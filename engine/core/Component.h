@@ -28,10 +28,12 @@ class Component : public Object {
   virtual void OnEnable() {}
   /// Called once, before the first Update.
   virtual void Start() {}
-  /// Called every frame while enabled and active.
-  virtual void Update() {}
+  /// Called every frame while enabled and active. (The base versions of Update and LateUpdate
+  /// tell the frame loop that this component has none, so it stops calling them: an override
+  /// should not call the base version.)
+  virtual void Update() { wantsUpdate_ = false; }
   /// Called every frame after every Update, routine and tween.
-  virtual void LateUpdate() {}
+  virtual void LateUpdate() { wantsLateUpdate_ = false; }
   /// Called whenever the component stops being enabled and active.
   virtual void OnDisable() {}
   /// Called once before the component goes.
@@ -92,6 +94,8 @@ class Component : public Object {
   bool started_ = false;
   bool onEnableCalled_ = false;  // whether OnEnable ran without a matching OnDisable
   bool removed_ = false;         // Destroy was called on the component
+  bool wantsUpdate_ = true;      // false once the base Update ran: no override
+  bool wantsLateUpdate_ = true;
   std::unordered_map<std::string, std::function<void()>> methods_;
 };
 

@@ -138,7 +138,7 @@ void Engine::RunUpdates() {
   size_t n = updateList_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = updateList_[i];
-    if (!c || c->removed_ || !c->started_ || !c->enabled_) continue;
+    if (!c->wantsUpdate_ || c->removed_ || !c->started_ || !c->enabled_) continue;
     if (!c->gameObject_->activeInHierarchy() || c->gameObject_->destroying_) continue;
     c->Update();
   }
@@ -148,7 +148,7 @@ void Engine::RunLateUpdates() {
   size_t n = updateList_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = updateList_[i];
-    if (!c || c->removed_ || !c->started_ || !c->enabled_) continue;
+    if (!c->wantsLateUpdate_ || c->removed_ || !c->started_ || !c->enabled_) continue;
     if (!c->gameObject_->activeInHierarchy() || c->gameObject_->destroying_) continue;
     c->LateUpdate();
   }
