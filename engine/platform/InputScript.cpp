@@ -13,6 +13,9 @@
 
 namespace hush {
 namespace {
+// Nothing a script replays lies further ahead than a day of play.
+constexpr double kLatestSeconds = 86400.0;
+constexpr int64_t kLatestFrame = 86400 * 240;
 std::vector<std::string> Split(const std::string& line) {
   std::vector<std::string> out;
   std::istringstream in(line);
@@ -88,13 +91,13 @@ bool InputScript::Parse(std::string_view text, const std::string& sourceName) {
     const std::string& when = tok[0];
     if (!when.empty() && when.back() == 's') {
       double s;
-      if (!ParseDouble(when.substr(0, when.size() - 1), s) || s < 0.0) {
-        return fail("expected a time such as 1.5s, got \"" + when + "\"");
+      if (!ParseDouble(when.substr(0, when.size() - 1), s) || s < 0.0 || s > kLatestSeconds) {
+        return fail("expected a time from 0s to 86400s such as 1.5s, got \"" + when + "\"");
       }
       e.byTime = true;
       e.seconds = s;
-    } else if (!ParseInt(when, e.frame) || e.frame < 0) {
-      return fail("expected a frame number or seconds (1.5s) first, got \"" + when + "\"");
+    } else if (!ParseInt(when, e.frame) || e.frame < 0 || e.frame > kLatestFrame) {
+      return fail("expected a frame number (0 to 20736000) or seconds (1.5s) first, got \"" + when + "\"");
     }
     if (tok.size() < 2) return fail("expected an event after \"" + when + "\"");
     const std::string& ev = tok[1];

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "engine/core/Input.h"
 #include "engine/platform/InputScript.h"
 #include "engine/testing/TestHarness.h"
@@ -69,6 +72,8 @@ TEST(InputScript, MalformedLinesGiveOneLineNamingFileAndLine) {
       {"1.5x down 1 2\n", "frame number"},
       {"0 down 1 2 -1\n", "pointer id"},
       {"0\n", "expected an event"},
+      {"99999999999 tap 1 2\n", "frame number"},
+      {"1e300s tap 1 2\n", "time"},
       {"0 text   \n", "text WORDS"},
   };
   for (const Case& c : cases) {
@@ -84,6 +89,41 @@ TEST(InputScript, MalformedLinesGiveOneLineNamingFileAndLine) {
   InputScript script;
   EXPECT_FALSE(script.Load(HUSH_FIXTURES_DIR "/platform/no_such_script.txt"));
   EXPECT_TRUE(h.log().Contains(LogLevel::Error, "no_such_script.txt"));
+}
+
+TEST(InputScript, MangledScriptsNeverCrashAndFailWithOneLine) {
+  TestHarness h;
+  std::ifstream in(HUSH_FIXTURES_DIR "/render/sandbox_tour.txt");
+  std::string seed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(seed.empty());
+  const char kAlphabet[] = "0123456789 .-sxe#\ndownmoveuptapkeytext\t\r\xff";
+  uint64_t state = 12345;
+  auto next = [&] {
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<uint32_t>(state >> 33);
+  };
+  for (int round = 0; round < 2000; ++round) {
+    std::string text = seed;
+    int edits = 1 + next() % 8;
+    for (int e = 0; e < edits && !text.empty(); ++e) {
+      size_t at = next() % text.size();
+      switch (next() % 3) {
+        case 0: text[at] = kAlphabet[next() % (sizeof(kAlphabet) - 1)]; break;
+        case 1: text.erase(at, 1 + next() % 4); break;
+        default: text.insert(at, 1, kAlphabet[next() % (sizeof(kAlphabet) - 1)]); break;
+      }
+    }
+    h.log().Clear();
+    InputScript script;
+    bool ok = script.Parse(text, "mangled.txt");
+    EXPECT_EQ(h.log().Count(LogLevel::Error), ok ? 0 : 1) << text;
+    EXPECT_LE(script.LastFrame(60.0f), 86400 * 240 + 1);
+    for (int64_t f = 0; ok && f < 200; ++f) {
+      Input::BeginFrame();
+      script.Feed(f, f / 60.0, glm::vec2(640.0f, 360.0f));
+    }
+  }
+  Input::Reset();
 }
 
 }  // namespace
