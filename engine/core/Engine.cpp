@@ -15,6 +15,8 @@ constexpr double kClockEpsilonSeconds = 1e-6;
 }  // namespace
 
 Engine::Engine() {
+  // Room for every stage's systems up front, so running a frame allocates nothing.
+  stageSnapshot_.reserve(64);
   previous_ = gCurrent;
   gCurrent = this;
   Time::Reset();
