@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <thread>
 
 namespace hush {
@@ -12,9 +14,8 @@ namespace {
 // Corners closer than this (pixels) to an axis-aligned rectangle take the span path.
 constexpr float kAxisAlignedTolerancePixels = 0.01f;
 constexpr int kFixedShift = 16;  // 16.16 fixed point for texel stepping
-// Rows are split among at most this many threads, each band at least kMinBandRows tall.
-constexpr int kMaxBands = 2;
-constexpr int kMinBandRows = 64;
+// A second thread only helps frames with at least this many rows.
+constexpr int kMinRowsPerThread = 64;
 
 bool texture_ok(const Texture* t) { return !t || t->surface(); }
 
@@ -62,7 +63,39 @@ bool Near(float a, float b) { return std::fabs(a - b) <= kAxisAlignedTolerancePi
 inline int CoverStart(float e) { return static_cast<int>(std::ceil(e - 0.5f)); }
 }  // namespace
 
-SoftwareRenderDevice::SoftwareRenderDevice(int width, int height) { Resize(width, height); }
+SoftwareRenderDevice::SoftwareRenderDevice(int width, int height, int maxThreads, int stripRows)
+    : maxThreads_(std::max(1, maxThreads)), stripRows_(std::max(1, stripRows)) {
+  Resize(width, height);
+}
+
+SoftwareRenderDevice::~SoftwareRenderDevice() {
+  if (!helper_.joinable()) return;
+  {
+    std::lock_guard lock(helperMutex_);
+    helperQuit_ = true;
+  }
+  helperWake_.notify_one();
+  helper_.join();
+}
+
+void SoftwareRenderDevice::StartHelper() {
+  if (helper_.joinable()) return;
+  helper_ = std::thread([this] {
+    uint64_t seen = 0;
+    std::unique_lock lock(helperMutex_);
+    for (;;) {
+      helperWake_.wait(lock, [&] { return helperQuit_ || helperGeneration_ != seen; });
+      if (helperQuit_) return;
+      seen = helperGeneration_;
+      std::function<void()> job = helperJob_;
+      lock.unlock();
+      job();
+      lock.lock();
+      helperFinished_ = seen;
+      helperDone_.notify_one();
+    }
+  });
+}
 
 void SoftwareRenderDevice::Resize(int width, int height) {
   commands_.clear();
@@ -85,34 +118,70 @@ void SoftwareRenderDevice::Clear(Color color) {
 
 void SoftwareRenderDevice::Flush() {
   if (commands_.empty() && !hasClear_) return;
-  int bands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxBands);
-  bands = std::min(bands, std::max(1, height_ / kMinBandRows));
-  int rows = (height_ + bands - 1) / bands;
-  auto run = [this, rows](int band) {
-    Clip area{0, band * rows, width_, std::min(height_, (band + 1) * rows)};
-    if (hasClear_) {
-      std::fill(pixels_.begin() + static_cast<ptrdiff_t>(area.y0) * width_,
-                pixels_.begin() + static_cast<ptrdiff_t>(area.y1) * width_, clearColor_);
-    }
-    for (const Command& cmd : commands_) {
-      Clip c{std::max(cmd.clip.x0, area.x0), std::max(cmd.clip.y0, area.y0), std::min(cmd.clip.x1, area.x1),
-             std::min(cmd.clip.y1, area.y1)};
-      if (c.x0 >= c.x1 || c.y0 >= c.y1) continue;
-      if (!cmd.mesh) {
-        RasterQuad(cmd, c);
-        continue;
+  // Rows of the frame of each command, so a strip skips what does not reach it.
+  for (Command& cmd : commands_) {
+    float lo = 1e30f, hi = -1e30f;
+    if (cmd.mesh) {
+      for (uint32_t v = cmd.firstVertex; v < cmd.firstVertex + cmd.vertexCount; ++v) {
+        lo = std::min(lo, meshVertices_[v].position.y);
+        hi = std::max(hi, meshVertices_[v].position.y);
       }
-      for (uint32_t v = cmd.firstVertex; v + 2 < cmd.firstVertex + cmd.vertexCount; v += 3) {
-        RasterTriangle(cmd.texture, meshVertices_[v], meshVertices_[v + 1], meshVertices_[v + 2], c);
+    } else {
+      for (const glm::vec2& c : cmd.corners) {
+        lo = std::min(lo, c.y);
+        hi = std::max(hi, c.y);
+      }
+    }
+    cmd.rowBegin = std::max(cmd.clip.y0, lo > -1e9f ? CoverStart(lo) : 0);
+    cmd.rowEnd = std::min(cmd.clip.y1, hi < 1e9f ? CoverStart(hi) : height_);
+  }
+  const int stripRows = stripRows_;
+  int strips = (height_ + stripRows - 1) / stripRows;
+  int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::min(maxThreads_, 2));
+  threads = std::min(threads, std::max(1, height_ / kMinRowsPerThread));
+  // The frame is drawn strip by strip (a strip of the frame stays in the processor's cache
+  // while every command touching it is drawn); each thread takes the next strip nobody has
+  // taken, so a thread slowed down by the system simply draws fewer strips.
+  std::atomic<int> nextStrip{0};
+  auto run = [this, strips, stripRows, &nextStrip] {
+    for (int strip = nextStrip++; strip < strips; strip = nextStrip++) {
+      Clip area{0, strip * stripRows, width_, std::min(height_, (strip + 1) * stripRows)};
+      if (hasClear_) {
+        std::fill(pixels_.begin() + static_cast<ptrdiff_t>(area.y0) * width_,
+                  pixels_.begin() + static_cast<ptrdiff_t>(area.y1) * width_, clearColor_);
+      }
+      for (const Command& cmd : commands_) {
+        if (cmd.rowEnd <= area.y0 || cmd.rowBegin >= area.y1) continue;
+        Clip c{std::max(cmd.clip.x0, area.x0), std::max(cmd.clip.y0, area.y0), std::min(cmd.clip.x1, area.x1),
+               std::min(cmd.clip.y1, area.y1)};
+        if (c.x0 >= c.x1 || c.y0 >= c.y1) continue;
+        if (!cmd.mesh) {
+          RasterQuad(cmd, c);
+          continue;
+        }
+        for (uint32_t v = cmd.firstVertex; v + 2 < cmd.firstVertex + cmd.vertexCount; v += 3) {
+          RasterTriangle(cmd.texture, meshVertices_[v], meshVertices_[v + 1], meshVertices_[v + 2], c);
+        }
       }
     }
   };
-  // Bands of rows drawn in parallel: each pixel still sees every command in order, so the
-  // result is the same as drawing on one thread, whatever the number of threads.
-  std::vector<std::thread> workers;
-  for (int b = 1; b < bands; ++b) workers.emplace_back(run, b);
-  run(0);
-  for (std::thread& w : workers) w.join();
+  // Each pixel still sees every command in order, so the result is the same as drawing on one
+  // thread, whatever the number of threads.
+  if (threads > 1) {
+    StartHelper();
+    {
+      std::lock_guard lock(helperMutex_);
+      helperJob_ = [&run] { run(); };
+      ++helperGeneration_;
+    }
+    helperWake_.notify_one();
+  }
+  run();
+  if (threads > 1) {
+    std::unique_lock lock(helperMutex_);
+    helperDone_.wait(lock, [this] { return helperFinished_ == helperGeneration_; });
+    helperJob_ = nullptr;
+  }
   commands_.clear();
   meshVertices_.clear();
   hasClear_ = false;
@@ -176,9 +245,12 @@ void SoftwareRenderDevice::RasterAxisAligned(const Texture* texture, const RectF
 
   uint32_t tr = Weight(ToChannel(color.r)), tg = Weight(ToChannel(color.g));
   uint32_t tb = Weight(ToChannel(color.b)), ta = Weight(ToChannel(color.a));
-  if (!texture) {
-    uint32_t a = ToChannel(color.a);
-    uint32_t src = Pack(color) | 0xFF000000u;
+  if (!texture || texture->isUniform()) {
+    // Solid rectangles, and textures of one colour (plain panels): no texel lookups at all.
+    uint32_t packed = texture ? Tint(texture->uniformTexel(), tr, tg, tb, ta) : Pack(color);
+    uint32_t a = packed >> 24;
+    if (a == 0) return;
+    uint32_t src = packed | 0xFF000000u;
     for (int y = y0; y < y1; ++y) {
       uint32_t* d = &pixels_[static_cast<size_t>(y) * width_];
       if (a == 255) std::fill(d + x0, d + x1, src);
@@ -204,18 +276,39 @@ void SoftwareRenderDevice::RasterAxisAligned(const Texture* texture, const RectF
   const int* col = columns.data();
   const int n = x1 - x0;
   uint32_t* out = pixels_.data();
+  // Tints that keep texels opaque let opaque runs be stored without blending.
+  bool opaqueTint = ta == 256;
   for (int y = y0; y < y1; ++y) {
     int v = std::min(static_cast<int>(((y + 0.5) - fy0) * dv), sh - 1);
-    const uint32_t* __restrict srcRow = Row(s, sy + (flipY ? sh - 1 - v : v));
+    int texRow = sy + (flipY ? sh - 1 - v : v);
+    const uint32_t* __restrict srcRow = Row(s, texRow);
     uint32_t* __restrict d = out + static_cast<size_t>(y) * width_ + x0;
-    if (white) {
-      for (int i = 0; i < n; ++i) Plot(d[i], srcRow[col[i]]);
-    } else {
-      for (int i = 0; i < n; ++i) {
-        uint32_t t = srcRow[col[i]];
-        if ((t >> 24) == 0) continue;
-        Plot(d[i], Tint(t, tr, tg, tb, ta));
+    // Pixels [i0, i1) map into the row's opaque run (columns are monotonic).
+    int i0 = 0, i1 = 0;
+    if (opaqueTint) {
+      auto [ob, oe] = texture->OpaqueRun(texRow);
+      if (oe > ob) {
+        if (!flipX) {
+          i0 = static_cast<int>(std::lower_bound(col, col + n, ob) - col);
+          i1 = static_cast<int>(std::lower_bound(col + i0, col + n, oe) - col);
+        } else {
+          i0 = static_cast<int>(std::partition_point(col, col + n, [&](int c) { return c >= oe; }) - col);
+          i1 = static_cast<int>(std::partition_point(col + i0, col + n, [&](int c) { return c >= ob; }) - col);
+        }
       }
+    }
+    if (white) {
+      for (int i = 0; i < i0; ++i) Plot(d[i], srcRow[col[i]]);
+      for (int i = i0; i < i1; ++i) d[i] = srcRow[col[i]];
+      for (int i = i1; i < n; ++i) Plot(d[i], srcRow[col[i]]);
+    } else {
+      auto tinted = [&](int i) {
+        uint32_t t = srcRow[col[i]];
+        if ((t >> 24) != 0) Plot(d[i], Tint(t, tr, tg, tb, ta));
+      };
+      for (int i = 0; i < i0; ++i) tinted(i);
+      for (int i = i0; i < i1; ++i) d[i] = Tint(srcRow[col[i]], tr, tg, tb, 256);
+      for (int i = i1; i < n; ++i) tinted(i);
     }
   }
 }

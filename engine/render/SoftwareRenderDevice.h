@@ -1,5 +1,9 @@
 #pragma once
+#include <condition_variable>
 #include <cstdint>
+#include <functional>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/render/RenderDevice.h"
@@ -11,11 +15,17 @@ namespace hush {
 /// machine. Axis-aligned quads (nearly everything: UI, upright sprites, text) take a fast
 /// nearest-texel span loop; rotated quads and meshes go through a triangle rasteriser. Pixel
 /// centres decide coverage, so quads that share an edge never overlap or leave a gap. Draw calls
-/// are recorded and drawn at Present (or ReadPixels) in bands of rows on several threads.
+/// are recorded and drawn at Present (or ReadPixels), strip of rows by strip, on two threads.
 class SoftwareRenderDevice final : public RenderDevice {
  public:
-  /// An output of width x height pixels, cleared to black.
-  SoftwareRenderDevice(int width, int height);
+  static constexpr int kDefaultThreads = 2;
+  static constexpr int kDefaultStripRows = 32;
+
+  /// An output of width x height pixels, cleared to black, drawn on up to maxThreads threads
+  /// (one or two) in strips of stripRows rows (a 1280-pixel strip of 32 rows is 160 KB: it stays
+  /// in the processor's cache while every command touching it is drawn).
+  SoftwareRenderDevice(int width, int height, int maxThreads = kDefaultThreads, int stripRows = kDefaultStripRows);
+  ~SoftwareRenderDevice() override;
 
   glm::ivec2 OutputSize() const override { return {width_, height_}; }
   void Resize(int width, int height) override;
@@ -40,15 +50,20 @@ class SoftwareRenderDevice final : public RenderDevice {
     Clip clip{};
     bool mesh = false;
     uint32_t firstVertex = 0, vertexCount = 0;  // triangles in meshVertices_
+    int rowBegin = 0, rowEnd = 0;               // output rows it may touch (set at the flush)
   };
   /// Draws every recorded command (Present and ReadPixels do this).
   void Flush();
+  /// Starts the helper thread that draws the second half of the strips.
+  void StartHelper();
   void RasterQuad(const Command& cmd, const Clip& clip);
   void RasterAxisAligned(const Texture* texture, const RectF& source, const glm::vec2 (&corners)[4], Color color,
                          const Clip& clip);
   void RasterParallelogram(const Texture* texture, const RectF& source, const glm::vec2 (&corners)[4], Color color,
                            const Clip& clip);
   void RasterTriangle(const Texture* texture, const Vertex& a, const Vertex& b, const Vertex& c, const Clip& clip);
+  int maxThreads_ = kDefaultThreads;
+  int stripRows_ = kDefaultStripRows;
   int width_ = 0, height_ = 0;
   std::vector<uint32_t> pixels_;  // bytes R, G, B, A in memory order
   Clip clip_{};  // applies to the commands recorded next
@@ -56,6 +71,12 @@ class SoftwareRenderDevice final : public RenderDevice {
   std::vector<Vertex> meshVertices_;
   bool hasClear_ = false;
   uint32_t clearColor_ = 0;
+  std::thread helper_;
+  std::mutex helperMutex_;
+  std::condition_variable helperWake_, helperDone_;
+  std::function<void()> helperJob_;
+  uint64_t helperGeneration_ = 0, helperFinished_ = 0;
+  bool helperQuit_ = false;
 };
 
 }  // namespace hush

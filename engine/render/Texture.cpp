@@ -45,7 +45,31 @@ TextureRef Texture::FromSurface(SDL_Surface* surface, std::string name) {
   t->height_ = rgba->h;
   t->name_ = std::move(name);
   t->id_ = nextTextureId++;
+  t->FindOpaqueRuns();
   return t;
+}
+
+void Texture::FindOpaqueRuns() {
+  opaqueRuns_.assign(static_cast<size_t>(height_), {0, 0});
+  uniform_ = true;
+  uniformTexel_ = *static_cast<const uint32_t*>(surface_->pixels);
+  for (int y = 0; y < height_; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch);
+    for (int x = 0; x < width_ && uniform_; ++x) uniform_ = row[x] == uniformTexel_;
+    int best = 0, bestBegin = 0, runBegin = -1;
+    for (int x = 0; x <= width_; ++x) {
+      bool opaque = x < width_ && (row[x] >> 24) == 0xFF;
+      if (opaque && runBegin < 0) runBegin = x;
+      if (!opaque && runBegin >= 0) {
+        if (x - runBegin > best) {
+          best = x - runBegin;
+          bestBegin = runBegin;
+        }
+        runBegin = -1;
+      }
+    }
+    opaqueRuns_[y] = {bestBegin, bestBegin + best};
+  }
 }
 
 TextureRef Texture::Solid(int width, int height, uint32_t rgba) {
@@ -76,6 +100,7 @@ TextureRef Texture::Placeholder() {
     t->name_ = "placeholder";
     t->placeholder_ = true;
     t->id_ = nextTextureId++;
+    t->FindOpaqueRuns();
     return TextureRef(t);
   }();
   return placeholder;

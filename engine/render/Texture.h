@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 struct SDL_Surface;
 
@@ -46,10 +48,23 @@ class Texture {
   uint64_t id() const { return id_; }
   /// The pixels (SDL_PIXELFORMAT_ABGR8888 = RGBA bytes), owned by the texture.
   SDL_Surface* surface() const { return surface_; }
+  /// The longest run of fully opaque texels of a row, as [begin, end) columns (empty when the
+  /// row has none); the software back-end copies such runs without blending.
+  /// Whether every texel has the same value (plain panels): drawn as a solid fill.
+  bool isUniform() const { return uniform_; }
+  /// The texel value of a uniform texture (RGBA bytes in memory order).
+  uint32_t uniformTexel() const { return uniformTexel_; }
+  std::pair<int, int> OpaqueRun(int row) const {
+    return row >= 0 && row < static_cast<int>(opaqueRuns_.size()) ? opaqueRuns_[row] : std::pair<int, int>{0, 0};
+  }
 
  private:
   Texture() = default;
+  void FindOpaqueRuns();
   SDL_Surface* surface_ = nullptr;
+  std::vector<std::pair<int, int>> opaqueRuns_;
+  bool uniform_ = false;
+  uint32_t uniformTexel_ = 0;
   int width_ = 0, height_ = 0;
   std::string name_;
   bool placeholder_ = false;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <cmath>
 #include <filesystem>
+#include <set>
 
 #include <unistd.h>
 
@@ -10,6 +14,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SoftwareRenderDevice.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextCache.h"
 #include "engine/testing/TestHarness.h"
@@ -97,6 +102,53 @@ TEST(SoftwareRender, SameSceneGivesTheSamePixelsAndRotatedSpritesDraw) {
   EXPECT_EQ(a.pixels, b.pixels);
   EXPECT_EQ(a.At(50, 35), kBlue);  // centre of the rotated square
   EXPECT_EQ(a.At(110, 55), kRed);
+}
+
+TEST(SoftwareRender, StripsAndThreadsNeverChangeThePixels) {
+  // A texture with an alpha ramp, so blending and opaque runs both show.
+  SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      auto* p = static_cast<uint8_t*>(surf->pixels) + y * surf->pitch + x * 4;
+      p[0] = static_cast<uint8_t>(x * 16);
+      p[1] = static_cast<uint8_t>(y * 16);
+      p[2] = 200;
+      p[3] = static_cast<uint8_t>(std::min(255, std::abs(x - 8) * 40));
+    }
+  }
+  TextureRef tex = Texture::FromSurface(surf, "ramp");
+  auto draw = [&](SoftwareRenderDevice& d) {
+    d.Clear(Color{0.1f, 0.2f, 0.3f, 1.0f});
+    for (int i = 0; i < 40; ++i) {
+      float a = i * 0.37f, r = 10.0f + i * 1.3f;
+      glm::vec2 c(128.0f + std::cos(a) * 70.0f, 100.0f + std::sin(a * 1.3f) * 80.0f);
+      glm::vec2 ux(std::cos(a) * r, std::sin(a) * r), uy(-ux.y * 0.7f, ux.x * 0.7f);
+      glm::vec2 corners[4] = {c - ux - uy, c + ux - uy, c + ux + uy, c - ux + uy};
+      if (i % 3 == 0) {  // upright, flipped
+        corners[0] = c + glm::vec2(r, -r);
+        corners[1] = c + glm::vec2(-r, -r);
+        corners[2] = c + glm::vec2(-r, r);
+        corners[3] = c + glm::vec2(r, r);
+      }
+      RectF clip{20.0f + i, 10.0f, 200.0f, 170.0f - i};
+      d.SetClip(i % 4 == 0 ? &clip : nullptr);
+      d.DrawQuad(i % 5 == 0 ? nullptr : tex.get(), {2, 1, 13, 14}, corners, Color{1.0f, 0.8f, 0.6f, 0.3f + 0.017f * i});
+    }
+    const Vertex tri[3] = {{{5, 190}, {0, 0}, {1, 0, 0, 1}}, {{250, 150}, {1, 0}, {0, 1, 0, 0.5f}}, {{120, 5}, {0, 1}, {0, 0, 1, 1}}};
+    const int idx[3] = {0, 1, 2};
+    d.SetClip(nullptr);
+    d.DrawMesh(tex.get(), tri, idx);
+  };
+  SoftwareRenderDevice one(256, 200, 1, 10000), striped(256, 200, 2, 7);
+  draw(one);
+  draw(striped);
+  Image a, b;
+  ASSERT_TRUE(one.ReadPixels(a));
+  ASSERT_TRUE(striped.ReadPixels(b));
+  EXPECT_EQ(a.pixels, b.pixels);
+  std::set<uint32_t> colours;
+  for (int i = 0; i < a.width * a.height; i += 37) colours.insert(a.At(i % a.width, i / a.width));
+  EXPECT_GT(colours.size(), 50u);  // the scene really drew something varied
 }
 
 TEST(SoftwareRender, RenderersOutsideEveryCameraAreNotVisible) {
