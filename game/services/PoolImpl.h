@@ -3,7 +3,6 @@
 #include <deque>
 #include <string>
 #include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -20,12 +19,14 @@ struct PoolHandleTraits;
 
 template <>
 struct PoolHandleTraits<hush::Transform*> {
+  static constexpr const char* kName = "PoolImpl<Transform>";
   static hush::GameObject* Object(hush::Transform* t) { return t ? t->gameObject() : nullptr; }
   static hush::Transform* FromObject(hush::GameObject* go) { return go ? &go->transform() : nullptr; }
 };
 
 template <>
 struct PoolHandleTraits<hush::GameObject*> {
+  static constexpr const char* kName = "PoolImpl<GameObject>";
   static hush::GameObject* Object(hush::GameObject* go) { return go; }
   static hush::GameObject* FromObject(hush::GameObject* go) { return go; }
 };
@@ -33,6 +34,7 @@ struct PoolHandleTraits<hush::GameObject*> {
 template <class C>
   requires std::is_base_of_v<hush::Component, C>
 struct PoolHandleTraits<C*> {
+  static constexpr const char* kName = "PoolImpl<Component>";
   static hush::GameObject* Object(C* c) { return c ? c->gameObject() : nullptr; }
   static C* FromObject(hush::GameObject* go) { return go ? go->GetComponent<C>() : nullptr; }
 };
@@ -59,7 +61,7 @@ class PoolImpl : public IPool<T> {
   int NumberToInstantiate() const override { return _numberToInstantiate; }
 
   void Init() override {
-    if (_isInit) throw PreconditionError(std::string(typeid(*this).name()) + " Pool is already Init");
+    if (_isInit) throw PreconditionError(std::string(Traits::kName) + " Pool is already Init");
     _poolParent = hush::GameObject::Create(_template.name + " Pool");
     if (_parent) _poolParent->transform().SetParent(&_parent->transform(), true);
     _poolTransport = &_poolParent->transform();

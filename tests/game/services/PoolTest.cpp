@@ -76,7 +76,12 @@ TEST_F(PoolTest, DelayedReturnCountsRealSecondsAndIsNotCancelled) {
 
 TEST_F(PoolTest, ClearThenPickRebuildsAndInitTwiceFails) {
   PoolImpl<Transform*> pool(Template{"Spark"}, 3, owner);
-  EXPECT_THROW(pool.Init(), PreconditionError);
+  try {
+    pool.Init();
+    ADD_FAILURE() << "a second Init must fail";
+  } catch (const PreconditionError& e) {
+    EXPECT_STREQ(e.what(), "PoolImpl<Transform> Pool is already Init");
+  }
   Transform* t = pool.PickDelayed(0.2f);
   Ref<GameObject> oldContainer = pool.Container();
   pool.Clear();
