@@ -1,12 +1,15 @@
-// Sandbox sample: sprites on a floor, a walker the main camera follows, and a key that the
-// target camera shows every few seconds (with a particle burst), blending there and back.
+// Sandbox sample: sprites on a floor, a walker the main camera follows, a key that the target
+// camera shows every few seconds (with a particle burst), blending there and back, and a burst
+// wherever the world is tapped.
 #include <SDL.h>
 
 #include <cmath>
 
 #include "app/sandbox/SandboxSample.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -57,12 +60,19 @@ class SandboxWalker : public Component {
   }
 };
 
-/// Switches the target camera on for a moment every few seconds, with a burst at the key.
+/// Switches the target camera on for a moment every few seconds, with a burst at the key; a
+/// tap on the world bursts where it landed (screen to world through the main camera).
 class SandboxKeyShow : public Component {
  public:
   Ref<GameObject> targetCamera;
   Ref<ParticleSystem> burst;
+  Ref<ParticleSystem> tapBurst;
   void Update() override {
+    Camera* view = Camera::main();
+    if (view && tapBurst && Input::PointerPressedThisFrame()) {
+      tapBurst->transform().SetPosition(view->ScreenToWorldPoint(Input::PointerPosition()));
+      tapBurst->Play();
+    }
     float phase = std::fmod(Time::time, kShowKeyEverySeconds);
     bool show = phase > kShowKeyEverySeconds - kShowKeyForSeconds;
     GameObject* cam = targetCamera.Get();
@@ -109,7 +119,8 @@ void Build() {
                                                         .loop = true,
                                                         .speedMin = 0.2f,
                                                         .speedMax = 0.6f,
-                                                        .startSize = 0.25f,
+                                                        .startSize = 0.35f,
+                                                        .endSize = 0.1f,
                                                         .startColor = Color::FromHex(0xc7a6f0, 0.9f),
                                                         .endColor = Color::FromHex(0xc7a6f0, 0.0f)})
       ->sortingOrder = 4;
@@ -135,10 +146,22 @@ void Build() {
   tv->SetFollow(&key->transform());
   target->SetActive(false);
 
+  GameObject* tap = GameObject::Create("Tap Burst");
+  auto* tapBurst = tap->AddComponent<ParticleSystem>(ParticleSettings{.burstCount = 24,
+                                                                      .speedMin = 1.5f,
+                                                                      .speedMax = 4.0f,
+                                                                      .drag = 2.0f,
+                                                                      .startSize = 0.18f,
+                                                                      .startColor = Color::FromHex(0xc22f3a),
+                                                                      .endColor = Color::FromHex(0xc22f3a, 0.0f),
+                                                                      .playOnAwake = false});
+  tapBurst->sortingOrder = 7;
+
   GameObject* show = GameObject::Create("Key Show");
   auto* ks = show->AddComponent<SandboxKeyShow>();
   ks->targetCamera = target;
   ks->burst = burst;
+  ks->tapBurst = tapBurst;
 }
 }  // namespace
 }  // namespace hush
