@@ -10,6 +10,7 @@
 #include "engine/ads/Reachability.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -154,6 +155,9 @@ int main(int argc, char** argv) {
   hush::ConfigureAdNetwork(options.ads);
   hush::Audio::Open(!options.app.headless);
   engine.onApplicationPause.Subscribe([](bool paused) { hush::Audio::SetPaused(paused); });
+  // Scenes are built at the size asked for; a window's real pixel size follows before frame one.
+  hush::Screen::width = options.app.width;
+  hush::Screen::height = options.app.height;
   if (options.sandbox) {
     std::string only = options.sandboxSample;
     hush::SceneManager::Register(0, "Sandbox", [only] { hush::Sandbox::Build(only); });
