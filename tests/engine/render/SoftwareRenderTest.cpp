@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include <unistd.h>
@@ -170,11 +171,17 @@ TEST(SoftwareRender, RenderersOutsideEveryCameraAreNotVisible) {
 
 TEST(Assets, MissingImageAndFontGiveOneLineAndNoCrash) {
   Scene s;
-  TextureRef t = Texture::Load("art/no_such_picture.png");
-  ASSERT_NE(t, nullptr);
-  EXPECT_TRUE(t->isPlaceholder());
-  EXPECT_EQ(s.h.log().Count(LogLevel::Error), 1);
-  EXPECT_TRUE(s.h.log().Contains(LogLevel::Error, "no_such_picture.png"));
+  std::string broken = (std::filesystem::temp_directory_path() / ("hush-broken-" + std::to_string(::getpid()) + ".png")).string();
+  std::ofstream(broken) << "\x89PNG not really an image";
+  for (const std::string& name : {std::string("art/no_such_picture.png"), broken}) {
+    s.h.log().Clear();
+    TextureRef t = Texture::Load(name);
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(t->isPlaceholder()) << name;
+    EXPECT_EQ(s.h.log().Count(LogLevel::Error), 1) << name;
+    EXPECT_TRUE(s.h.log().Contains(LogLevel::Error, std::filesystem::path(name).filename().string())) << name;
+  }
+  std::filesystem::remove(broken);
 
   s.h.log().Clear();
   TextStyle style{.font = "No Such Font Family"};
