@@ -36,6 +36,8 @@ constexpr int kImages = 100;
 constexpr int kTexts = 100;
 constexpr int kWarmupFrames = 20;
 constexpr int kTimedFrames = 300;
+constexpr int kTextCostBlocks = 6;
+constexpr int kTextCostFrames = 50;
 constexpr int kDiskPixels = 64;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 
@@ -150,15 +152,25 @@ int main() {
   double changingMs = Median(TimeFrames(engine, 60, [&](int f) {
     for (size_t i = 0; i < texts.size(); ++i) texts[i]->SetText("Count " + std::to_string(f * 1000 + static_cast<int>(i)));
   }));
-  // And with the texts hidden, to show what the unchanged texts cost per frame.
-  for (Text* t : texts) t->gameObject()->SetActive(false);
-  TimeFrames(engine, 5, nullptr);
-  double noTextMs = Median(TimeFrames(engine, kTimedFrames, nullptr));
+  // What the unchanged texts cost per frame: frames with and without them, in alternating
+  // blocks so a change in the machine's load hits both alike.
+  std::vector<double> with, without;
+  for (Text* t : texts) t->SetText("Label again");
+  TimeFrames(engine, 2, nullptr);
+  for (int block = 0; block < kTextCostBlocks; ++block) {
+    for (bool shown : {true, false}) {
+      for (Text* t : texts) t->gameObject()->SetActive(shown);
+      TimeFrames(engine, 2, nullptr);
+      auto ms = TimeFrames(engine, kTextCostFrames, nullptr);
+      (shown ? with : without).insert((shown ? with : without).end(), ms.begin(), ms.end());
+    }
+  }
+  double withMs = Median(with), noTextMs = Median(without);
 
   std::printf("frame: %zu draw items, median %.3f ms (main thread processor time %.3f ms, %d frames)\n", items,
               frameMs, Median(cpu), kTimedFrames);
-  std::printf("unchanged texts: %.3f ms per frame (frame with texts %.3f ms, without %.3f ms)\n",
-              frameMs - noTextMs, frameMs, noTextMs);
+  std::printf("unchanged texts: %.3f ms per frame (frame with the 100 texts %.3f ms, without %.3f ms)\n",
+              withMs - noTextMs, withMs, noTextMs);
   std::printf("every text changing every frame: median %.3f ms per frame\n", changingMs);
   std::printf("figure render_frame_sw_720p %.3f ms goal <= 8\n", frameMs);
   std::printf("figure render_text_rerenders_per_frame %.2f count goal <= 0\n", rerenders);
