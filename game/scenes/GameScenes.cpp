@@ -173,6 +173,7 @@ void BuildStart() {
   }
   if (!AdsController::Instance) {
     auto* ads = GameObject::Create("AdsController");
+    DontDestroyOnLoad(ads);  // the ad service lives for the whole process
     ads->AddComponent<AdsController>();
   }
   BuildStartupLoader();

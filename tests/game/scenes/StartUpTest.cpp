@@ -44,6 +44,8 @@ TEST_F(StartUpTest, StartSceneInitialisesTheRootAndLoadsTheMenu) {
   EXPECT_NE(AdsController::Instance, nullptr);
   EXPECT_TRUE(h.StepUntil([] { return SceneManager::ActiveSceneIndex() == GameScenes::kMenu; }, 300));
   EXPECT_NE(Root::_instance, nullptr) << "the root survives the load";
+  EXPECT_NE(AudioManager::instance.Get(), nullptr) << "so does the audio manager";
+  EXPECT_NE(AdsController::Instance, nullptr) << "and the ads controller";
   h.StepSeconds(1.5f);  // the bar fills for a whole second, then the screen fades
   EXPECT_EQ(h.engine().Find("StartupCanvas"), nullptr) << "the start-up screen is gone once faded";
   EXPECT_TRUE(std::filesystem::exists(h.settingsDir() / "settings.json"));
