@@ -1,0 +1,57 @@
+// One fuzz entry point per loader, chosen at build time by HUSH_FUZZ_TARGET. Each must take any
+// bytes without crashing, hanging or throwing; a loader reports bad input on the log only.
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "engine/ads/AdConfig.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "engine/platform/InputScript.h"
+#include "engine/skeleton/SkeletonLoader.h"
+#include "game/economy/ListSkin.h"
+#include "game/gameplay/ModesData.h"
+
+namespace {
+
+void Run(std::string_view text) {
+  hush::LogCapture quiet;  // a broken input logs one line; keep the console clean
+#if HUSH_FUZZ_TARGET == 1
+  static const auto file = std::filesystem::temp_directory_path() /
+                           ("hush-fuzz-settings-" + std::to_string(::getpid()) + ".json");
+  {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  }
+  std::map<std::string, hush::Settings::Value> values;
+  std::string error;
+  hush::Settings::ReadFile(file, values, error);
+#elif HUSH_FUZZ_TARGET == 2
+  ModesData modes;
+  modes.LoadFromText(std::string(text), "modes.json");
+#elif HUSH_FUZZ_TARGET == 3
+  ListSkin skins;
+  skins.LoadFromText(std::string(text), "skins.json");
+#elif HUSH_FUZZ_TARGET == 4
+  hush::SkeletonLoader::Parse(text, "fuzz.json");
+#elif HUSH_FUZZ_TARGET == 5
+  hush::InputScript script;
+  script.Parse(text, "fuzz.txt");
+#elif HUSH_FUZZ_TARGET == 6
+  hush::AdConfig config;
+  hush::AdConfig::Parse(text, "ads.json", config);
+#else
+#error "HUSH_FUZZ_TARGET names no loader"
+#endif
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  Run(std::string_view(reinterpret_cast<const char*>(data), size));
+  return 0;
+}
