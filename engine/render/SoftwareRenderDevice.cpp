@@ -286,7 +286,9 @@ void SoftwareRenderDevice::RasterAxisAligned(const Texture* texture, const RectF
     // Pixels [i0, i1) map into the row's opaque run (columns are monotonic).
     int i0 = 0, i1 = 0;
     if (opaqueTint) {
-      auto [ob, oe] = texture->OpaqueRun(texRow);
+      // Plain locals: lambdas below capture them (clang 14 cannot capture structured bindings).
+      const auto run = texture->OpaqueRun(texRow);
+      const int ob = run.first, oe = run.second;
       if (oe > ob) {
         if (!flipX) {
           i0 = static_cast<int>(std::lower_bound(col, col + n, ob) - col);

@@ -231,8 +231,10 @@ class Builder {
         if (!part) Fail(where + ": includes unknown skin " + Q(other) + " (define it earlier)");
         skin.AddSkin(*part);
       }
-      for (auto& [slotName, value] :
-           Member(s, "attachments", json::value_t::object, where).items()) {
+      for (auto& item : Member(s, "attachments", json::value_t::object, where).items()) {
+        // Plain names rather than a structured binding: the lambda below captures them.
+        const std::string slotName = item.key();
+        const json& value = item.value();
         int slot = d_.FindSlot(slotName);
         if (slot < 0) Fail(where + ": unknown slot " + Q(slotName));
         auto put = [&](const std::string& key, const json& att) {
