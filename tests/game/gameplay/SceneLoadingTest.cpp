@@ -26,6 +26,7 @@ class SceneLoadingTest : public ::testing::Test {
   void TearDown() override {
     SceneManager::ClearRegistrations();
     Reachability::SetOffline(false);
+    Reachability::SetForcedOnline(false);
   }
   TestHarness h;
 };
@@ -96,7 +97,9 @@ TEST_F(SceneLoadingTest, StartUpLoaderWaitsForAConnectionThenLoads) {
   h.StepSeconds(5.0f);
   EXPECT_TRUE(notice->activeSelf()) << "offline: the notice stays";
   EXPECT_FALSE(SceneManager::IsLoading());
+  // The connection comes back (forced, so the test does not depend on this machine's network).
   Reachability::SetOffline(false);
+  Reachability::SetForcedOnline(true);
   h.Step();
   EXPECT_FALSE(notice->activeSelf());
   Ref<GameObject> screenRef = screen;
