@@ -190,9 +190,23 @@ void Engine::ResumeEntry(RoutineEntry& e) {
     e.state->done = true;
     e.handle.destroy();
     e.handle = nullptr;
+    // A parent awaiting this routine goes on in the same frame, as after a function call.
+    if (e.state->awaited) ResumeParentOf(e.state);
   } else if (e.state->stopped) {
     e.handle.destroy();
     e.handle = nullptr;
+  }
+}
+
+void Engine::ResumeParentOf(const std::shared_ptr<RoutineState>& child) {
+  for (size_t i = 0; i < routines_.size(); ++i) {
+    RoutineEntry& p = *routines_[i];
+    if (!p.handle || p.running || p.state->stopped) continue;
+    const RoutineWait& w = p.handle.promise().wait;
+    if (w.kind == RoutineWait::Kind::Child && w.child == child) {
+      ResumeEntry(p);
+      return;
+    }
   }
 }
 

@@ -190,6 +190,7 @@ class Engine {
   bool OwnerAlive(uint32_t index, uint32_t generation, const Component* owner) const;
   void StopEntry(RoutineEntry& e);
   void ResumeEntry(RoutineEntry& e);
+  void ResumeParentOf(const std::shared_ptr<RoutineState>& child);
   bool WaitSatisfied(const RoutineEntry& e) const;
 
   std::vector<std::unique_ptr<GameObject>> objects_;

@@ -35,6 +35,7 @@ Routine::~Routine() {
 bool Routine::await_suspend(Handle parent) {
   auto child = Engine::Get().ScheduleRoutine(parent.promise().owner, Release());
   if (!child || child->done || child->stopped) return false;
+  child->awaited = true;
   auto& wait = parent.promise().wait;
   wait = {};
   wait.kind = RoutineWait::Kind::Child;

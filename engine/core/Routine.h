@@ -11,6 +11,7 @@ class Component;
 struct RoutineState {
   bool done = false;     ///< ran to its end
   bool stopped = false;  ///< stopped from outside (or its owner went)
+  bool awaited = false;  ///< a parent routine waits for its end
   uint64_t id = 0;
 };
 

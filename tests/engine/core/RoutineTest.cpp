@@ -81,6 +81,7 @@ TEST(RoutineTest, NestedRoutineIsAwaited) {
   r->StartRoutine(r->Parent(&counter));
   h.Step(2);
   EXPECT_EQ(counter, 2);
+  EXPECT_TRUE(r->finished) << "the parent goes on in the frame its child ends";
   h.Step();
   EXPECT_TRUE(r->finished);
 }
