@@ -135,14 +135,20 @@ void BuildStartupLoader() {
   loader->noConnection = notice->gameObject();
 }
 
-// A labelled background for scenes whose content later work fills in.
-void BuildBackdrop(const std::string& title, const std::string& subtitle, Color background) {
+// A full-screen background on a canvas of its own, with the scene's world camera.
+RectTransform* BuildBackground(Color background) {
   WorldCamera(background);
   Canvas* canvas = Canvas::Create({.name = "SceneCanvas"});
   RectTransform* fill = Fill("Backdrop", canvas->rectTransform());
   auto* back = fill->gameObject()->AddComponent<UiImage>();
   back->color = background;
   back->raycastTarget = false;
+  return fill;
+}
+
+// A labelled background for scenes whose content later work fills in.
+void BuildBackdrop(const std::string& title, const std::string& subtitle, Color background) {
+  RectTransform* fill = BuildBackground(background);
   Label("Title", fill, title, 110, Palette::Cream, {1600, 180}, {0, 80}, TextAnchor::MiddleCenter, true);
   Label("Subtitle", fill, subtitle, 44, Palette::Lilac, {1600, 120}, {0, -60});
 }
@@ -182,13 +188,7 @@ void BuildStart() {
 // Until the main menu arrives, the menu scene shows the mode catalogue as it stands: every
 // mode with its title, what it is about, and whether it is open, for sale or coming.
 void BuildMenu() {
-  constexpr Color kBackground = Color::FromHex(0x4a4458);
-  WorldCamera(kBackground);
-  Canvas* canvas = Canvas::Create({.name = "SceneCanvas"});
-  RectTransform* fill = Fill("Backdrop", canvas->rectTransform());
-  auto* back = fill->gameObject()->AddComponent<UiImage>();
-  back->color = kBackground;
-  back->raycastTarget = false;
+  RectTransform* fill = BuildBackground(Color::FromHex(0x4a4458));
   Label("Title", fill, "Hushrooms", 96, Palette::Cream, {1600, 140}, {0, 430}, TextAnchor::MiddleCenter, true);
   GameManager* gm = Root::GameManager();
   if (!gm || !gm->modeData) return;
