@@ -135,24 +135,18 @@ void Engine::RunStarts() {
   std::erase_if(pendingStart_, [](Component* c) { return !c || c->removed_ || c->started_; });
 }
 
-void Engine::RunUpdates() {
+void Engine::RunUpdates() { RunPerFrameHook(&Component::wantsUpdate_, &Component::Update); }
+
+void Engine::RunLateUpdates() { RunPerFrameHook(&Component::wantsLateUpdate_, &Component::LateUpdate); }
+
+void Engine::RunPerFrameHook(bool Component::*wants, void (Component::*hook)()) {
   // Components added during this pass wait for the next frame.
   size_t n = updateList_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = updateList_[i];
-    if (!c->wantsUpdate_ || c->removed_ || !c->started_ || !c->enabled_) continue;
+    if (!(c->*wants) || c->removed_ || !c->started_ || !c->enabled_) continue;
     if (!c->gameObject_->activeInHierarchy() || c->gameObject_->destroying_) continue;
-    c->Update();
-  }
-}
-
-void Engine::RunLateUpdates() {
-  size_t n = updateList_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = updateList_[i];
-    if (!c->wantsLateUpdate_ || c->removed_ || !c->started_ || !c->enabled_) continue;
-    if (!c->gameObject_->activeInHierarchy() || c->gameObject_->destroying_) continue;
-    c->LateUpdate();
+    (c->*hook)();
   }
 }
 

@@ -182,6 +182,7 @@ class Engine {
   void RunRoutines();
   void RunDelayedCalls();
   void RunLateUpdates();
+  void RunPerFrameHook(bool Component::*wants, void (Component::*hook)());
   void RunDestruction();
   void DestroyNow(GameObject* go);
   void DestroyComponentNow(Component* c);
