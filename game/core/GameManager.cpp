@@ -113,12 +113,12 @@ void GameManager::AddMoreTime() {
 
 void GameManager::GainCurrencyCoin(int score) {
   _levelGain += score;
-  if (auto* data = Root::DataManager()) data->coinData.SetData(data->coinData.Value() + score);
+  if (auto* data = Root::DataManager()) data->coinData.AddValue(score);
 }
 
 void GameManager::GainCurrencyCystal(int score) {
   _levelGain += score;
-  if (auto* data = Root::DataManager()) data->crystalData.SetData(data->crystalData.Value() + score);
+  if (auto* data = Root::DataManager()) data->crystalData.AddValue(score);
 }
 
 void GameManager::GainSkin(const std::string& skinName) {
