@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "engine/core/Settings.h"
 #include "engine/testing/TestHarness.h"
 #include "game/gameplay/ModesData.h"
@@ -62,6 +65,10 @@ TEST(ModesDataTest, ShippedCatalogueHasEightModesInMenuOrder) {
     EXPECT_FALSE(data.ListInfoMap[i].ModeText.empty());
     // Modes without a level set-up must never be startable, or players land on the start scene.
     EXPECT_EQ(data.ListInfoMap[i].isCommingSoon, i >= 4) << i;
+    // The menu card draws these pictures by name; a missing one would show an empty card.
+    for (const std::string& picture : {data.ListInfoMap[i].ModeIMG, data.ListInfoMap[i].modeImgChallenge})
+      EXPECT_TRUE(std::filesystem::exists(std::string(HUSH_SOURCE_DIR) + "/assets/art/" + picture + ".svg"))
+          << "mode " << i << " picture " << picture;
   }
   EXPECT_TRUE(data.ListInfoMap[0].isUnlockFree);
 }
