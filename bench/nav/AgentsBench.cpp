@@ -44,7 +44,7 @@ class Wanderer : public Component {
     PathAgent* a = agent.Get();
     GridGraph* grid = GridGraph::Active();
     if (!a || !grid || grid->nodes.empty()) return;
-    if (timer > 0.0f && !a->ReachedDestination()) return;
+    if (timer > 0.0f && !a->reachedDestination()) return;
     timer = kLegSeconds;
     const GridNode* node = nullptr;
     for (int pick = 0; pick < 151; ++pick) {

@@ -13,7 +13,7 @@ AdServiceHost::AdServiceHost() {
   systemId_ = Engine::Get().AddSystem(
       FrameStage::Input,
       [this] {
-        if (local_) local_->Advance(Engine::Get().realFrameSeconds());
+        if (local_) local_->Advance(Engine::Get().RealFrameSeconds());
       },
       kAdvanceOrder, true);
 }
@@ -22,7 +22,7 @@ AdServiceHost::~AdServiceHost() {
   if (Engine::Exists()) Engine::Get().RemoveSystem(systemId_);
 }
 
-AdService& AdServiceHost::service() {
+AdService& AdServiceHost::Service() {
   if (!service_) {
     const AdNetworkOptions& o = GetAdNetworkOptions();
     LocalAdNetworkOptions options;
@@ -43,8 +43,8 @@ void AdServiceHost::Install(std::unique_ptr<AdService> service) {
   if (local_) local_->SetPresenter(&overlay_);
 }
 
-LocalAdNetwork* AdServiceHost::localNetwork() {
-  if (!service_) service();
+LocalAdNetwork* AdServiceHost::LocalNetwork() {
+  if (!service_) Service();
   return local_;
 }
 

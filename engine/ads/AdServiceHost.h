@@ -18,13 +18,13 @@ class AdServiceHost final : public EngineService {
   ~AdServiceHost() override;
 
   /// The ad service, created on first use.
-  AdService& service();
+  AdService& Service();
   /// Uses this service from now on (a phone SDK adapter, a test double).
   void Install(std::unique_ptr<AdService> service);
   /// The local network when that is the service in use (created on demand), else null.
-  LocalAdNetwork* localNetwork();
+  LocalAdNetwork* LocalNetwork();
   /// The house-ad overlay the local network shows its ads through.
-  HouseAdOverlay& overlay() { return overlay_; }
+  HouseAdOverlay& Overlay() { return overlay_; }
 
  private:
   HouseAdOverlay overlay_;

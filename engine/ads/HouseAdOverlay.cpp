@@ -52,7 +52,7 @@ bool HouseAdOverlay::Present(AdPresentation presentation) {
   return true;
 }
 
-HouseAdView HouseAdOverlay::view() const {
+HouseAdView HouseAdOverlay::View() const {
   HouseAdView v;
   v.format = current_.format;
   float length = std::max(current_.lengthSeconds, 0.0f);
@@ -92,7 +92,7 @@ void HouseAdOverlay::Step() {
     return;
   }
   // The frame that put the ad up does not count: the ad plays its length in whole frames after.
-  if (Time::frameCount != presentedFrame_) elapsedSeconds_ += Engine::Get().realFrameSeconds();
+  if (Time::frameCount != presentedFrame_) elapsedSeconds_ += Engine::Get().RealFrameSeconds();
   if (elapsedSeconds_ + 1e-5f >= current_.lengthSeconds) {
     if (current_.format == AdFormat::Rewarded && current_.onRewardEarned) current_.onRewardEarned();
     Finish(true);

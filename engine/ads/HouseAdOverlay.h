@@ -49,7 +49,7 @@ class HouseAdOverlay final : public AdPresenter {
   bool IsPresenting() const override { return presenting_; }
 
   /// This frame's view of the ad on screen (meaningful while IsPresenting()).
-  HouseAdView view() const;
+  HouseAdView View() const;
   /// Where the close button is on the current screen.
   static HouseAdRect CloseButtonRect();
   /// Closes the ad now, as the close button does (nothing when none is up).

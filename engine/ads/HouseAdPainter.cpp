@@ -53,11 +53,11 @@ HouseAdPainter::~HouseAdPainter() {
   }
 }
 
-int HouseAdPainter::drawOrder() const { return kDrawOrder; }
+int HouseAdPainter::DrawOrder() const { return kDrawOrder; }
 
 void HouseAdPainter::SubmitDraw(DrawList& list) {
   if (!overlay_.IsPresenting()) return;
-  HouseAdView v = overlay_.view();
+  HouseAdView v = overlay_.View();
   bool rewarded = v.format == AdFormat::Rewarded;
   float sh = v.screen.height;
   list.SetOrder({.space = DrawSpace::Screen, .sortingLayer = kSortingLayer, .sortingOrder = 0, .depth = 0.0f});

@@ -17,7 +17,7 @@ class HouseAdPainter final : public DrawSource {
   HouseAdPainter& operator=(const HouseAdPainter&) = delete;
 
   void SubmitDraw(DrawList& list) override;
-  int drawOrder() const override;
+  int DrawOrder() const override;
 
  private:
   const HouseAdOverlay& overlay_;

@@ -80,7 +80,7 @@ class LocalAdNetwork final : public AdService {
   /// The network's clock, in seconds.
   double now() const { return now_; }
   /// Whether the SDK key was set (the key itself is never exposed or logged).
-  bool hasSdkKey() const { return !sdkKey_.empty(); }
+  bool HasSdkKey() const { return !sdkKey_.empty(); }
 
  private:
   struct Job {

@@ -41,7 +41,7 @@ class NullAudioOutput final : public AudioOutput {
   void SetPaused(bool paused) override { paused_ = paused; }
 
   /// Whether the output is held by SetPaused.
-  bool paused() const { return paused_; }
+  bool Paused() const { return paused_; }
   /// Every start since the output was made (or since ClearHistory), in order.
   const std::vector<PlayRecord>& History() const { return history_; }
   /// Forgets the history.

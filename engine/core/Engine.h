@@ -56,7 +56,7 @@ class Engine {
   bool IsScenePaused() const { return scenePaused_; }
   /// Real seconds of the frame being stepped, also while the scene is paused (the clocks in
   /// Time stand still then), for overlays that count real time over a paused scene.
-  float realFrameSeconds() const { return realFrameSeconds_; }
+  float RealFrameSeconds() const { return realFrameSeconds_; }
 
   /// The per-engine service of type T, created on first use.
   template <class T>

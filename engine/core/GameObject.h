@@ -45,7 +45,7 @@ class GameObject final : public Object {
   /// Whether the tag equals the text.
   bool CompareTag(std::string_view t) const { return tag == t; }
   /// Whether Destroy was called and the object goes at the end of the frame.
-  bool IsDestroying() const { return destroying_; }
+  bool isDestroying() const { return destroying_; }
   /// Build index of the scene the object belongs to (-1: kept across loads).
   int sceneIndex() const;
 

@@ -41,7 +41,7 @@ class GridGraph : public Component {
   /// Marks one cell walkable or blocked (a door that opens), keeping the search in step.
   void SetWalkable(int x, int y, bool walkable);
   /// Whether Scan has run since the grid's size last changed.
-  bool IsScanned() const { return scanned_; }
+  bool isScanned() const { return scanned_; }
 
   /// A uniformly random point inside a node's cell (at the node's height).
   glm::vec3 RandomPointOnNode(const GridNode& node) const;

@@ -82,13 +82,13 @@ void PathAgent::SearchPath() {
   if (!IsSet(destination)) return;
   GridGraph* g = ResolveGraph();
   if (!g) return;
-  if (!g->IsScanned()) g->Scan();
+  if (!g->isScanned()) g->Scan();
   if (!g->FindPath(transform().position(), destination, path_)) return;
   // The first point is where the agent stands.
   nextPoint_ = std::min<size_t>(1, path_.points.size());
 }
 
-float PathAgent::RemainingDistance() const {
+float PathAgent::remainingDistance() const {
   if (path_.points.empty()) return 0.0f;
   glm::vec2 pos = transform().position2D();
   if (nextPoint_ >= path_.points.size()) return glm::length(path_.points.back() - pos);
@@ -99,11 +99,11 @@ float PathAgent::RemainingDistance() const {
   return d;
 }
 
-bool PathAgent::ReachedEndOfPath() const {
-  return HasPath() && RemainingDistance() <= endReachedDistance;
+bool PathAgent::reachedEndOfPath() const {
+  return hasPath() && remainingDistance() <= endReachedDistance;
 }
 
-bool PathAgent::ReachedDestination() const {
+bool PathAgent::reachedDestination() const {
   if (!IsSet(destination)) return false;
   return glm::length(glm::vec2(destination) - transform().position2D()) <= endReachedDistance;
 }

@@ -57,16 +57,16 @@ class PathAgent : public Component {
   /// Searches a path to `destination` now.
   void SearchPath();
   /// Within endReachedDistance of the destination (in the plane).
-  bool ReachedDestination() const;
+  bool reachedDestination() const;
   /// At the end of the current path (within endReachedDistance of its last point). False while
   /// there is no path.
-  bool ReachedEndOfPath() const;
+  bool reachedEndOfPath() const;
   /// Whether the agent has a path to follow.
-  bool HasPath() const { return !path_.points.empty(); }
+  bool hasPath() const { return !path_.points.empty(); }
   /// The path being followed (world points), for drawing and tests.
   const GridPath& path() const { return path_; }
   /// Distance left along the path, in world units.
-  float RemainingDistance() const;
+  float remainingDistance() const;
   /// Velocity of the last frame's move, world units per second (zero while standing).
   glm::vec3 velocity() const { return glm::vec3(velocity_, 0.0f); }
   /// Puts the agent at a point and forgets its path (it searches again at once).

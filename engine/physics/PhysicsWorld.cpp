@@ -87,13 +87,13 @@ float PolygonArea(const Collider2D::Piece& p) {
 template <class Fn>
 void ForEachReceiver(const Ref<GameObject>& object, Fn&& fn) {
   GameObject* go = object.Get();
-  if (!go || go->IsDestroying() || !go->activeInHierarchy()) return;
+  if (!go || go->isDestroying() || !go->activeInHierarchy()) return;
   std::vector<Ref<Component>> receivers;
   for (Component* c : go->GetComponents<Component>()) receivers.emplace_back(c);
   for (const Ref<Component>& r : receivers) {
     go = object.Get();
     Component* c = r.Get();
-    if (!go || go->IsDestroying() || !c || !c->isActiveAndEnabled()) continue;
+    if (!go || go->isDestroying() || !c || !c->isActiveAndEnabled()) continue;
     fn(c);
   }
 }

@@ -34,7 +34,7 @@ int RunHeadless(Engine& engine, const AppOptions& o) {
   long frames = o.frames;
   if (frames < 0) {
     frames = kHeadlessDefaultFrames;
-    if (script.size() > 0) frames = std::max<long>(frames, script.LastFrame(1.0f / kHeadlessFrameSeconds) + kScriptTailFrames);
+    if (script.EventCount() > 0) frames = std::max<long>(frames, script.LastFrame(1.0f / kHeadlessFrameSeconds) + kScriptTailFrames);
   }
   Screen::width = o.width;
   Screen::height = o.height;
@@ -126,14 +126,14 @@ int RunWindow(Engine& engine, const AppOptions& o) {
     Input::BeginFrame();
     SDL_Event e;
     while (SDL_PollEvent(&e)) events.Handle(e, engine);
-    if (events.quitRequested()) break;
+    if (events.QuitRequested()) break;
     if (events.TakeResized()) UpdateSizes(window, *device, events);
     script.Feed(f, elapsed, glm::vec2(static_cast<float>(Screen::width), static_cast<float>(Screen::height)));
     // In the background a phone may kill an app that draws; the engine still steps (paused
     // objects were told), but nothing reaches the screen.
-    rs.SetDrawingEnabled(!events.inBackground());
+    rs.SetDrawingEnabled(!events.InBackground());
     engine.Step(dt);
-    if (events.inBackground()) SDL_Delay(50);
+    if (events.InBackground()) SDL_Delay(50);
 
     Uint64 now = SDL_GetPerformanceCounter();
     double frameSeconds = static_cast<double>(now - last) / freq;

@@ -36,9 +36,9 @@ class InputScript {
   /// converting canvas points for a screen of screenSize pixels.
   void Feed(int64_t frame, double seconds, glm::vec2 screenSize);
   /// Whether every event has been delivered.
-  bool finished() const { return next_ >= events_.size() && releases_.empty(); }
+  bool Finished() const { return next_ >= events_.size() && releases_.empty(); }
   /// Number of events read.
-  size_t size() const { return events_.size(); }
+  size_t EventCount() const { return events_.size(); }
   /// The last frame an event is due at, for a frame rate (to run long enough headless).
   int64_t LastFrame(float framesPerSecond) const;
 

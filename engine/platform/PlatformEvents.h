@@ -23,11 +23,11 @@ class PlatformEvents {
   void Handle(const SDL_Event& event, Engine& engine);
 
   /// Whether a quit was asked for (window closed, app terminating).
-  bool quitRequested() const { return quit_; }
+  bool QuitRequested() const { return quit_; }
   /// Whether the app is in the background (draw nothing).
-  bool inBackground() const { return background_; }
+  bool InBackground() const { return background_; }
   /// Whether the engine was told it is paused.
-  bool paused() const { return paused_; }
+  bool Paused() const { return paused_; }
   /// Whether the window size changed since the last call (clears the flag).
   bool TakeResized();
 

@@ -13,9 +13,9 @@ class DrawSource {
   virtual ~DrawSource() = default;
   /// Submits this frame's items. Called once per rendered frame, after every LateUpdate.
   virtual void SubmitDraw(DrawList& list) = 0;
-  /// Sources run in increasing drawOrder (ties: registration order). Only the order of the
+  /// Sources run in increasing DrawOrder (ties: registration order). Only the order of the
   /// calls depends on it; the drawing order of items is their DrawOrder.
-  virtual int drawOrder() const { return 0; }
+  virtual int DrawOrder() const { return 0; }
 };
 
 }  // namespace hush

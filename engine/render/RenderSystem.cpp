@@ -91,7 +91,7 @@ void RenderSystem::Draw() {
     sources.push_back(s);
   }
   std::stable_sort(sources.begin(), sources.end(),
-                   [](DrawSource* a, DrawSource* b) { return a->drawOrder() < b->drawOrder(); });
+                   [](DrawSource* a, DrawSource* b) { return a->DrawOrder() < b->DrawOrder(); });
   for (DrawSource* s : sources) {
     list_.SetOrder({.space = DrawSpace::Screen});
     s->SubmitDraw(list_);

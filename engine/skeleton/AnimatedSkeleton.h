@@ -27,7 +27,7 @@ class AnimatedSkeleton : public Renderer {
   /// Uses already loaded data.
   void SetData(std::shared_ptr<const SkeletonData> data);
   /// Whether the body has data.
-  bool IsValid() const { return rig_.IsValid(); }
+  bool isValid() const { return rig_.IsValid(); }
 
   /// The skin a re-initialisation applies.
   std::string& initialSkinName() { return rig_.initialSkinName; }
@@ -41,7 +41,7 @@ class AnimatedSkeleton : public Renderer {
   /// Current animation by name with the current loop flag.
   bool SetAnimationName(std::string_view name) { return rig_.SetAnimationName(name); }
   /// Name of the current animation.
-  std::string_view AnimationName() const { return rig_.AnimationName(); }
+  std::string_view animationName() const { return rig_.AnimationName(); }
   /// Loop flag used by SetAnimationName.
   bool loop() const { return rig_.Loop(); }
   /// Sets the loop flag used by SetAnimationName.
@@ -57,7 +57,7 @@ class AnimatedSkeleton : public Renderer {
   /// Puts every slot back to its setup attachment and tint.
   void SetSlotsToSetupPose() { rig_.SetSlotsToSetupPose(); }
   /// Horizontal scale: -1 faces left.
-  float ScaleX() const { return rig_.ScaleX(); }
+  float scaleX() const { return rig_.ScaleX(); }
   /// Sets the horizontal scale.
   void SetScaleX(float scaleX) { rig_.SetScaleX(scaleX); }
   /// Events as the animation passes them.

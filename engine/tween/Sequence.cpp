@@ -5,13 +5,13 @@
 namespace hush {
 
 Sequence& Sequence::Append(Tween tween) {
-  if (auto* m = TweenManager::Find()) m->SequenceAdd(id_, -1.0f, tween.id());
+  if (auto* m = TweenManager::Find()) m->SequenceAdd(id_, -1.0f, tween.Id());
   return *this;
 }
 
 Sequence& Sequence::Insert(float atSeconds, Tween tween) {
   if (auto* m = TweenManager::Find())
-    m->SequenceAdd(id_, atSeconds < 0.0f ? 0.0f : atSeconds, tween.id());
+    m->SequenceAdd(id_, atSeconds < 0.0f ? 0.0f : atSeconds, tween.Id());
   return *this;
 }
 

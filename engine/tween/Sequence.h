@@ -55,7 +55,7 @@ class Sequence {
   /// The sequence as a plain tween handle (to nest it in another sequence).
   Tween AsTween() const { return Tween(id_); }
   /// The record this handle names.
-  TweenId id() const { return id_; }
+  TweenId Id() const { return id_; }
 
  private:
   TweenId id_;

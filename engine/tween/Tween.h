@@ -60,7 +60,7 @@ class Tween {
   /// Seconds of one cycle from start to end, delay excluded (0 for a stale handle).
   float Duration() const;
   /// The record this handle names.
-  TweenId id() const { return id_; }
+  TweenId Id() const { return id_; }
 
  private:
   TweenId id_;

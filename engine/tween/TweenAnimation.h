@@ -48,7 +48,7 @@ class TweenAnimation : public Component {
   /// Stops where it is, or at its end with complete (running its end at once).
   void Stop(bool complete = false);
   /// Whether the animation is running (its delay included).
-  bool IsPlaying() const { return tween_.IsActive(); }
+  bool isPlaying() const { return tween_.IsActive(); }
 
  private:
   glm::vec3 ReadValue() const;

@@ -56,7 +56,7 @@ Tween Scale(Transform* transform, float to, float duration) {
 Tween PunchScale(Transform* transform, glm::vec3 strength, float duration, int vibrato,
                  float elasticity) {
   Tween t = StartTransform(TweenKind::PunchScale, transform, glm::vec4(strength, 0.0f), duration);
-  if (t.id().serial != 0) TweenManager::Get().SetPunch(t.id(), vibrato, elasticity);
+  if (t.Id().serial != 0) TweenManager::Get().SetPunch(t.Id(), vibrato, elasticity);
   return t;
 }
 

@@ -152,7 +152,7 @@ void DrawNode(const Transform& t, const glm::mat4& parentToScreen, float alpha, 
     UiDrawContext context{list, toScreen, alpha, canvasPpu};
     for (auto& c : go->components()) {
       auto* g = dynamic_cast<Graphic*>(c.get());
-      if (g && g->enabled() && !go->IsDestroying()) g->Draw(context);
+      if (g && g->enabled() && !go->isDestroying()) g->Draw(context);
     }
   }
   for (const Transform* child : t.children()) DrawNode(*child, toScreen, alpha, canvasPpu, list);

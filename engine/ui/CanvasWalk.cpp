@@ -57,7 +57,7 @@ RectF CanvasWalk::ScreenBounds(const RectTransform& rect, const glm::mat4& local
 GameObject* CanvasWalk::Raycast(const Transform& t, const glm::mat4& parentToScreen, glm::vec2 screen,
                                 bool blocks) {
   GameObject* go = t.gameObject();
-  if (!go->activeSelf() || go->IsDestroying()) return nullptr;
+  if (!go->activeSelf() || go->isDestroying()) return nullptr;
   glm::mat4 toScreen = parentToScreen * t.LocalMatrix();
   blocks = ApplyRaycastGroups(*go, blocks);
   auto* rt = go->GetComponent<RectTransform>();

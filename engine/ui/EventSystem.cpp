@@ -13,7 +13,7 @@ namespace {
 // The components of an object that hear interface H: active and enabled ones only.
 template <class H>
 bool Hears(GameObject* go) {
-  if (!go || !go->activeInHierarchy() || go->IsDestroying()) return false;
+  if (!go || !go->activeInHierarchy() || go->isDestroying()) return false;
   for (auto& c : go->components()) {
     if (dynamic_cast<H*>(c.get()) && c->enabled()) return true;
   }
@@ -40,7 +40,7 @@ void Send(GameObject* go, F&& fn) {
   }
   for (auto& ref : targets) {
     Component* c = ref.Get();
-    if (!c || !c->isActiveAndEnabled() || c->gameObject()->IsDestroying()) continue;
+    if (!c || !c->isActiveAndEnabled() || c->gameObject()->isDestroying()) continue;
     fn(*dynamic_cast<H*>(c));
   }
 }
@@ -66,7 +66,7 @@ void EventSystem::Unregister(Canvas* canvas) { std::erase(canvases_, canvas); }
 std::vector<Canvas*> EventSystem::SortedCanvases() const {
   std::vector<Canvas*> out;
   for (Canvas* c : canvases_) {
-    if (c->isActiveAndEnabled() && !c->gameObject()->IsDestroying() && c->isRootCanvas()) out.push_back(c);
+    if (c->isActiveAndEnabled() && !c->gameObject()->isDestroying() && c->isRootCanvas()) out.push_back(c);
   }
   std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;

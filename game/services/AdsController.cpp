@@ -37,7 +37,7 @@ void AdsController::Start() {
   // A second controller (a scene loaded again) leaves the live one alone: two sets of
   // handlers on one service would load every ad twice.
   if (Instance != this || !_configured) return;
-  _service = &hush::Engine::Get().Service<hush::AdServiceHost>().service();
+  _service = &hush::Engine::Get().Service<hush::AdServiceHost>().Service();
   _active = true;
   auto events = _events;
   _service->SetSdkInitializedHandler([events] { events->Post([] {}); });

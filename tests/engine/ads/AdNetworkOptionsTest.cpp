@@ -31,8 +31,8 @@ TEST(AdNetworkOptions, OfflineOptionReachesReachabilityAndTheEnginesNetwork) {
     TestHarness h;
     EXPECT_FALSE(Reachability::IsReachable()) << "the start-up loader's gate sees it too";
     AdServiceHost& host = h.engine().Service<AdServiceHost>();
-    AdService& service = host.service();
-    ASSERT_NE(host.localNetwork(), nullptr);
+    AdService& service = host.Service();
+    ASSERT_NE(host.LocalNetwork(), nullptr);
     std::string failed;
     InterstitialListener l;
     l.onLoadFailed = [&](const std::string&, const AdError& e) { failed = e.message; };

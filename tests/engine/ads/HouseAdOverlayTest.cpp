@@ -64,7 +64,7 @@ TEST_F(HouseAdOverlayTest, RewardedAdPausesTheSceneForItsLengthInFramesThenPays)
   h.Step(119);
   EXPECT_TRUE(calls.empty());
   EXPECT_TRUE(overlay.IsPresenting());
-  EXPECT_EQ(overlay.view().secondsLeft, 1);
+  EXPECT_EQ(overlay.View().secondsLeft, 1);
   EXPECT_EQ(ticker->updates, updatesBefore) << "the scene does not update under the ad";
   EXPECT_EQ(Time::time, gameTime) << "game clocks stand still";
   h.Step();

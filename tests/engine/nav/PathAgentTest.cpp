@@ -53,7 +53,7 @@ TEST(GridGraph, ScanBlocksExactlyTheCellsNearSolidObstacleColliders) {
   trigger->GetComponent<BoxCollider2D>()->isTrigger = true;
   MakeBox("Furniture", {1.75f, 1.75f}, {0.4f, 0.4f}, 0);  // not an obstacle layer
   h.Step(1);                                              // the grid scans before its first frame
-  ASSERT_TRUE(s.grid->IsScanned());
+  ASSERT_TRUE(s.grid->isScanned());
   ASSERT_EQ(s.grid->nodes.size(), 100u);
   for (const GridNode& n : s.grid->nodes) {
     bool inWall = (n.x == 4 || n.x == 5) && n.y >= 2 && n.y <= 7;
@@ -118,8 +118,8 @@ TEST(GridGraph, NoWalkableCellMeansNoPathAndNoCrash) {
   GridPath path;
   EXPECT_FALSE(s.grid->FindPath({0, 0, 0}, {1, 1, 0}, path));
   EXPECT_EQ(s.grid->GetNearest({0, 0, 0}), nullptr);
-  EXPECT_FALSE(agent->HasPath());
-  EXPECT_FALSE(agent->ReachedEndOfPath());
+  EXPECT_FALSE(agent->hasPath());
+  EXPECT_FALSE(agent->reachedEndOfPath());
   EXPECT_EQ(agentObject->transform().position(), glm::vec3(0.0f));
 }
 
@@ -151,8 +151,8 @@ TEST(PathAgent, WalksRoundTheWallAndReportsBothConditionsOnArrival) {
   int frames = 0;
   float fastest = 0.0f;
   glm::vec3 last = s.agentObject->transform().position();
-  while (!s.agent->ReachedEndOfPath() && frames < 600) {
-    EXPECT_FALSE(s.agent->ReachedDestination());
+  while (!s.agent->reachedEndOfPath() && frames < 600) {
+    EXPECT_FALSE(s.agent->reachedDestination());
     h.Step(1);
     ++frames;
     glm::vec3 now = s.agentObject->transform().position();
@@ -160,7 +160,7 @@ TEST(PathAgent, WalksRoundTheWallAndReportsBothConditionsOnArrival) {
     last = now;
   }
   ASSERT_LT(frames, 600);
-  EXPECT_TRUE(s.agent->ReachedDestination());
+  EXPECT_TRUE(s.agent->reachedDestination());
   EXPECT_LE(fastest, 4.0f + 1e-3f);
   // Round the wall's end, at full speed all the way.
   float seconds = frames / 60.0f;
@@ -176,7 +176,7 @@ TEST(PathAgent, WalksRoundTheWallAndReportsBothConditionsOnArrival) {
   // Moving the marker away makes the destination unreached at once.
   s.marker->transform().localPosition = {1.5f, 2.0f, 0.0f};
   h.Step(1);
-  EXPECT_FALSE(s.agent->ReachedDestination());
+  EXPECT_FALSE(s.agent->reachedDestination());
 }
 
 TEST(PathAgent, UnreachableDestinationEndsThePathAtTheNearestReachableCell) {
@@ -187,9 +187,9 @@ TEST(PathAgent, UnreachableDestinationEndsThePathAtTheNearestReachableCell) {
   MakeBox("PenR", {2.0f, 0.0f}, {0.3f, 1.6f});
   MakeBox("PenT", {1.5f, 0.8f}, {1.3f, 0.3f});
   MakeBox("PenB", {1.5f, -0.8f}, {1.3f, 0.3f});
-  ASSERT_TRUE(h.StepUntil([&] { return s.agent->ReachedEndOfPath(); }, 600));
+  ASSERT_TRUE(h.StepUntil([&] { return s.agent->reachedEndOfPath(); }, 600));
   EXPECT_FALSE(s.agent->path().complete);
-  EXPECT_FALSE(s.agent->ReachedDestination());
+  EXPECT_FALSE(s.agent->reachedDestination());
   glm::vec3 p = s.agentObject->transform().position();
   EXPECT_LT(glm::distance(glm::vec2(p), glm::vec2(1.5f, 0.0f)), 1.6f);
   EXPECT_GT(glm::distance(glm::vec2(p), glm::vec2(1.5f, 0.0f)), 0.9f);
@@ -220,7 +220,7 @@ TEST(PathAgent, StopFlagDisablingAndImmediateSearch) {
   EXPECT_GT(glm::distance(s.agent->path().points.back(), glm::vec2(-2.0f, -2.0f)), 1.0f);
   s.agent->SearchPath();
   EXPECT_EQ(s.agent->path().points.back(), glm::vec2(-2.0f, -2.0f));
-  EXPECT_FALSE(s.agent->ReachedEndOfPath());
+  EXPECT_FALSE(s.agent->reachedEndOfPath());
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ TEST(InputScript, EventsArriveAtTheirFrameInScreenPixels) {
                            "10 key back\n"
                            "11 text Hush rooms\n",
                            "drag.txt"));
-  EXPECT_EQ(script.size(), 6u);
+  EXPECT_EQ(script.EventCount(), 6u);
   EXPECT_EQ(script.LastFrame(60.0f), 11);
   // A 1280 x 720 screen: the 1920 x 1080 canvas scales by 2/3.
   const glm::vec2 screen(1280.0f, 720.0f);
@@ -37,7 +37,7 @@ TEST(InputScript, EventsArriveAtTheirFrameInScreenPixels) {
     script.Feed(f, f / 60.0, screen);
     seen.push_back({f, Input::PointerEvents(), Input::GetKeyDown(Key::AcBack), Input::TypedText()});
   }
-  EXPECT_TRUE(script.finished());
+  EXPECT_TRUE(script.Finished());
   ASSERT_EQ(seen[0].pointers.size(), 1u);
   EXPECT_EQ(seen[0].pointers[0].type, PointerEventType::Down);
   EXPECT_EQ(seen[0].pointers[0].position, glm::vec2(640.0f, 360.0f));
@@ -80,7 +80,7 @@ TEST(InputScript, MalformedLinesGiveOneLineNamingFileAndLine) {
     TestHarness h;
     InputScript script;
     EXPECT_FALSE(script.Parse(c.text, "bad.txt")) << c.text;
-    EXPECT_EQ(script.size(), 0u);
+    EXPECT_EQ(script.EventCount(), 0u);
     EXPECT_EQ(h.log().Count(LogLevel::Error), 1) << c.text;
     EXPECT_TRUE(h.log().Contains(LogLevel::Error, "bad.txt")) << c.text;
     EXPECT_TRUE(h.log().Contains(LogLevel::Error, c.expected)) << c.text << " -> " << h.log().Lines().back().text;

@@ -89,14 +89,14 @@ TEST(PlatformEvents, FocusAndBackgroundPauseOnceAndResumeWhenBothClear) {
   ev.Handle(Window(SDL_WINDOWEVENT_FOCUS_LOST), h.engine());
   ev.Handle(Plain(SDL_APP_WILLENTERBACKGROUND), h.engine());
   ev.Handle(Plain(SDL_APP_DIDENTERBACKGROUND), h.engine());
-  EXPECT_TRUE(ev.inBackground());
+  EXPECT_TRUE(ev.InBackground());
   ev.Handle(Plain(SDL_APP_DIDENTERFOREGROUND), h.engine());
-  EXPECT_TRUE(ev.paused());  // still without focus
+  EXPECT_TRUE(ev.Paused());  // still without focus
   ev.Handle(Window(SDL_WINDOWEVENT_FOCUS_GAINED), h.engine());
   EXPECT_EQ(log->calls, (std::vector<bool>{true, false}));
-  EXPECT_FALSE(ev.quitRequested());
+  EXPECT_FALSE(ev.QuitRequested());
   ev.Handle(Plain(SDL_QUIT), h.engine());
-  EXPECT_TRUE(ev.quitRequested());
+  EXPECT_TRUE(ev.QuitRequested());
 }
 
 }  // namespace

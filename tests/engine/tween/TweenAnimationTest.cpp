@@ -20,7 +20,7 @@ TEST(TweenAnimationTest, PlaysOnStartLoopsAndStopsWithTheComponent) {
   pulse->loops = -1;
   pulse->loopType = LoopType::Yoyo;
   h.Step(kFramesPerSecond * 5 + kFramesPerSecond / 4);
-  EXPECT_TRUE(pulse->IsPlaying());
+  EXPECT_TRUE(pulse->isPlaying());
   EXPECT_GT(marker->transform().localScale.x, 1.0f);
   EXPECT_LT(marker->transform().localScale.x, 1.5f);
   // A completed mission discards the component; the object stays and must stop changing.

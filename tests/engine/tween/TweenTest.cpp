@@ -343,7 +343,7 @@ TEST(TweenTest, StaleHandlesNeverReachTheTweenThatReusedTheirSlot) {
   h.Step(kFramesPerSecond);
   EXPECT_FALSE(first.IsActive());
   Tween second = Tweens::LocalMove(&go->transform(), {2.0f, 0.0f, 0.0f}, 1.0f);
-  EXPECT_EQ(first.id().index, second.id().index);  // the pool reused the slot
+  EXPECT_EQ(first.Id().index, second.Id().index);  // the pool reused the slot
   first.Kill(true);
   first.SetDelay(5.0f).SetEase(Ease::InBounce);
   EXPECT_TRUE(second.IsActive());
@@ -351,7 +351,7 @@ TEST(TweenTest, StaleHandlesNeverReachTheTweenThatReusedTheirSlot) {
   EXPECT_NE(go->transform().localPosition.x, 2.0f);
   h.Restart();
   Tween fresh = Tweens::DelayedCall(1.0f, [] {});
-  EXPECT_EQ(fresh.id().index, second.id().index);
+  EXPECT_EQ(fresh.Id().index, second.Id().index);
   EXPECT_FALSE(second.IsActive());  // a handle from the previous engine
   EXPECT_TRUE(fresh.IsActive());
 }

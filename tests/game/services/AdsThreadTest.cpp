@@ -80,19 +80,19 @@ TEST(AdsThreads, RewardedHouseAdWatchedHeadlessPaysOnceAndLoadsTheNext) {
 
     int paid = 0, notPaid = 0;
     ads->ShowRewardedInterstitialAd([&] { ++paid; }, [&](AdNoReward) { ++notPaid; });
-    EXPECT_TRUE(host.overlay().IsPresenting());
+    EXPECT_TRUE(host.Overlay().IsPresenting());
     EXPECT_FALSE(ads->IsRewardedAdReady());
     h.Step(179);
     EXPECT_TRUE(h.engine().IsScenePaused());
     EXPECT_EQ(paid, 0);
     h.Step();
-    EXPECT_FALSE(host.overlay().IsPresenting());
+    EXPECT_FALSE(host.Overlay().IsPresenting());
     if (lockstep) {
       h.Step();
       EXPECT_EQ(paid, 1) << "in lockstep the reward is handled in the frame after the ad closes";
     }
     // Free running, the worker delivers when it gets to it: wait for it between frames.
-    LocalAdNetwork* net = host.localNetwork();
+    LocalAdNetwork* net = host.LocalNetwork();
     ASSERT_TRUE(h.StepUntil([&] { return net->WaitUntilDelivered(), paid > 0; }, 60));
     ASSERT_TRUE(h.StepUntil([&] { return ads->IsRewardedAdReady(); }, 120)) << "the next ad loads";
     net->WaitUntilDelivered();

@@ -109,7 +109,7 @@ TEST_F(AudioManagerTest, ALaterManagerRemovesItselfAndTheFirstKeepsItsKeys) {
   AudioTable other;
   other.soundTracksSerializers = {Row("Other")};
   AudioManager* copy = AudioManager::Create(std::move(other));
-  EXPECT_TRUE(copy->gameObject()->IsDestroying());
+  EXPECT_TRUE(copy->gameObject()->isDestroying());
   harness.Step();
   EXPECT_EQ(AudioManager::instance.Get(), first);
   EXPECT_TRUE(first->gameObject()->dontDestroyOnLoad);
