@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Assets.h"
-#include "engine/core/Log.h"
+#include "engine/core/JsonReader.h"
 
 namespace hush {
 namespace {
@@ -15,9 +15,6 @@ bool IsKeyChar(char c) {
 }
 bool IsLowerHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
 
-void Fail(std::string_view fileName, std::string_view field, std::string_view expected) {
-  Log::Error(std::string(fileName) + ": field \"" + std::string(field) + "\": expected " + std::string(expected));
-}
 }  // namespace
 
 bool AdConfig::IsValidSdkKey(std::string_view key) {
@@ -38,11 +35,9 @@ bool AdConfig::IsValidAdUnitId(std::string_view id) {
 
 bool AdConfig::Parse(std::string_view text, std::string_view fileName, AdConfig& out) {
   out = {};
-  auto json = nlohmann::json::parse(text, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) {
-    Fail(fileName, "(file)", "a JSON object");
-    return false;
-  }
+  JsonReader reader{std::string(fileName)};
+  nlohmann::json json;
+  if (!reader.Parse(text, json)) return false;
   struct Field {
     const char* name;
     bool (*valid)(std::string_view);
@@ -58,11 +53,11 @@ bool AdConfig::Parse(std::string_view text, std::string_view fileName, AdConfig&
   };
   AdConfig parsed;
   for (const Field& f : fields) {
+    // A wrong value is never repeated in the line: these are the account's secrets.
     auto it = json.find(f.name);
-    if (it == json.end() || !it->is_string() || !f.valid(it->get_ref<const std::string&>())) {
-      Fail(fileName, f.name, f.expected);
-      return false;
-    }
+    if (it == json.end()) return reader.Fail(f.name, std::string(f.expected) + ", got nothing");
+    if (!it->is_string()) return reader.Fail(f.name, std::string(f.expected) + ", got " + JsonReader::Describe(*it));
+    if (!f.valid(it->get_ref<const std::string&>())) return reader.Fail(f.name, f.expected);
     parsed.*f.target = it->get<std::string>();
   }
   out = std::move(parsed);

@@ -3,7 +3,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
-#include "game/core/CatalogueReader.h"
+#include "engine/core/JsonReader.h"
 
 namespace {
 constexpr const char* kSelectedKey = "SkinIdIsSelected";
@@ -74,11 +74,11 @@ SkinIdIcon& ListSkin::GetRandomBootSkin() {
 }
 
 bool ListSkin::LoadFromText(const std::string& text, const std::string& fileName) {
-  CatalogueReader reader(fileName);
+  hush::JsonReader reader(fileName);
   nlohmann::json root;
   if (!reader.Parse(text, root)) return false;
   auto readList = [&](const char* key, std::vector<SkinIdIcon>& out, bool idsArePositions) {
-    const nlohmann::json* list = reader.Array(root, key);
+    const nlohmann::json* list = reader.Array(root, "", key);
     if (!list) return false;
     if (list->empty()) return reader.Fail(key, "at least one skin");
     std::vector<SkinIdIcon> loaded;

@@ -4,7 +4,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
-#include "game/core/CatalogueReader.h"
+#include "engine/core/JsonReader.h"
 
 void ModesData::Reload() {
   for (auto& m : ListInfoMap) m.Reload();
@@ -41,10 +41,10 @@ void ModesData::Lose(ModeGame& modeGame) {
 }
 
 bool ModesData::LoadFromText(const std::string& text, const std::string& fileName) {
-  CatalogueReader reader(fileName);
+  hush::JsonReader reader(fileName);
   nlohmann::json root;
   if (!reader.Parse(text, root)) return false;
-  const nlohmann::json* modes = reader.Array(root, "modes");
+  const nlohmann::json* modes = reader.Array(root, "", "modes");
   if (!modes) return false;
   std::vector<ModeGame> loaded;
   for (size_t i = 0; i < modes->size(); ++i) {
@@ -61,11 +61,10 @@ bool ModesData::LoadFromText(const std::string& text, const std::string& fileNam
     if (!reader.OptionalString(e, where, "ModeIMG", m.ModeIMG)) return false;
     if (!reader.OptionalString(e, where, "modeImgChallenge", m.modeImgChallenge)) return false;
     if (!reader.OptionalBool(e, where, "isUnlockFree", m.isUnlockFree)) return false;
-    if (!reader.OptionalInt(e, where, "crystalToUnclok", m.crystalToUnclok)) return false;
+    if (!reader.OptionalInt(e, where, "crystalToUnclok", m.crystalToUnclok, 0)) return false;
     if (!reader.OptionalBool(e, where, "isMostPlayer", m.isMostPlayer)) return false;
     if (!reader.OptionalBool(e, where, "isCommingSoon", m.isCommingSoon)) return false;
     if (!reader.OptionalBool(e, where, "isSkipCheckUnlockFirst", m.isSkipCheckUnlockFirst)) return false;
-    if (m.crystalToUnclok < 0) return reader.Fail(where + ".crystalToUnclok", "a price of 0 or more");
     loaded.push_back(std::move(m));
   }
   ListInfoMap = std::move(loaded);

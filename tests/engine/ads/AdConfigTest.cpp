@@ -34,14 +34,15 @@ TEST(AdConfig, BrokenFileGivesOneErrorNamingFieldButNeverAValue) {
     std::string text;
     const char* field;
   } cases[] = {
-      {"not json", "(file)"},
-      {"[1, 2]", "(file)"},
-      {File(Q(kKey.substr(1)), Q(kUnitA), Q(kUnitB)), "sdkKey"},
+      {"not json", "not valid JSON"},
+      {"[1, 2]", "field (top level): expected an object"},
+      {File(Q(kKey.substr(1)), Q(kUnitA), Q(kUnitB)), "field sdkKey: expected a string of 86"},
       {File(Q(kKey.substr(1) + "-"), Q(kUnitA), Q(kUnitB)), "sdkKey"},
-      {File("42", Q(kUnitA), Q(kUnitB)), "sdkKey"},
+      {File("42", Q(kUnitA), Q(kUnitB)), "field sdkKey: expected a string of 86 letters, digits or underscores, got 42"},
       {File(Q(kKey), Q("0123456789ABCDEF"), Q(kUnitB)), "interstitialAdUnitId"},
       {File(Q(kKey), Q(kUnitA), Q(kUnitB.substr(1))), "rewardedAdUnitId"},
-      {"{\"sdkKey\": " + Q(kKey) + ", \"interstitialAdUnitId\": " + Q(kUnitA) + "}", "rewardedAdUnitId"},
+      {"{\"sdkKey\": " + Q(kKey) + ", \"interstitialAdUnitId\": " + Q(kUnitA) + "}",
+       "field rewardedAdUnitId: expected a string of 16 lowercase hexadecimal digits, got nothing"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

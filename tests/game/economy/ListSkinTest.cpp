@@ -77,6 +77,11 @@ TEST(ListSkinLoadTest, IdsMustRunWithoutGaps) {
   EXPECT_TRUE(h.log().Contains(LogLevel::Error, "skins.json: field listSkinResource[1].id: expected 1"));
   EXPECT_FALSE(skins.LoadFromText(R"({"listSkinResource": [{"id": 0}], "listSkinBot": []})", "skins.json"));
   EXPECT_TRUE(h.log().Contains(LogLevel::Error, "listSkinResource[0].icon: expected a string"));
+  // An id of 2^64 - 1 once read as -1.
+  EXPECT_FALSE(skins.LoadFromText(R"({"listSkinResource": [{"id": 0, "icon": "a"}],
+                                     "listSkinBot": [{"id": 18446744073709551615, "icon": "c"}]})", "skins.json"));
+  EXPECT_TRUE(h.log().Contains(LogLevel::Error, "skins.json: field listSkinBot[0].id: expected a whole number from "
+                                                "-2147483648 to 2147483647, got 18446744073709551615"));
 }
 
 }  // namespace

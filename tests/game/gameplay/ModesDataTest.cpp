@@ -84,7 +84,12 @@ TEST(ModesDataTest, BrokenCatalogueNamesFileAndField) {
       {R"({"modes": [{"ModeText": "A"}]})", "field modes[0].modeGameType: expected a string"},
       {R"({"modes": [{"modeGameType": "Nope", "ModeText": "A"}]})", "field modes[0].modeGameType: expected a mode name"},
       {R"({"modes": [{"modeGameType": "BloodHunt", "ModeText": "A", "crystalToUnclok": "5"}]})",
-       "field modes[0].crystalToUnclok: expected a whole number"},
+       "field modes[0].crystalToUnclok: expected a whole number, got a string"},
+      {R"({"modes": [{"modeGameType": "BloodHunt", "ModeText": "A", "crystalToUnclok": -3}]})",
+       "field modes[0].crystalToUnclok: expected a whole number from 0 to 2147483647, got -3"},
+      // 2^64 - 1 once wrapped to a price of -1.
+      {R"({"modes": [{"modeGameType": "BloodHunt", "ModeText": "A", "crystalToUnclok": 18446744073709551615}]})",
+       "field modes[0].crystalToUnclok: expected a whole number from 0 to 2147483647, got 18446744073709551615"},
       {R"({"modes": [{"modeGameType": "BloodHunt", "ModeText": "A", "isCommingSoon": 1}]})",
        "field modes[0].isCommingSoon: expected true or false"},
   };

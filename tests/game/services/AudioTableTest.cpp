@@ -29,13 +29,13 @@ TEST_F(AudioTableTest, BrokenRowsAreLeftOutEachWithOneLineNamingFileKeyAndClip) 
 
   // One line per fault, each naming the table file; what else each must name:
   const std::vector<std::vector<std::string>> expected = {
-      {"\"Click\"", "click_missing.wav", "missing clip file"},
-      {"\"DoorOpen\"", "door_missing.wav", "missing clip file"},
-      {"\"Click\"", "unique"},
-      {"soundTracksSerializers[3]", "key: expected a non-empty string"},
-      {"\"Lose\"", "not_a_wav.wav", "not a WAV file"},
-      {"\"Victory\"", "listAudio: expected an array"},
-      {"musicTracksSerializers", "at least 8", "got 1"},
+      {"field soundTracksSerializers[0].listAudio[1]: expected a 16-bit PCM WAV file", "click_missing.wav", "missing clip file"},
+      {"field soundTracksSerializers[1].listAudio[0]", "door_missing.wav", "missing clip file"},
+      {"field soundTracksSerializers[2].key: expected keys unique", "\"Click\""},
+      {"field soundTracksSerializers[3].key: expected a non-empty string"},
+      {"field soundTracksSerializers[4].listAudio[0]", "not_a_wav.wav", "not a WAV file"},
+      {"field soundTracksSerializers[5].listAudio: expected an array"},
+      {"field musicTracksSerializers: expected at least 8", "got 1"},
   };
   const auto& lines = harness.log().Lines();
   ASSERT_EQ(lines.size(), expected.size());
