@@ -1,30 +1,105 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Templates.h"
+#include "game/gameplay/ModeId.h"
+#include "game/gameplay/ParametrMode.h"
 
+class Enemy;
+class GamePlayMenu;
 class LevelControler;
+class Player0;
 
-/// The gameplay scene's controller. The static targetMode picks its parameter entry.
+/// The gameplay scene's controller: loads the chosen mode's parameters, creates one of its level
+/// layouts, spawns the player, the companions, the goal and the bosses, runs the count-down, counts
+/// goal steps and starts the win.
 class GameController : public hush::Component {
  public:
-  /// The controller of the current gameplay scene (the newest one).
+  using ModeId = ::ModeId;
+  using ParametrMode = ::ParametrMode;
+
+  /// The controller of the current gameplay scene (the newest one); null once it is gone.
   static inline GameController* gameController = nullptr;
-  /// Index into the parameter table; -1 until a mode 0 to 3 was started.
+  /// Index into parametrModes chosen by GameManager.StartGame; -1 uses this controller's own
+  /// fields. Survives scene loads, so a replay keeps the entry.
   static inline int targetMode = -1;
 
-  /// The current level layout's controller.
-  LevelControler* levelControler = nullptr;
+  /// Level parameters per target mode (entries 0 to 3 are used).
+  std::vector<ParametrMode> parametrModes;
+  /// The in-level HUD.
+  hush::Ref<GamePlayMenu> gamePlayMenu;
+  /// Goal of this run.
+  ModeId idGame = ModeId::BabyBird;
+  /// Companions to spawn.
+  int targetCountAi = 5;
+  /// Count-down value left, in count-down seconds.
+  float timerTotale = 30.0f;
+  /// Spawn bossTweezleBird.
+  bool ifTweezleBird = false;
+  /// Spawn bossGrundleWexley.
+  bool ifGrndleWexley = false;
+  /// Spawn bossQuillara.
+  bool ifQuillara = false;
+  /// Allow dummy bosses (SpawnDummy).
+  bool ifDammyBoss = false;
+  /// Level layout to create.
+  hush::Template levelControlerPref;
+  /// The player (Player0).
+  hush::Template playerPref;
+  /// A rescue companion (PlayerAI).
+  hush::Template aiPref;
+  /// A level key (KeyLevel).
+  hush::Template keyLevel;
+  hush::Template bossTweezleBird;
+  hush::Template bossGrundleWexley;
+  hush::Template bossQuillara;
+  /// A captain to collect (BossCaptainWoggle).
+  hush::Template captainWoggle;
+  /// A dummy boss (DummyBoss).
+  hush::Template dammyBossEnemy;
+  /// The level layout created for this run.
+  hush::Ref<LevelControler> levelControler;
+  /// The spawned player.
+  hush::Ref<Player0> player;
 
+  /// Whether the goal is the missions.
+  bool ifMissionMode() const { return idGame == ModeId::Missioin; }
+  /// Whether the goal is the captains.
+  bool ifCaptainWoggle() const { return idGame == ModeId::CaptainWoggle; }
+
+  /// Becomes gameController.
   void Awake() override;
+  /// Starts the start routine.
+  void Start() override;
+  /// The count-down.
+  void Update() override;
+  /// Forgets gameController when it is this one.
   void OnDestroy() override;
-  /// Revives the player after a revive offer was paid.
-  void RevivePlayer();
-  /// Adds extra time to the count-down.
-  void AddTime();
 
-  /// Seconds added by AddTime.
+  /// Copies parameter entry id into the tuning fields and picks one of its layouts.
+  void LoadParametre(int id);
+  /// One goal step is complete; the last one starts the win.
+  void EndTask();
+  /// 15 more seconds after the time-out offer was taken.
+  void AddTime();
+  /// The player comes back after the revive offer was taken.
+  void RevivePlayer();
+  /// Asks the level for a dummy boss following parent, when this run allows dummies.
+  void SpawnDummy(Enemy* parent);
+  /// Stops every monster and character of the level.
+  void StopAllPlayerAndMonster();
+
+  /// Count-down seconds AddTime gives.
   static constexpr float kExtraTimeSeconds = 15.0f;
-  /// Count-down in seconds (filled by the level set-up).
-  float timeRemaining = 0.0f;
-  /// Number of revives so far.
-  int revives = 0;
+  /// The count-down runs at this fraction of real time.
+  static constexpr float kCountDownRate = 0.9f;
+  /// Seconds between the last goal step and GameManager.GameWin.
+  static constexpr float kWinDelaySeconds = 1.2f;
+
+ private:
+  hush::Routine RunStart();
+  hush::Routine RunWin();
+  void ReofferMission();
 };

@@ -1,16 +1,138 @@
 #pragma once
-#include "engine/core/Component.h"
+#include <vector>
 
-/// The level layout's registry and spatial queries.
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Templates.h"
+
+namespace hush {
+class GridGraph;
+}
+class BossCaptainWoggle;
+class Character;
+class DummyBoss;
+class Enemy;
+class EndLevelPoint;
+class GameController;
+class Holepipe;
+class KeyLevel;
+class MissionInLevel;
+class Player0;
+class Room;
+class StartLevelPoint;
+
+/// The level layout's controller, on the layout's root: the registry of everything spawned into
+/// the level, the spatial queries of every walking thing, the waypoint switching, and the stop
+/// of every actor at the end. Transform fields are the objects whose transforms they name.
 class LevelControler : public hush::Component {
  public:
-  /// The current level's controller (the newest one).
+  /// The current level's controller (the newest one); null once it is gone.
   static inline LevelControler* instance = nullptr;
-  /// Whether StopAll ran.
-  bool stopped = false;
 
+  /// The level's walkable grid; scanned before the level's first frame.
+  hush::Ref<hush::GridGraph> grid_Path;
+  /// Parent of spawned keys and captains.
+  hush::Ref<hush::GameObject> key_point;
+  /// Registry: the player first, then the companions, in spawn order.
+  std::vector<hush::Ref<Character>> listCharacter;
+  /// Registry: bosses spawned through AddMonster, in spawn order.
+  std::vector<hush::Ref<Enemy>> listMonster;
+  /// The level's pipes.
+  std::vector<hush::Ref<Holepipe>> holepipelist;
+  /// The level's mission points (used by the Missioin goal).
+  std::vector<hush::Ref<MissionInLevel>> listMissionIngame;
+  /// Registry: spawned keys.
+  std::vector<hush::Ref<KeyLevel>> lstKey;
+  /// Registry: spawned captains.
+  std::vector<hush::Ref<BossCaptainWoggle>> listBossCapatin;
+  /// Layout data.
+  std::vector<hush::Ref<hush::Component>> lstCurrentKeyAIMove;
+  /// The level's end point (layout data).
+  hush::Ref<EndLevelPoint> targetMoveEnd;
+  /// Layout data.
+  std::vector<hush::Ref<hush::Component>> listTrainAnimator;
+  /// Room descriptions (layout data).
+  std::vector<hush::Ref<Room>> listRoomcontrol;
+  /// Layout data: the grid's cell size in world units.
+  float cellSize = 0.0f;
+  /// Layout data.
+  std::vector<hush::Ref<hush::Component>> listPosGrid;
+  /// Layout data.
+  float viewRadius = 0.0f;
+  /// The start point, where keys and captains are delivered.
+  hush::Ref<StartLevelPoint> startPoint;
+  /// Layout data.
+  std::vector<hush::Ref<hush::Component>> lstPosKey;
+  /// Parent of the player and the companions.
+  hush::Ref<hush::GameObject> character_point;
+  /// Parent of destination markers.
+  hush::Ref<hush::GameObject> targetchar_point;
+  /// A destination marker: an empty object whose position is one AI actor's path destination.
+  hush::Template template_TargetCharAI;
+  /// Parent of monsters and dummy bosses.
+  hush::Ref<hush::GameObject> boss_point;
+  /// Layout data.
+  std::vector<hush::Ref<hush::GameObject>> posInstanceBossPlonk;
+  /// Set by the game controller before anything is spawned.
+  hush::Ref<GameController> gameControl;
+  /// Layout data.
+  hush::Ref<hush::GameObject> pointMachine;
+  /// Layout data.
+  std::vector<hush::Ref<hush::GameObject>> posInstanceMachine;
+  /// Layout data (a Machine template).
+  hush::Template machine_template;
+  /// Layout data.
+  std::vector<hush::Ref<hush::Component>> listMachineIngame;
+  /// Layout data.
+  hush::Ref<hush::GameObject> listWallInside;
+  /// Layout data.
+  int numberTabmachine = 0;
+
+  /// Replaces an older level (its whole object goes) and becomes instance.
   void Awake() override;
+  /// Forgets instance when it is this one.
   void OnDestroy() override;
-  /// Stops every monster and every character.
+
+  /// Creates the player under character_point at local (0, 0, 0) and registers it.
+  Player0* AddPlayer(const hush::Template& player0);
+  /// Creates count companions, each with its own destination marker, and registers them.
+  void AddAi(const hush::Template& aiPlayer, int count);
+  /// Creates a monster at a random walkable point with its own marker and registers it.
+  void AddMonster(const hush::Template& enemy);
+  /// Creates a dummy boss at a random walkable point, following parent (not registered).
+  void AddDamyBoss(const hush::Template& dummyBoss, Enemy* parent);
+  /// The BabyBird goal: six keys at random points, the start point in key mode.
+  void AddKeyLevel(const hush::Template& keyLevelPref);
+  /// The CaptainWoggle goal: six captains at random points, the start point as gathering point.
+  void AddWoggleLevel(const hush::Template& captainWoggle);
+  /// One more captain at a random point.
+  void SpawnWoggleLevel(const hush::Template& captainWoggle);
+  /// The Missioin goal: the missions' waypoints show and the start point goes.
+  void MissionModeEnable();
+
+  /// A random point on a walkable cell of the grid (after at most 151 picks, the last one).
+  glm::vec3 RandomPoint();
+  /// The nearest live character that is neither dead nor hidden, and its distance (the largest
+  /// float when there is none); on a tie the earlier one in listCharacter.
+  Character* GetCharcterCloseTo(glm::vec3 position, float& distance);
+  /// A uniformly chosen existing character, or null.
+  Character* GetRandomCharcter();
+  /// A random goal a companion may fetch (a key, a captain or an open mission, by goal), or null.
+  hush::Component* GetRandomKey();
+
+  /// Points the waypoint arrows at the start point (an item is being carried).
+  void WaypointToStartPoint();
+  /// Points the waypoint arrows at the keys and captains.
+  void WaypointToKeyLevel();
+  /// Shows every mission's marker and sets the HUD total to the number of missions.
+  void WaypointToMissionLevel();
+  /// Stops every registered monster, then every registered character.
   void StopAll();
+
+  /// Most picks RandomPoint makes before it settles for the last one.
+  static constexpr int kRandomPointPicks = 151;
+  /// Keys and captains of the BabyBird and CaptainWoggle goals.
+  static constexpr int kGoalItemCount = 6;
 };

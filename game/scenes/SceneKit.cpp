@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiImage.h"
 
 using namespace hush;
@@ -53,6 +54,22 @@ Camera* WorldCamera(Color background) {
   auto* camera = go->AddComponent<Camera>();
   camera->backgroundColor = background;
   return camera;
+}
+
+RectTransform* Background(Color background) {
+  WorldCamera(background);
+  Canvas* canvas = Canvas::Create({.name = "SceneCanvas"});
+  RectTransform* fill = Fill("Backdrop", canvas->rectTransform());
+  auto* back = fill->gameObject()->AddComponent<UiImage>();
+  back->color = background;
+  back->raycastTarget = false;
+  return fill;
+}
+
+void Backdrop(const std::string& title, const std::string& subtitle, Color background) {
+  RectTransform* fill = Background(background);
+  Label("Title", fill, title, 110, Palette::Cream, {1600, 180}, {0, 80}, TextAnchor::MiddleCenter, true);
+  Label("Subtitle", fill, subtitle, 44, Palette::Lilac, {1600, 120}, {0, -60});
 }
 
 }  // namespace SceneKit

@@ -45,5 +45,9 @@ hush::UiImage* ProgressBar(const std::string& name, hush::RectTransform* parent,
                            hush::Color fill);
 /// The scene's world camera.
 hush::Camera* WorldCamera(hush::Color background);
+/// The world camera and a full-screen background on a canvas of its own; returns the background.
+hush::RectTransform* Background(hush::Color background);
+/// A background with a title and a subtitle, for scenes whose content is still to come.
+void Backdrop(const std::string& title, const std::string& subtitle, hush::Color background);
 
 }  // namespace SceneKit

@@ -1,0 +1,5 @@
+#pragma once
+#include "game/actors/Enemy.h"
+
+/// A mode boss that hunts like every monster.
+class BossGrundleWexley : public Enemy {};

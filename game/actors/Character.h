@@ -1,0 +1,112 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace hush {
+class AnimatedSkeleton;
+class Collider2D;
+class Rigidbody2D;
+class Text;
+struct SkeletonEvent;
+}  // namespace hush
+class AudioObjectController;
+class CharacterAnimationController;
+class Door;
+class ICabinet;
+class MissionInLevel;
+
+/// Base of every walking person in a level (the player and the companions): the state flags the
+/// rest of the game reads, the carried item, the mission being worked on, and the common
+/// reactions (dying, being stunned by a dummy, doors, footsteps). Fields marked "level data" are
+/// designer data that no behaviour reads.
+class Character : public hush::Component {
+ public:
+  /// Level data.
+  hush::Ref<hush::Rigidbody2D> rb2D;
+  /// Level data.
+  hush::Ref<hush::Collider2D> myBox;
+  /// Source of animation events and of the "stun" duration.
+  hush::Ref<hush::AnimatedSkeleton> ske_animation;
+  /// Level data.
+  hush::Ref<hush::GameObject> shadow;
+  /// Level data.
+  hush::Ref<hush::Text> nameDisplay;
+  /// Plays this character's sounds by name.
+  hush::Ref<AudioObjectController> audioControl;
+  /// Drives the body's animations and skins.
+  hush::Ref<CharacterAnimationController> animationControl;
+  int currentRoomTarget = 0;
+  int currentMode = 0;
+  hush::Ref<hush::Component> petControl;
+  int id_Player = 0;
+  int id_Skin = 0;
+  int botHasSkin = 0;
+  int botUseStraw = 0;
+  int stateAnim = 0;
+  float circleRadius = 0.0f;
+  glm::vec2 radiusAttack{0.0f};
+  glm::vec2 radiusDetect{0.0f};
+  /// The character may move.
+  bool isMove = true;
+  bool isCarry = false;
+  bool isGetBlood = false;
+  /// Dead, or inside the protection time after a revive.
+  bool isDead = false;
+  /// The level was won by this character.
+  bool isWin = false;
+  bool isLose = false;
+  /// Stunned by a dummy.
+  bool isStunned = false;
+  /// Level data (layer masks).
+  uint32_t itemWinLayer = 0;
+  uint32_t layerWall = 0;
+  uint32_t layerComunicate = 0;
+  bool isAttack = false;
+  std::vector<hush::Ref<hush::Component>> targetInViewRadius;
+  std::vector<hush::Ref<hush::Component>> lstTargetAttack;
+  /// The mission this character is working on.
+  hush::Ref<MissionInLevel> lstMission;
+  hush::Ref<hush::Component> targetAction;
+  int totalBox = 0;
+  /// The carried item: a KeyLevel, a BossCaptainWoggle, or (companions) the MissionInLevel
+  /// being worked on.
+  hush::Ref<hush::Component> keyDrop;
+  int currentBox = 0;
+  /// Hidden in a cabinet or pipe.
+  bool isCabinetHide = false;
+  /// The hiding place in use.
+  hush::Ref<ICabinet> cabinet_Item;
+  float plusSpeed = 0.0f;
+  float percentAnimSpeed = 0.0f;
+
+  /// Dies and drops what it carries.
+  virtual void Die();
+  /// Stunned for the length of the "stun" animation.
+  virtual void HitDummy();
+  /// May move again.
+  virtual void StartMove();
+  /// Stands still.
+  virtual void StopMove();
+  /// Ends all activity of this character (end of the level).
+  virtual void Stop();
+  /// Doors tagged "ItemActivated" lead to InteractWithDoor.
+  void OnTriggerEnter2D(hush::Collider2D* other) override;
+  /// Companions open the door (usually just long enough to pass).
+  virtual void InteractWithDoor(Door* door);
+  /// A dummy on the "Dummy" layer explodes and stuns the character.
+  void OnCollisionEnter2D(hush::Collision2D& collision) override;
+
+  /// Subscribes HandleEvent to the skeleton's animation events.
+  void AddAnimationEvent();
+  /// "footstep" plays "CharacterFootStep".
+  void HandleEvent(const hush::SkeletonEvent& e);
+
+ protected:
+  /// Waits for the "stun" animation, then moves again unless dead.
+  hush::Routine StopStun();
+};

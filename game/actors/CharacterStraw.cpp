@@ -1,0 +1,1 @@
+#include "game/actors/CharacterStraw.h"

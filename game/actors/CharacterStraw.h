@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace hush {
+class AnimatedSkeleton;
+class Collider2D;
+class Text;
+}  // namespace hush
+
+/// Designer data that belongs with the characters; no behaviour.
+class CharacterStraw : public hush::Component {
+ public:
+  hush::Ref<hush::AnimatedSkeleton> ske_animation;
+  hush::Ref<hush::Text> txtName;
+  hush::Ref<hush::Collider2D> myBox;
+};

@@ -1,0 +1,7 @@
+#include "game/actors/DoctorBoss.h"
+
+// Bodies to follow with the bosses.
+
+void DoctorBoss::Start() {}
+
+void DoctorBoss::Update() {}

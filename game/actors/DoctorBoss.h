@@ -1,0 +1,46 @@
+#pragma once
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace hush {
+class DestinationSetter;
+class PathAgent;
+class Rigidbody2D;
+}  // namespace hush
+class CanvasBoss;
+class CharacterAnimationController;
+
+/// The patrolling doctor: a harmless walker on a fixed circuit that shows the mode's goal in a
+/// speech bubble.
+class DoctorBoss : public hush::Component {
+ public:
+  /// Its body.
+  hush::Ref<CharacterAnimationController> skeDobbin;
+  /// The agent's maximum speed.
+  float moveSpeed = 0.0f;
+  /// The patrol points, visited in order, cyclically.
+  std::vector<hush::Ref<hush::GameObject>> listPoint;
+  /// Level data.
+  glm::vec3 distance{0.0f};
+  /// Level data.
+  hush::Ref<hush::Rigidbody2D> rgb2D;
+  /// Moves the doctor.
+  hush::Ref<hush::PathAgent> _aiPath;
+  /// Points the agent at the current patrol point.
+  hush::Ref<hush::DestinationSetter> _aiDestinationSetter;
+  /// Level data.
+  float ran = 0.0f;
+  /// Its speech bubble.
+  hush::Ref<CanvasBoss> canvasControl;
+  /// Index of the current patrol point.
+  int _index = 0;
+  /// Seconds left before it gives up on the current point.
+  float _timer = 5.5f;
+
+  void Start() override;
+  void Update() override;
+};

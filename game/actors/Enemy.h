@@ -1,0 +1,47 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "game/actors/EnemyBase.h"
+
+namespace hush {
+class Collider2D;
+class DestinationSetter;
+class PathAgent;
+}  // namespace hush
+
+/// The roaming, chasing monster: walks the grid, re-targets the nearest living visible character
+/// on a short period, attacks within reach, and drops boss dummies in modes that use them.
+class Enemy : public EnemyBase {
+ public:
+  std::vector<hush::Ref<hush::Component>> targetRun;
+  std::vector<hush::Ref<hush::Component>> lstTargetPursue;
+  int currentRoomTarget = 0;
+  /// Level data.
+  hush::Ref<hush::Collider2D> boxCollision;
+  /// Seconds between dummy drops; negative: never.
+  int timeDropDummy = 0;
+  /// Moves the monster on the walkable grid.
+  hush::Ref<hush::PathAgent> aiPath;
+  /// Makes the agent follow the destination marker.
+  hush::Ref<hush::DestinationSetter> aiDestination;
+  /// Seconds until the next re-target.
+  float _timer = 5.5f;
+
+  /// The re-target period in seconds.
+  virtual float _timerToFetch() const { return 0.2f; }
+
+  /// One-time set-up with this monster's destination marker.
+  void StartMove(hush::GameObject* target);
+  /// Starts CoroutineSpawnDummy.
+  void SpawnDummy();
+  /// After timeDropDummy seconds, asks the game controller for a dummy.
+  hush::Routine CoroutineSpawnDummy();
+  /// Freezes the monster for good.
+  virtual void Stop();
+  /// Re-targeting, attacking and the movement animation.
+  void Update() override;
+
+  /// Distance within which the monster attacks.
+  static constexpr float kAttackDistance = 1.0f;
+};

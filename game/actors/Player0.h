@@ -1,0 +1,73 @@
+#pragma once
+#include "engine/core/Ref.h"
+#include "game/actors/Character.h"
+
+namespace hush {
+class TweenAnimation;
+}
+class ICabinet;
+class MissionInLevel;
+class TouchPad;
+
+/// The character the person playing steers with the stick: picks up and delivers keys and
+/// captains, starts missions, hides in cabinets and pipes, works doors through the HUD's use
+/// button, and is offered a revive when caught.
+class Player0 : public Character {
+ public:
+  /// Level data.
+  hush::Ref<hush::TweenAnimation> warningBlue;
+  /// Level data.
+  hush::Ref<hush::TweenAnimation> warningRed;
+  /// Level data.
+  float timeImmortal = 0.0f;
+  /// Level data.
+  hush::Ref<hush::GameObject> arrowDisplay;
+  /// Level data.
+  int ZoomOrFlicker = 0;
+  /// Level data.
+  int booterLight = 0;
+  /// Level data.
+  hush::Ref<hush::Component> gameplaymenu;
+  /// Level data.
+  hush::Ref<hush::Component> tutorialPlayMenu;
+  /// The stick that steers this player; taken from TouchPad::instance before the first frame.
+  hush::Ref<TouchPad> joystick;
+  /// Level data.
+  int deadByBossType = 0;
+
+  Player0() { isMove = true; }
+
+  /// Skin, footsteps, camera follow, stick.
+  void Start() override;
+  /// Moves by the stick.
+  void Update() override;
+
+  /// The base death, then the revive offer unless the level was won.
+  void Die() override;
+  /// Pickups, deliveries, missions, hiding places, then the base handling.
+  void OnTriggerEnter2D(hush::Collider2D* other) override;
+  /// Leaving a usable area hides the use button.
+  void OnTriggerExit2D(hush::Collider2D* other) override;
+  /// The use button opens or closes the door.
+  void InteractWithDoor(Door* door) override;
+
+  /// Back after the revive offer was taken; protected for 3 seconds.
+  void Revive();
+  /// Offers the mission through the use button.
+  void TryOpen(MissionInLevel* mission);
+  /// Hides in the cabinet or pipe (or leaves it when already hidden or it is occupied).
+  void HideInCabinet(ICabinet* cabinet);
+  /// Leaves the hiding place.
+  void ExitInCabinet();
+  /// Does nothing.
+  void StartAnimEvent() {}
+
+  /// World units per second at full stick deflection.
+  static constexpr float kMoveSpeed = 5.6f;
+  /// Seconds of protection after a revive.
+  static constexpr float kReviveProtectionSeconds = 3.0f;
+
+ protected:
+  /// Waits the protection time, then isDead is cleared.
+  hush::Routine CanDieAfter3S();
+};

@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace hush {
+class VirtualCamera;
+}
+
+/// The camera switcher of a level scene: a main follow camera on the player and a target camera
+/// that takes over the view while its object is active (the camera brain blends between them).
+class CameraTuto : public hush::Component {
+ public:
+  /// The switcher of the current scene; null once it is gone.
+  static inline CameraTuto* instance = nullptr;
+
+  /// The main camera; follows the player.
+  hush::Ref<hush::VirtualCamera> mainCameraVirtual;
+  /// The target camera; shows the view while its object is active.
+  hush::Ref<hush::VirtualCamera> tragetCameraVirtual;
+
+  /// Becomes instance (the newest switcher wins).
+  void Awake() override;
+  /// Forgets instance when it is this one.
+  void OnDestroy() override;
+
+  /// The main camera follows tragte; the target camera's object goes inactive.
+  void MainTargetCamera(hush::Transform* tragte);
+  /// The target camera follows tragte and its object goes active.
+  void ActiveTargetCamera(hush::Transform* tragte);
+  /// The target camera's object goes inactive.
+  void DeactiveTargetCamera();
+};

@@ -1,0 +1,5 @@
+#include "game/gameplay/KeyLevel.h"
+
+// Body to follow with the level goals.
+
+void KeyLevel::UpdateKey() {}

@@ -1,0 +1,43 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace hush {
+class Collider2D;
+class SpriteRenderer;
+}  // namespace hush
+
+/// A mission point of a layout: opens a task panel for the player, or is worked by a companion.
+/// Its object is tagged "Mission".
+class MissionInLevel : public hush::Component {
+ public:
+  /// Id of the task panel to open.
+  int missionIngameName = 0;
+  /// Open a random task panel instead.
+  bool randomMission = false;
+  /// Layout data.
+  hush::Ref<hush::SpriteRenderer> missionSprite;
+  /// The trigger area; disabled when completed.
+  hush::Ref<hush::Collider2D> myBox;
+  /// The mission is done.
+  bool completed = false;
+  /// Someone (the player's open task, or a companion) is working on it.
+  bool waiting = false;
+  /// The mission's on-screen marker.
+  hush::Ref<hush::GameObject> waypoint;
+  /// Layout data.
+  hush::Ref<hush::GameObject> moveToTarget;
+  /// Deactivate the whole mission point when completed.
+  bool hide = false;
+
+  /// The player starts the mission: its task panel opens.
+  void OpenMission();
+  /// A companion starts the mission.
+  void OpenMissionAi();
+  /// A companion finishes: one goal step, then Complete.
+  void CompleteMissionByAi();
+  /// The mission is done for good.
+  void Complete();
+  /// The worker gave up: the mission is open again.
+  void NotComplete();
+};

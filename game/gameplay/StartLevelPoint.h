@@ -1,0 +1,64 @@
+#pragma once
+#include <map>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
+
+namespace hush {
+class ParticleSystem;
+class SpriteRenderer;
+class WaypointIndicator;
+}  // namespace hush
+class BossCaptainWoggle;
+class KeyLevel;
+
+/// The level's start point, where carried keys fill their slots and captains are gathered.
+class StartLevelPoint : public hush::Component {
+ public:
+  /// Layout data.
+  hush::Ref<hush::GameObject> waystartpoint;
+  /// The key-goal look; shown in the key goal, hidden in the gathering goal.
+  hush::Ref<hush::GameObject> target;
+  /// The gathering-point look; shown only in the captain goal.
+  hush::Ref<hush::GameObject> targetGatheringPointWoggle;
+  /// Element 0 holds the key slots as its children.
+  std::vector<hush::Ref<hush::GameObject>> listPartPar;
+  /// The gathering gauge; drawn at sorting order -2, sized on each captain delivery.
+  hush::Ref<hush::SpriteRenderer> fillWoggleSpriteRender;
+  /// Plays on every delivery.
+  hush::Ref<hush::ParticleSystem> collect;
+  /// The goal-complete effect.
+  hush::Ref<hush::GameObject> vfx_winstartpoint;
+  /// Layout data.
+  hush::Ref<hush::SpriteRenderer> spr_iconwin;
+  /// The on-screen arrow to this point.
+  hush::Ref<hush::WaypointIndicator> waypoint_Arrow;
+  /// Layout data.
+  hush::Sprite woggleIconSprite;
+  /// Layout data.
+  hush::Sprite woggleIconSpriteComplete;
+  /// Key slot per key id, built at set-up.
+  std::map<int, hush::Ref<hush::GameObject>> _levelKeyId;
+  /// Captains still to be delivered.
+  int _woggleCount = 0;
+  /// Set-up done.
+  bool _init = false;
+
+  /// Runs the set-up.
+  void Start() override;
+  /// Builds the slot map and tags the point, once.
+  void Setup();
+  /// Key mode (false) or gathering mode (true) with the number of captains to gather.
+  void SetModePointWoggle(bool pointWogglemode, int woggleCount);
+  /// Set-up if needed, then every key slot empty.
+  void DeCollectAll();
+  /// A carried key arrives.
+  void CollectLevelKey(KeyLevel* keyLevel);
+  /// A carried captain arrives.
+  void CollectCapitanWoggle(BossCaptainWoggle* boss);
+
+ private:
+  hush::Routine RunWin();
+};

@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
+#include "game/gameplay/ModeId.h"
+
+namespace hush {
+class Text;
+class UiImage;
+}  // namespace hush
+
+/// The speech bubble above the patrolling doctor: shows the mode's goal icon for a while at the
+/// start of a level.
+class CanvasBoss : public hush::Component {
+ public:
+  /// Level data.
+  hush::Ref<hush::Text> chatText;
+  /// The bubble.
+  hush::Ref<hush::GameObject> boxChatObject;
+  /// The goal icon.
+  hush::Ref<hush::UiImage> iconObjectImage;
+  /// Level data.
+  hush::Ref<hush::GameObject> iconObject;
+  /// Goal icon of the bird mode.
+  hush::Sprite iconWinMode1;
+  /// Goal icon of the captain mode.
+  hush::Sprite iconWinMode2;
+
+  /// Chooses the goal icon and opens the bubble (nothing in the mission mode).
+  void Find(ModeId modeGameType);
+  /// The bubble's show and hide sequence.
+  void Open();
+};

@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/core/Component.h"
+
+/// The screen-space layer of a level (stick and HUD); hides while any popup panel is open.
+class CanvasScreenSpace : public hush::Component {
+ public:
+  /// The layer of the current scene; null once it is gone.
+  static inline CanvasScreenSpace* instance = nullptr;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  /// Hides the layer.
+  static void Close();
+  /// Shows the layer again unless a popup panel is still open.
+  static void Open();
+};

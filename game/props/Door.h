@@ -1,0 +1,57 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace hush {
+class AudioSource;
+class Collider2D;
+class SpriteRenderer;
+class Text;
+}  // namespace hush
+
+/// A sliding door: its panel slides between a closed and an open point, and a collider blocks
+/// passage while it is fully shut. The interaction area is a collider tagged "ItemActivated" on
+/// the door or one of its children.
+class Door : public hush::Component {
+ public:
+  /// Level data.
+  bool doorModeRun = false;
+  float delayDoorOpenModeRun = 0.0f;
+  float delayDoorCloseModeRun = 0.0f;
+  float delayOnStart = 0.0f;
+  std::vector<hush::Ref<hush::SpriteRenderer>> switchDoor;
+  /// The sliding panel.
+  hush::Ref<hush::GameObject> door;
+  /// Open point of a vertical door, closed point of a horizontal one.
+  hush::Ref<hush::GameObject> point1;
+  /// Closed point of a vertical door, open point of a horizontal one.
+  hush::Ref<hush::GameObject> point2;
+  /// The door's own sound output; may be absent.
+  hush::Ref<hush::AudioSource> audioSource;
+  /// Selects which point is the open one.
+  bool isVertical = false;
+  /// Blocks passage; enabled only while the door is fully closed.
+  hush::Ref<hush::Collider2D> myBox;
+  /// Level data.
+  hush::Ref<hush::Text> timeOpenTxt;
+  /// Level data.
+  hush::Ref<hush::SpriteRenderer> line;
+  /// The door is open.
+  bool opened = false;
+  /// A movement is in progress; every request is refused meanwhile.
+  bool _onUpdate = false;
+
+  /// A door set open starts at its open point.
+  void Start() override;
+  /// Slides open and stays open.
+  void Open();
+  /// Slides shut.
+  void Close();
+  /// Slides open, waits, slides shut again.
+  void OpenQuick();
+  /// Plays a random clip of the named sound on the door's audio source.
+  void PlaySound(const std::string& name);
+};

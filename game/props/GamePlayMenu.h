@@ -1,0 +1,61 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
+
+namespace hush {
+class UiImage;
+}
+class ButtonUI;
+class DisplayUI;
+
+/// The in-level HUD: the time left, the goal counter with the mode's icon, the settings button,
+/// and the context use button shown while the player stands at something usable.
+class GamePlayMenu : public hush::Component {
+ public:
+  /// The time display.
+  hush::Ref<DisplayUI> timer;
+  /// The goal counter.
+  hush::Ref<DisplayUI> compliteCount;
+  /// The mode icon.
+  hush::Ref<hush::UiImage> image;
+  /// One icon per goal, indexed by ModeId.
+  std::vector<hush::Sprite> _iconMode;
+  /// Opens the settings panel.
+  hush::Ref<ButtonUI> _settingButton;
+  /// Bound to Power, which does nothing.
+  hush::Ref<ButtonUI> _powerButton;
+  /// The context use button.
+  hush::Ref<ButtonUI> _useButton;
+  /// What the use button does right now; empty while hidden.
+  std::function<void()> useAction;
+  /// Number of goals of the level.
+  int _totale = 0;
+  /// Goals done so far.
+  int _coutComplet = 0;
+
+  /// Whether every goal is done.
+  bool isComplet() const { return _totale == _coutComplet; }
+
+  /// Binds the buttons, hides the use button, shows the goal's icon (mode is a ModeId value).
+  void Init(int mode);
+  /// Shows the count-down value (minutes:seconds), red at 10 or less.
+  void UpdateTimer(float second);
+  /// Sets the total and shows zero done.
+  void UpdateCoplete(int totale);
+  /// One more goal done.
+  void UpdateCoplete();
+  /// Shows the use button with this action (replacing any earlier one).
+  void OpenButtonAction(std::function<void()> onAction);
+  /// Hides the use button and forgets its action.
+  void CloseButtonAction();
+  /// Opens the in-level settings panel.
+  void Setting();
+  /// Does nothing.
+  void Power();
+  /// Runs the current use action.
+  void Action();
+};

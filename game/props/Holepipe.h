@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
+#include "game/props/ICabinet.h"
+
+namespace hush {
+class SpriteRenderer;
+}
+class AudioObjectController;
+
+/// A pipe opening to hide in; its trigger collider is tagged "Holepipe".
+class Holepipe : public ICabinet {
+ public:
+  /// Level data.
+  hush::Ref<hush::GameObject> wayholepoint;
+  hush::Ref<AudioObjectController> audioController;
+  hush::Ref<hush::SpriteRenderer> holepipe;
+  hush::Sprite closeState;
+  hush::Sprite openState;
+  /// The occupied flag (State).
+  bool state_holepipe = false;
+
+  bool State() const override { return state_holepipe; }
+  void Close() override;
+  void Open() override;
+};

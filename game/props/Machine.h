@@ -1,0 +1,24 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
+
+namespace hush {
+class AudioSource;
+class Collider2D;
+class SpriteRenderer;
+}  // namespace hush
+
+/// A level prop; designer data only (its animators are left out: our engine has none).
+class Machine : public hush::Component {
+ public:
+  hush::Ref<hush::GameObject> control;
+  int numberActive = 0;
+  hush::Ref<hush::GameObject> waypoint;
+  std::vector<hush::Ref<hush::SpriteRenderer>> spr_original;
+  std::vector<hush::Sprite> spr_done;
+  hush::Ref<hush::Collider2D> myBox;
+  hush::Ref<hush::AudioSource> audioSource;
+};
