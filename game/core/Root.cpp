@@ -42,14 +42,14 @@ void Root::ResetStatics() {
 ::UIManager* Root::UIManager() { return _instance ? _instance->_uIManager : nullptr; }
 ::DataManager* Root::DataManager() { return _instance ? _instance->_dataManager : nullptr; }
 
-int Root::CurrencyCoin() {
+DataValue* Root::CurrencyCoin() {
   auto* d = DataManager();
-  return d ? d->coinData.Value() : 0;
+  return d ? &d->coinData : nullptr;
 }
 
-int Root::CurrencyCrystal() {
+DataValue* Root::CurrencyCrystal() {
   auto* d = DataManager();
-  return d ? d->crystalData.Value() : 0;
+  return d ? &d->crystalData : nullptr;
 }
 
 void Root::StartLevel() {

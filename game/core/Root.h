@@ -6,6 +6,7 @@
 class GameManager;
 class UIManager;
 class DataManager;
+class DataValue;
 
 /// The application root: survives every scene, owns the three managers, initialises them in
 /// a fixed order before its first frame and gives static access to them. A copy arriving with
@@ -23,10 +24,10 @@ class Root : public hush::Component {
   static ::GameManager* GameManager();
   static ::UIManager* UIManager();
   static ::DataManager* DataManager();
-  /// The coin balance.
-  static int CurrencyCoin();
-  /// The crystal balance.
-  static int CurrencyCrystal();
+  /// The coin value (the data manager's coinData); null without a root.
+  static DataValue* CurrencyCoin();
+  /// The crystal value (the data manager's crystalData); null without a root.
+  static DataValue* CurrencyCrystal();
 
   static void StartLevel();
   static void LevelWon(int levelGain);

@@ -46,7 +46,7 @@ void BuildRoot() {
   loading->progressValue = BuildLoadingScreen(canvas->rectTransform(), group, "Loading...");
   loading->_canvasGroup = group;
   group->gameObject()->SetActive(false);
-  root->_uIManager->uILodingScene = loading;
+  root->_uIManager->_lodingSceneWindow = loading;
 }
 
 }  // namespace RootBuilder

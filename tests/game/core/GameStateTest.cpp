@@ -8,6 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Root.h"
 #include "game/gameplay/GameController.h"
+#include "game/ui/UIMain.h"
 #include "game/ui/UIManager.h"
 
 using namespace hush;
@@ -38,6 +39,7 @@ class GameStateTest : public ::testing::Test {
     r->_gameManager->modeData = &modes;
     r->_gameManager->skinData = &skins;
     r->_uIManager = go->AddComponent<UIManager>();
+    r->_uIManager->_tutoWindow = GameObject::Create("Menu", &go->transform())->AddComponent<UIMain>();
     return r;
   }
   GameManager& gm() { return *Root::GameManager(); }
@@ -54,7 +56,7 @@ class GameStateTest : public ::testing::Test {
 
 TEST_F(GameStateTest, StartUpRunsInOrderAndASecondRootDestroysItself) {
   EXPECT_TRUE(Root::initDone);
-  EXPECT_TRUE(Root::UIManager()->menuOpen);
+  EXPECT_TRUE(Root::UIManager()->IsMenuOpen());
   EXPECT_TRUE(h.log().Contains("GameManager : Rest"));
   EXPECT_TRUE(root->gameObject()->dontDestroyOnLoad);
   Ref<GameObject> copy = MakeRoot()->gameObject();
@@ -68,7 +70,7 @@ TEST_F(GameStateTest, FirstStartEverPlaysTheTutorialThenTheMode) {
   gm().StartGame(ModeGameType::RoomEscape);
   EXPECT_EQ(GameController::targetMode, 3);
   EXPECT_EQ(Settings::GetInt("IsTuto"), 1);
-  EXPECT_FALSE(Root::UIManager()->menuOpen) << "starting a level closes the menu";
+  EXPECT_FALSE(Root::UIManager()->IsMenuOpen()) << "starting a level closes the menu";
   EXPECT_EQ(LoadedScene(), 3);
   gm().GameLose();
   gm().StartGame(ModeGameType::BloodHunt);
@@ -111,11 +113,11 @@ TEST_F(GameStateTest, ResetGameReplaysAndQuitReturnsHome) {
   EXPECT_TRUE(gm().gameStart());
   EXPECT_EQ(LoadedScene(), 2);
   EXPECT_EQ(GameController::targetMode, 1);
-  Root::UIManager()->CloseMenu();
+  Root::UIManager()->_tutoWindow->Close();
   gm().QuitGame();
   EXPECT_FALSE(gm().gameStart());
   EXPECT_EQ(LoadedScene(), 1);
-  EXPECT_TRUE(Root::UIManager()->menuOpen) << "the menu opens once the menu scene is active";
+  EXPECT_TRUE(Root::UIManager()->IsMenuOpen()) << "the menu opens once the menu scene is active";
   EXPECT_GE(h.log().Lines().size(), 1u);
 }
 

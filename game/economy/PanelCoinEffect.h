@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+
+namespace hush {
+class Transform;
+}
+
+/// The reward flight: a handful of coin (or crystal) sprites burst out of a point and then fly
+/// into the currency counter, each with a pick-up sound as it turns towards the counter.
+class PanelCoinEffect : public hush::Component {
+ public:
+  /// The sprites that fly; their number caps the count of one flight.
+  std::vector<hush::Transform*> _effectCoin;
+  /// Where the sprites land (the currency counter).
+  hush::Transform* _tragteCoin = nullptr;
+  /// Speed of both legs of the flight, world distance per second.
+  float _effectSpeed = 1.0f;
+  /// Largest burst radius.
+  float _effectForce = 5.0f;
+
+  /// Every sprite starts invisible.
+  void Awake() override;
+  /// A flight of count sprites from a world position to the counter.
+  void FromPositionToCoin(glm::vec3 position, int count, const std::string& sound);
+  /// A flight of count sprites between two world positions; a new flight restarts the
+  /// sprites it uses (their earlier landing and sound do not happen).
+  void StartEffect(glm::vec3 stratP, glm::vec3 targetP, int count, const std::string& sound);
+  /// A flight of 20 from the effect's own position (for checking a scene's wiring).
+  void TestFromCentreToCoin();
+};

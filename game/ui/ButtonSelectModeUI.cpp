@@ -1,0 +1,53 @@
+#include "game/ui/ButtonSelectModeUI.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "game/core/DataValue.h"
+#include "game/core/Root.h"
+#include "game/gameplay/ModeGame.h"
+#include "game/ui/DisplayUI.h"
+#include "game/ui/ProgressBarTextUI.h"
+
+namespace {
+void SetShown(hush::GameObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+hush::GameObject* ParentObject(DisplayUI* display) {
+  if (!display) return nullptr;
+  hush::Transform* parent = display->transform().parent();
+  return parent ? parent->gameObject() : display->gameObject();
+}
+}  // namespace
+
+void ButtonSelectModeUI::Reset(ModeGame* mode) {
+  modeData = mode;
+  if (!mode) return;
+  DataValue* crystals = Root::CurrencyCrystal();
+  int c = crystals ? crystals->Value() : 0;
+  int p = mode->crystalToUnclok;
+  bool locked = !mode->isUnlock;
+  SetShown(lockMode, locked);
+  SetShown(dimObj, !locked);
+  if (locked) {
+    if (mode->isCommingSoon) {
+      SetShown(ParentObject(unlockMsgDiamond), true);
+      if (unlockProgressBarDimaond) unlockProgressBarDimaond->gameObject()->SetActive(false);
+      if (unlockMsgDiamond) unlockMsgDiamond->SetDisplay("COMMING SOON...");
+    } else {
+      SetShown(ParentObject(unlockMsgDiamond), c < p);
+      if (spendDiamond) spendDiamond->gameObject()->SetActive(c >= p);
+      if (unlockMsgDiamond) unlockMsgDiamond->SetDisplay("UNLOCK WITH " + std::to_string(p) + " DIAMONDS");
+    }
+  }
+  if (title) title->SetDisplay(mode->ModeText);
+  if (unlockProgressBarDimaond) {
+    // A free price counts as fully owned rather than dividing by zero.
+    unlockProgressBarDimaond->SetProgressionRaw(p > 0 ? static_cast<float>(c) / static_cast<float>(p) : 1.0f);
+    unlockProgressBarDimaond->SetDisplay(std::to_string(c) + "/" + std::to_string(p));
+  }
+  if (spendDiamond) spendDiamond->SetDisplay(std::to_string(p));
+  if (displayWinCount) displayWinCount->SetDisplay(std::to_string(mode->coutWin));
+  if (displayLoseCount) displayLoseCount->SetDisplay(std::to_string(mode->coutLose));
+}

@@ -1,0 +1,39 @@
+#include "game/ui/LevelProgressUI.h"
+
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "game/core/DataValue.h"
+#include "game/core/Precondition.h"
+#include "game/ui/DisplayUI.h"
+#include "game/ui/ProgressBarUI.h"
+
+namespace {
+std::string LevelCaption(int number) { return "LEVEL " + std::to_string(number); }
+}  // namespace
+
+void LevelProgressUI::Init(DataLevelValue* level) {
+  Precondition::CheckNotNull(level);
+  _level = level;
+  SetTexts();
+  hush::Ref<LevelProgressUI> self = this;
+  level->OnProgressionChanged.Subscribe([self](float p) {
+    if (self) self->UpdateProgression(p);
+  });
+  level->OnValueChanged.Subscribe([self](int value) {
+    if (self) self->LevelChanged(value);
+  });
+}
+
+void LevelProgressUI::SetTexts() {
+  if (!_level) return;
+  if (_currentLevelText) _currentLevelText->SetDisplay(LevelCaption(_level->Value() + 1));
+  if (_nextLevelText) _nextLevelText->SetDisplay(LevelCaption(_level->Value() + 2));
+  if (_progressBar) _progressBar->SetProgressionRaw(_level->Progression());
+}
+
+void LevelProgressUI::LevelChanged(int /*level*/) { SetTexts(); }
+
+void LevelProgressUI::UpdateProgression(float progression) {
+  if (_progressBar) _progressBar->SetProgression(progression);
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include "game/ui/PanelUI.h"
+
+class ButtonToggleUI;
+class InputTextUI;
+
+/// Settings: music and sound-effect switches (stored by the audio manager), and in a level a
+/// resume and a home button.
+class PanelPopupSettingUI : public PanelUI {
+ public:
+  ButtonToggleUI* _musicBotton = nullptr;
+  ButtonToggleUI* _vfxBotton = nullptr;
+  /// A name field the panel does not wire.
+  InputTextUI* _inputName = nullptr;
+  ButtonUI* _homeButton = nullptr;
+  ButtonUI* _resumeButton = nullptr;
+
+  void Init() override;
+  using PanelUI::Open;
+  /// Opens it from the main menu (menu: resume and home hidden) or from a level.
+  void Open(bool menu);
+  /// Back to the menu scene, then closes.
+  void Home();
+};

@@ -1,0 +1,71 @@
+#include "game/ui/PanelUI.h"
+
+#include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiTweens.h"
+#include "game/ui/ButtonUI.h"
+
+using namespace hush;
+
+// Panel animations count real seconds: panels open over a level that may be frozen (time
+// scale 0) under them, and a frozen panel could never be closed.
+
+void PanelUI::Init() {
+  gameObject()->SetActive(true);
+  if (_move && _rect) _rect->SetAnchoredPosition(_closePanel);
+  if (_scale && _rect) _rect->transform().localScale = glm::vec3(_closeScale);
+  if (_bagroundImage) {
+    _bagroundImage->SetAlpha(0.0f);
+    _bagroundImage->raycastTarget = false;
+  }
+  if (_closeButtonUI) _closeButtonUI->Init([this] { Close(); });
+}
+
+void PanelUI::Open() {
+  Log::Info("Open Panel " + gameObject()->name);
+  if (_open) return;
+  if (_bagroundImage) {
+    UiTweens::Fade(_bagroundImage, _BagroundImageFade(), _duration * 0.5f).SetUpdate(true);
+    _bagroundImage->raycastTarget = true;
+  }
+  if (_move && _rect) {
+    UiTweens::AnchoredPosition(_rect, _openPanel, _duration).SetUpdate(true).SetId(this).OnComplete([this] {
+      actionOnOpend.Invoke();
+    });
+  } else {
+    Tweens::DelayedCall(_duration, [this] { actionOnOpend.Invoke(); }, true).SetId(this).SetTarget(this);
+  }
+  if (_scale && _rect) {
+    Tweens::Scale(&_rect->transform(), 1.0f, _duration).SetEase(_scaleOpenEaseType).SetUpdate(true).SetId(this);
+  }
+  _open = true;
+  if (hideScreenLayer) hideScreenLayer();
+}
+
+void PanelUI::Open(glm::vec2 AtPosition) {
+  _openPanel = AtPosition;
+  Open();
+}
+
+void PanelUI::Close() {
+  if (_onUpdate || !_open) return;
+  Tweens::Kill(this, true);
+  if (_bagroundImage) {
+    UiTweens::Fade(_bagroundImage, 0.0f, _duration * 0.5f).SetUpdate(true);
+    _bagroundImage->raycastTarget = false;
+  }
+  if (_move && _rect) {
+    UiTweens::AnchoredPosition(_rect, _closePanel, _duration).SetUpdate(true).SetId(this).OnComplete([this] {
+      actionOnClosed.Invoke();
+    });
+  } else {
+    Tweens::DelayedCall(_duration, [this] { actionOnClosed.Invoke(); }, true).SetId(this).SetTarget(this);
+  }
+  if (_scale && _rect) {
+    Tweens::Scale(&_rect->transform(), _closeScale, _duration).SetEase(_scaleCloseEaseType).SetUpdate(true).SetId(this);
+  }
+  _open = false;
+  if (showScreenLayer) showScreenLayer();
+}

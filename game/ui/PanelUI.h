@@ -1,0 +1,68 @@
+#pragma once
+#include <glm/vec2.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/tween/Ease.h"
+
+namespace hush {
+class RectTransform;
+class UiImage;
+}  // namespace hush
+class ButtonUI;
+
+/// Base of every popup panel: a card that moves and/or scales in over the screen, optionally
+/// over a dimming backdrop that blocks input while open, and out again. The panel's object
+/// stays active; a closed panel waits at its closed place.
+class PanelUI : public hush::Component {
+ public:
+  /// Dimming backdrop behind the card (optional); catches input only while the panel is open.
+  hush::UiImage* _bagroundImage = nullptr;
+  /// The card: the object that moves and scales.
+  hush::RectTransform* _rect = nullptr;
+  /// Seconds of the move and scale animations; the backdrop fades in half of it.
+  float _duration = 0.0f;
+  /// Anchored position of the card when closed.
+  glm::vec2 _closePanel{0.0f, -400.0f};
+  /// Anchored position of the card when open.
+  glm::vec2 _openPanel{0.0f, 0.0f};
+  /// The card scales between _closeScale and 1.
+  bool _scale = false;
+  /// The card moves between _closePanel and _openPanel.
+  bool _move = true;
+  /// Uniform scale of the card when closed.
+  float _closeScale = 0.0f;
+  hush::Ease _scaleOpenEaseType = hush::Ease::Linear;
+  hush::Ease _scaleCloseEaseType = hush::Ease::Linear;
+  /// The panel's close button (optional).
+  ButtonUI* _closeButtonUI = nullptr;
+  /// Open or opening.
+  bool _open = false;
+  /// Busy: while set, Close is ignored (a spinning wheel, a skin draw).
+  bool _onUpdate = false;
+  /// Raised when the opening animation ends.
+  hush::Event<> actionOnOpend;
+  /// Raised when the closing animation ends.
+  hush::Event<> actionOnClosed;
+
+  /// The in-level screen-space layer (stick and HUD) hides while a panel opens and comes back
+  /// when one closes; that layer installs these when it exists (null: nothing to hide).
+  static inline void (*hideScreenLayer)() = nullptr;
+  static inline void (*showScreenLayer)() = nullptr;
+
+  hush::RectTransform* Rect() const { return _rect; }
+  bool isOpen() const { return _open; }
+  /// The backdrop's alpha while open.
+  virtual float _BagroundImageFade() const { return 0.9f; }
+
+  /// Puts the panel in its closed place and binds its close button to Close. Derived panels
+  /// call the base first, then bind their own buttons.
+  virtual void Init();
+  /// Starts opening (writes "Open Panel " + name even when already open, then ignores it).
+  virtual void Open();
+  /// Opens with the card's open place moved to AtPosition.
+  void Open(glm::vec2 AtPosition);
+  /// Starts closing; ignored while closed or busy. An unfinished opening first jumps to its
+  /// end (raising actionOnOpend).
+  virtual void Close();
+};

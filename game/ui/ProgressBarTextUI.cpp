@@ -1,0 +1,13 @@
+#include "game/ui/ProgressBarTextUI.h"
+
+#include "engine/ui/Text.h"
+#include "game/core/Precondition.h"
+
+void ProgressBarTextUI::SetDisplay(const std::string& display) {
+  if (_displayText) _displayText->SetText(display);
+}
+
+void ProgressBarTextUI::SetDisplay(const char* display) {
+  Precondition::CheckNotNull(display);
+  SetDisplay(std::string(display));
+}
