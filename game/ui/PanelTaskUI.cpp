@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
+#include "game/gameplay/GameController.h"
 #include "game/props/TaskReset.h"
 #include "game/services/AudioManager.h"
 
@@ -46,7 +47,7 @@ void PanelTaskUI::TaskComplete() {
   OnTaskEnd.Invoke();
   if (_onComplete) _onComplete();
   AudioManager::Play("CompleteTask");
-  if (endTaskHook) endTaskHook();
+  if (GameController::gameController) GameController::gameController->EndTask();
   if (!_taskComplete) {
     Close();
     return;

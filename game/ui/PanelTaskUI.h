@@ -32,10 +32,6 @@ class PanelTaskUI : public PanelUI {
   /// The caller's completion callback.
   std::function<void()> _onComplete;
 
-  /// One goal step of the running level, told after every finished task (the gameplay scene's
-  /// game controller installs it; null outside a level).
-  static inline void (*endTaskHook)() = nullptr;
-
   using PanelUI::Open;
   /// Opens with onComplete as the completion callback (replacing any earlier one).
   void Open(std::function<void()> onComplete);

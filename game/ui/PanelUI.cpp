@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiTweens.h"
+#include "game/props/CanvasScreenSpace.h"
 #include "game/ui/ButtonUI.h"
 
 using namespace hush;
@@ -41,7 +42,7 @@ void PanelUI::Open() {
     Tweens::Scale(&_rect->transform(), 1.0f, _duration).SetEase(_scaleOpenEaseType).SetUpdate(true).SetId(this);
   }
   _open = true;
-  if (hideScreenLayer) hideScreenLayer();
+  CanvasScreenSpace::Close();
 }
 
 void PanelUI::Open(glm::vec2 AtPosition) {
@@ -67,5 +68,5 @@ void PanelUI::Close() {
     Tweens::Scale(&_rect->transform(), _closeScale, _duration).SetEase(_scaleCloseEaseType).SetUpdate(true).SetId(this);
   }
   _open = false;
-  if (showScreenLayer) showScreenLayer();
+  CanvasScreenSpace::Open();
 }

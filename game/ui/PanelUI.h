@@ -45,11 +45,6 @@ class PanelUI : public hush::Component {
   /// Raised when the closing animation ends.
   hush::Event<> actionOnClosed;
 
-  /// The in-level screen-space layer (stick and HUD) hides while a panel opens and comes back
-  /// when one closes; that layer installs these when it exists (null: nothing to hide).
-  static inline void (*hideScreenLayer)() = nullptr;
-  static inline void (*showScreenLayer)() = nullptr;
-
   hush::RectTransform* Rect() const { return _rect; }
   bool isOpen() const { return _open; }
   /// The backdrop's alpha while open.
@@ -58,11 +53,12 @@ class PanelUI : public hush::Component {
   /// Puts the panel in its closed place and binds its close button to Close. Derived panels
   /// call the base first, then bind their own buttons.
   virtual void Init();
-  /// Starts opening (writes "Open Panel " + name even when already open, then ignores it).
+  /// Starts opening (writes "Open Panel " + name even when already open, then ignores it) and
+  /// hides the in-level screen-space layer.
   virtual void Open();
   /// Opens with the card's open place moved to AtPosition.
   void Open(glm::vec2 AtPosition);
   /// Starts closing; ignored while closed or busy. An unfinished opening first jumps to its
-  /// end (raising actionOnOpend).
+  /// end (raising actionOnOpend). The screen-space layer comes back unless a panel stays open.
   virtual void Close();
 };

@@ -42,13 +42,8 @@ class PanelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     canvas = Canvas::Create({.name = "UI"});
-    hideCalls = showCalls = 0;
-    PanelUI::hideScreenLayer = [] { ++hideCalls; };
-    PanelUI::showScreenLayer = [] { ++showCalls; };
   }
   void TearDown() override {
-    PanelUI::hideScreenLayer = nullptr;
-    PanelUI::showScreenLayer = nullptr;
     SceneManager::ClearRegistrations();
     Root::ResetStatics();
   }
@@ -74,8 +69,6 @@ class PanelTest : public ::testing::Test {
   TestHarness h;
   Canvas* canvas = nullptr;
   ModesData modes;
-  static inline int hideCalls = 0;
-  static inline int showCalls = 0;
 };
 
 TEST_F(PanelTest, MovingPanelOpensInItsDurationWithTheBackdropInHalf) {
@@ -128,16 +121,21 @@ TEST_F(PanelTest, ScalingPanelReportsThroughItsDelayedCall) {
 
 TEST_F(PanelTest, BusyPanelIgnoresCloseAndOpenPanelIgnoresOpen) {
   auto* p = MakePanel();
+  int opened = 0, closed = 0;
+  p->actionOnOpend.Subscribe([&] { ++opened; });
+  p->actionOnClosed.Subscribe([&] { ++closed; });
   p->Open();
   p->_onUpdate = true;
   p->Close();
   EXPECT_TRUE(p->isOpen());
   p->_onUpdate = false;
   p->Open();
-  EXPECT_EQ(hideCalls, 1) << "a second Open does nothing beyond its log line";
+  h.StepSeconds(1.0f);
+  EXPECT_EQ(opened, 1) << "a second Open does nothing beyond its log line";
   p->Close();
   p->Close();
-  EXPECT_EQ(showCalls, 1);
+  h.StepSeconds(1.0f);
+  EXPECT_EQ(closed, 1);
 }
 
 TEST_F(PanelTest, BackdropBlocksTapsOnlyWhileOpen) {
