@@ -63,30 +63,37 @@ RectTransform* Group(const std::string& name, RectTransform* parent, const Place
   return Rect(name, parent, place);
 }
 
-ButtonUI* Button(const std::string& name, RectTransform* parent, const Place& place, Color color,
-                 const std::string& caption, float fontSize) {
+namespace {
+// A button widget of type T with its face and, when given, a caption; returns the caption too.
+template <class T>
+T* MakeButton(const std::string& name, RectTransform* parent, const Place& place, Color color,
+              const std::string& caption, float fontSize, Text** label) {
   RectTransform* rect = Rect(name, parent, place);
   UiImage* face = Face(rect, color);
-  auto* widget = rect->gameObject()->AddComponent<ButtonUI>();
+  auto* widget = rect->gameObject()->AddComponent<T>();
   widget->_rect = rect;
   widget->_button = EngineButton(rect, face);
-  if (!caption.empty()) {
-    Text* label = Label("Caption", rect, caption, std::max(fontSize, kMinFontSize), CaptionColor(color),
-                        place.size - glm::vec2(24, 12), {0, 0}, TextAnchor::MiddleCenter, true);
-    label->wrap = false;
-  }
+  *label = caption.empty() ? nullptr
+                           : Label("Caption", rect, caption, std::max(fontSize, kMinFontSize), CaptionColor(color),
+                                   place.size - glm::vec2(24, 12), {0, 0}, TextAnchor::MiddleCenter, true);
+  return widget;
+}
+}  // namespace
+
+ButtonUI* Button(const std::string& name, RectTransform* parent, const Place& place, Color color,
+                 const std::string& caption, float fontSize) {
+  Text* label = nullptr;
+  auto* widget = MakeButton<ButtonUI>(name, parent, place, color, caption, fontSize, &label);
+  if (label) label->wrap = false;
   return widget;
 }
 
 ButtonTextUI* TextButton(const std::string& name, RectTransform* parent, const Place& place, Color color,
                          const std::string& caption, float fontSize) {
-  RectTransform* rect = Rect(name, parent, place);
-  UiImage* face = Face(rect, color);
-  auto* widget = rect->gameObject()->AddComponent<ButtonTextUI>();
-  widget->_rect = rect;
-  widget->_button = EngineButton(rect, face);
-  widget->_displayText = Label("Caption", rect, caption, std::max(fontSize, kMinFontSize), CaptionColor(color),
-                               place.size - glm::vec2(24, 12), {0, 0}, TextAnchor::MiddleCenter, true);
+  Text* label = nullptr;
+  // An empty caption still gets its label, for the code to fill.
+  auto* widget = MakeButton<ButtonTextUI>(name, parent, place, color, caption.empty() ? " " : caption, fontSize, &label);
+  widget->_displayText = label;
   return widget;
 }
 
