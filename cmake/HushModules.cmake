@@ -1,6 +1,12 @@
 # Helpers that keep every folder's build file to a line or two.
 
-set(HUSH_WARNINGS -Wall -Wextra -Werror)
+# Warnings are errors in our presets and in CI (HUSH_WERROR=ON there); a build someone makes with
+# their own flags or compiler only reports them, so a new compiler's new warning never stops it.
+option(HUSH_WERROR "Treat compiler warnings as errors" OFF)
+set(HUSH_WARNINGS -Wall -Wextra)
+if(HUSH_WERROR)
+  list(APPEND HUSH_WARNINGS -Werror)
+endif()
 
 # hush_module(<name> [DEPS lib...] [PUBLIC_DEPS lib...])
 # Builds every .cpp in the calling folder into the static library <name>.

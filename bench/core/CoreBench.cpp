@@ -64,11 +64,19 @@ double FrameMicros(int objects) {
   return Median(runs);
 }
 
+// "k<n>". Appended rather than built with "k" + std::to_string(k): g++ 12 at -O3 reports a false
+// overlap (-Wrestrict) in that operator once it is inlined here.
+std::string KeyName(int k) {
+  std::string name(1, 'k');
+  name += std::to_string(k);
+  return name;
+}
+
 // The child saves generation after generation until it is killed.
 [[noreturn]] void Writer(const std::filesystem::path& dir) {
   Settings::Open(dir);
   for (int gen = Settings::GetInt("k0", 0) + 1;; ++gen) {
-    for (int k = 0; k < kSettingsKeys; ++k) Settings::SetInt("k" + std::to_string(k), gen);
+    for (int k = 0; k < kSettingsKeys; ++k) Settings::SetInt(KeyName(k), gen);
     Settings::SetString("stamp", std::string(64 + gen % 64, 'x'));  // sizes vary from save to save
     Settings::Save();
   }
@@ -82,7 +90,7 @@ bool SurvivorIsWhole(const std::filesystem::path& dir, int& generation) {
   if (values.size() != kSettingsKeys + 1) return false;
   generation = std::get<int>(values["k0"]);
   for (int k = 1; k < kSettingsKeys; ++k) {
-    auto* v = std::get_if<int>(&values["k" + std::to_string(k)]);
+    auto* v = std::get_if<int>(&values[KeyName(k)]);
     if (!v || *v != generation) return false;
   }
   return true;
@@ -95,7 +103,7 @@ void CrashTrials(int trials, int& ran, int& torn) {
   {
     // A first complete file, as a game that has run before leaves it.
     std::map<std::string, Settings::Value> start;
-    for (int k = 0; k < kSettingsKeys; ++k) start["k" + std::to_string(k)] = 0;
+    for (int k = 0; k < kSettingsKeys; ++k) start[KeyName(k)] = 0;
     start["stamp"] = std::string(64, 'x');
     Settings::WriteFile(dir / "settings.json", start);
   }

@@ -18,11 +18,24 @@
 
 namespace {
 
+#if HUSH_FUZZ_TARGET == 1
+// The settings reader takes a file: every input goes through one scratch file of this process,
+// removed when the run ends so the temporary folder is left as it was found.
+struct ScratchFile {
+  std::filesystem::path path = std::filesystem::temp_directory_path() /
+                               ("hush-fuzz-settings-" + std::to_string(::getpid()) + ".json");
+  ~ScratchFile() {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+  }
+};
+#endif
+
 void Run(std::string_view text) {
   hush::LogCapture quiet;  // a broken input logs one line; keep the console clean
 #if HUSH_FUZZ_TARGET == 1
-  static const auto file = std::filesystem::temp_directory_path() /
-                           ("hush-fuzz-settings-" + std::to_string(::getpid()) + ".json");
+  static const ScratchFile scratch;
+  const std::filesystem::path& file = scratch.path;
   {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
