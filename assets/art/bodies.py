@@ -28,9 +28,9 @@ def main():
     people_sheet = Sheet("body_people", width=1024)
     people = bodies_people.build_all(people_sheet)
 
-    looks = [(f"skin{i:02d}", l) for i, l in enumerate(bodies_char.PLAYER_LOOKS)]
-    looks += [(f"bot{i:02d}", l) for i, l in enumerate(bodies_char.BOT_LOOKS)]
-    bodies_char.write_look_icons(char_sheet, looks)
+    looks = [f"skin{i:02d}" for i in range(len(bodies_char.PLAYER_LOOKS))]
+    looks += [f"bot{i:02d}" for i in range(len(bodies_char.BOT_LOOKS))]
+    bodies_char.write_look_icons(character, looks)
 
     for sheet in (char_sheet, monster_sheet, people_sheet):
         sheet.write()

@@ -243,6 +243,109 @@ FIXED_HATS = {
                   f'<path d="M110,80 L110,56" {stroke(6)}/><path d="M68,50 C90,40 130,40 152,50 C130,60 90,60 68,50 Z" fill="{PAL["sky"]}" {S5}/>'),
 }
 
+# Hats added so no two shop looks share a hat shape (tinted like HATS above).
+HATS.update({
+    "cowboy": (f'<path d="M58,110 C56,78 66,62 84,64 Q104,74 124,64 C144,62 154,80 150,110 Z" fill="#f4f4f4" {S}/>'
+               f'<path d="M60,100 L148,100 L149,112 L59,112 Z" fill="{GREY_DEEP}" {stroke(4)}/>'
+               f'<path d="M14,104 C20,124 50,128 104,126 C158,128 190,122 196,102 C184,112 160,116 104,116 '
+               f'C50,116 26,114 14,104 Z" fill="{GREY_SHADE}" {S}/>'),
+    "beret": (f'<path d="M36,120 C26,86 70,66 118,70 C164,74 182,100 168,116 C150,126 70,132 36,120 Z" fill="#f4f4f4" {S}/>'
+              f'<path d="M44,118 C80,124 140,122 164,112" fill="none" stroke="{GREY_SHADE}" stroke-width="8" stroke-linecap="round"/>'
+              f'<path d="M112,70 L118,54" {stroke(7)}/>'),
+    "horns": (f'<path d="M62,106 C44,96 36,76 44,52 C52,70 64,80 80,88 Z" fill="#f4f4f4" {S}/>'
+              f'<path d="M140,96 C158,88 168,68 160,44 C152,62 140,72 124,80 Z" fill="#f4f4f4" {S}/>'
+              f'<path d="M56,92 C52,84 50,76 50,68 M148,82 C152,74 154,66 154,58" fill="none" stroke="{GREY_SHADE}" stroke-width="5" stroke-linecap="round"/>'),
+    "mortarboard": (f'<path d="M58,118 L60,92 L148,92 L150,118 C120,110 88,110 58,118 Z" fill="{GREY_SHADE}" {S}/>'
+                    f'<path d="M104,56 L188,80 L104,104 L20,80 Z" fill="#f4f4f4" {S}/>'
+                    f'<path d="M104,80 L168,92 L170,126" fill="none" {stroke(5)}/>'
+                    f'<path d="M162,124 L178,124 L182,146 L158,146 Z" fill="{GREY_DEEP}" {stroke(4)}/>'),
+})
+FIXED_HATS.update({
+    "pirate": (f'<path d="M26,110 C40,104 48,74 64,70 C84,80 124,80 144,70 C160,74 168,104 182,110 '
+               f'C150,124 60,124 26,110 Z" fill="{PAL["ink_soft"]}" {S}/>'
+               f'<path d="M34,108 C70,118 140,118 174,108" fill="none" stroke="{PAL["gold"]}" stroke-width="6" stroke-linecap="round"/>'
+               f'<circle cx="104" cy="90" r="11" fill="#ffffff" {stroke(4)}/>'
+               f'<path d="M90,106 L118,98 M90,98 L118,106" fill="none" stroke="#ffffff" stroke-width="5" stroke-linecap="round"/>'
+               f'<circle cx="100" cy="89" r="2.5" fill="{INK}"/><circle cx="108" cy="89" r="2.5" fill="{INK}"/>'),
+    "halo": (f'<ellipse cx="104" cy="62" rx="48" ry="13" fill="none" {stroke(17)}/>'
+             f'<ellipse cx="104" cy="62" rx="48" ry="13" fill="none" stroke="{PAL["yellow"]}" stroke-width="7"/>'
+             f'<path d="M160,36 l3,8 8,3 -8,3 -3,8 -3,-8 -8,-3 8,-3 Z" fill="{PAL["yellow"]}" {stroke(3)}/>'),
+    "sprout": (f'<path d="M104,98 C104,80 106,66 110,54" fill="none" {stroke(12)}/>'
+               f'<path d="M104,98 C104,80 106,66 110,54" fill="none" stroke="{PAL["green"]}" stroke-width="5" stroke-linecap="round"/>'
+               f'<path d="M110,56 C96,30 66,30 58,40 C72,58 96,62 110,56 Z" fill="{PAL["lime"]}" {S}/>'
+               f'<path d="M110,56 C122,30 150,24 160,34 C150,54 126,62 110,56 Z" fill="{PAL["green"]}" {S}/>'
+               f'<path d="M108,54 C92,46 80,42 70,42 M112,54 C126,44 138,38 150,36" fill="none" stroke="{PAL["green_dark"]}" stroke-width="3" stroke-linecap="round"/>'),
+    "sunhat": (f'<ellipse cx="104" cy="112" rx="94" ry="22" fill="{PAL["tan"]}" {S}/>'
+               f'<path d="M58,112 C56,72 80,58 104,58 C128,58 152,72 150,112 Z" fill="{PAL["tan"]}" {S}/>'
+               f'<path d="M58,98 C88,106 120,106 150,98 L150,112 C120,118 88,118 58,112 Z" fill="{PAL["red"]}" {stroke(4)}/>'
+               f'<path d="M30,116 Q104,136 178,116 M70,80 Q104,70 138,80" fill="none" stroke="{PAL["wood"]}" stroke-width="3" opacity="0.7"/>'),
+    "bubble": (f'<circle cx="100" cy="150" r="78" fill="{PAL["glass"]}" opacity="0.16"/>'
+               f'<circle cx="100" cy="150" r="78" fill="none" {S}/>'
+               f'<path d="M46,112 C56,92 74,80 94,76" fill="none" stroke="#ffffff" stroke-width="9" stroke-linecap="round" opacity="0.9"/>'
+               f'<path d="M160,96 L172,70" {stroke(6)}/><circle cx="174" cy="66" r="8" fill="{PAL["red"]}" {stroke(4)}/>'),
+})
+# The companions' family: every companion wears a mushroom cap, a mark no shop look has, so a
+# player tells their own character from the others at a glance. Each cap has its own shape and
+# colour; all share the cream gill band underneath.
+GILLS = "#fff0d6"
+
+
+def _gills(y, x0=40, x1=168):
+    lines = "".join(f'<path d="M{x},{y - 4} L{x + 3},{y + 6}" stroke="{PAL["tan"]}" stroke-width="3" stroke-linecap="round"/>'
+                    for x in range(x0 + 12, x1 - 8, 14))
+    return (f'<path d="M{x0},{y} Q104,{y + 20} {x1},{y} Q104,{y + 8} {x0},{y} Z" fill="{GILLS}" {stroke(5)}/>' + lines)
+
+
+def _spots(spots, fill="#ffffff"):
+    return "".join(f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 0.85:.1f}" fill="{fill}" {stroke(3)}/>' for x, y, r in spots)
+
+
+MUSHROOM_HATS = {
+    "mush_toad": (f'<path d="M26,124 C20,70 62,40 104,40 C150,40 190,72 182,124 C140,112 70,112 26,124 Z" fill="{PAL["red"]}" {S}/>'
+                  + _spots([(70, 70, 11), (108, 56, 9), (146, 74, 12), (92, 94, 8), (160, 104, 7), (46, 104, 8)])
+                  + _gills(122, 28, 180)),
+    "mush_golden": (f'<path d="M40,120 C32,76 66,50 104,50 C144,50 176,76 168,120 C140,110 70,110 40,120 Z" fill="{PAL["yellow"]}" {S}/>'
+                    f'<path d="M62,78 C74,64 92,60 106,60" fill="none" stroke="#ffffff" stroke-width="8" stroke-linecap="round"/>'
+                    + _spots([(124, 72, 7), (146, 92, 8), (96, 90, 6), (68, 104, 5)], PAL["orange"]) + _gills(118, 42, 166)),
+    "mush_parasol": (f'<path d="M6,118 C30,88 70,74 104,72 C140,74 180,88 202,118 C150,108 60,108 6,118 Z" fill="{PAL["magenta"]}" {S}/>'
+                     f'<ellipse cx="104" cy="74" rx="14" ry="9" fill="{PAL["pink"]}" {stroke(4)}/>'
+                     + _spots([(46, 102, 7), (76, 90, 8), (132, 90, 8), (162, 102, 7), (104, 100, 6), (22, 112, 4), (186, 112, 4)])
+                     + _gills(116, 8, 200)),
+    "mush_morel": (f'<path d="M60,122 C52,80 80,20 104,8 C128,20 156,80 148,122 C120,114 88,114 60,122 Z" fill="{PAL["tan"]}" {S}/>'
+                   + "".join(f'<ellipse cx="{x}" cy="{y}" rx="8" ry="10" fill="{PAL["brown"]}" opacity="0.8"/>'
+                             for x, y in [(104, 30), (90, 56), (118, 56), (78, 84), (104, 82), (130, 84), (90, 106), (118, 106)])
+                   + _gills(120, 60, 148)),
+    "mush_twin": (f'<path d="M76,110 L60,74 M132,110 L146,60" fill="none" {stroke(18)}/>'
+                  f'<path d="M76,110 L60,74 M132,110 L146,60" fill="none" stroke="{GILLS}" stroke-width="8" stroke-linecap="round"/>'
+                  f'<path d="M28,80 C26,50 48,38 62,38 C80,38 96,52 92,80 C74,74 46,74 28,80 Z" fill="{PAL["sky"]}" {S}/>'
+                  f'<path d="M108,66 C104,30 132,16 148,16 C170,16 188,34 184,66 C162,58 128,58 108,66 Z" fill="{PAL["teal"]}" {S}/>'
+                  + _spots([(48, 56, 5), (72, 52, 6), (128, 38, 7), (158, 32, 6), (168, 52, 5)])
+                  + f'<path d="M30,124 C40,108 70,102 104,102 C140,102 168,108 178,124 Z" fill="{PAL["green"]}" {S}/>'
+                  f'<path d="M48,114 l6,-8 M80,106 l4,-9 M124,106 l-3,-9 M156,112 l-5,-8" fill="none" stroke="{PAL["lime"]}" stroke-width="4" stroke-linecap="round"/>'),
+    "mush_bell": (f'<path d="M50,124 C46,80 64,26 104,24 C144,26 162,80 158,124 C130,116 78,116 50,124 Z" fill="{PAL["purple"]}" {S}/>'
+                  + _spots([(86, 54, 8), (120, 46, 7), (132, 84, 9), (76, 92, 7), (106, 78, 6)], PAL["lilac"])
+                  + _gills(122, 50, 158)),
+}
+FIXED_HATS.update(MUSHROOM_HATS)
+HAT_FRAMES = {"bubble": (10, 0, 200, 232)}
+
+# Face marks, drawn over the eyes: they make looks with the same colours tell apart.
+FACE_FRAME = (60, 116, 130, 84)
+FACES = {
+    "glasses": (f'<circle cx="110" cy="150" r="16" fill="{PAL["glass"]}" fill-opacity="0.35" {stroke(6)}/>'
+                f'<circle cx="142" cy="148" r="17" fill="{PAL["glass"]}" fill-opacity="0.35" {stroke(6)}/>'
+                f'<path d="M126,149 L125,149 M94,148 L70,142" fill="none" {stroke(6)}/>'),
+    "shades": (f'<path d="M92,140 L160,136 L158,152 C156,164 134,166 130,152 L124,146 L122,152 C118,166 96,166 94,154 Z" fill="{INK}" {stroke(5)}/>'
+               f'<path d="M102,146 L110,146 M136,144 L144,143" stroke="#ffffff" stroke-width="4" stroke-linecap="round" opacity="0.8"/>'
+               f'<path d="M92,142 L70,138" fill="none" {stroke(6)}/>'),
+    "freckles": "".join(f'<circle cx="{x}" cy="{y}" r="2.6" fill="{PAL["brown"]}" opacity="0.75"/>'
+                        for x, y in [(92, 168), (100, 172), (96, 178), (148, 166), (156, 170), (152, 176)]),
+    "brows": f'<path d="M98,128 Q110,120 122,128 M130,124 Q142,116 156,124" fill="none" {stroke(8)}/>',
+    "lashes": f'<path d="M100,142 L94,136 M104,139 L101,132 M130,139 L126,132 M135,136 L134,128 M150,138 L156,132" fill="none" {stroke(4)}/>',
+    "moustache": (f'<path d="M104,170 C112,160 124,162 128,168 C132,162 146,160 154,170 C146,178 134,176 128,172 '
+                  f'C122,176 110,178 104,170 Z" fill="{PAL["brown_dark"]}" {stroke(4)}/>'),
+}
+
 TORSO_FRAME = (-4, 0, 122, 100)
 TORSO_PIVOT = (57, 92)
 TEE = "M34,14 Q57,28 80,14 L100,30 Q106,62 100,92 L14,92 Q8,62 14,30 Z"
@@ -300,6 +403,15 @@ TUBE_FRAME = (0, 0, 92, 134)
 TUBE_PIVOT = (46, 67)
 
 
+# The companions' scout pack, worn on the back: with the mushroom cap it makes the family's mark
+# from behind and from the side, where the cap alone can hide behind a wall's edge.
+PACK = (f'<rect x="12" y="26" width="68" height="92" rx="22" fill="{PAL["green"]}" {S}/>'
+        f'<path d="M12,58 C12,34 30,24 46,24 C62,24 80,34 80,58 Q46,70 12,58 Z" fill="{PAL["green_dark"]}" {S}/>'
+        f'<rect x="22" y="80" width="48" height="30" rx="10" fill="{PAL["lime"]}" {stroke(5)}/>'
+        f'<path d="M34,94 C34,84 58,84 58,94 Z M42,94 L42,102 L50,102 L50,94" fill="{PAL["red"]}" {stroke(3)}/>'
+        f'<path d="M30,18 C30,8 62,8 62,18" fill="none" {stroke(7)}/>')
+
+
 def tube_svg(with_captain):
     inner = ""
     if with_captain:
@@ -334,43 +446,46 @@ STARS = (f'<ellipse cx="80" cy="34" rx="62" ry="16" fill="none" stroke="{PAL["ye
 SHADOW = f'<ellipse cx="75" cy="22" rx="68" ry="17" fill="{INK}" opacity="0.22"/>'
 
 # --- looks ---------------------------------------------------------------------------------------
-# (skin tone, hair style, hair colour, hat, hat colour, torso style, shirt colour, trousers colour)
+# (skin tone, hair style, hair colour, hat, hat colour, torso style, shirt colour, trousers colour,
+#  face mark): every shop look has a hat shape of its own (or none), and the face marks split looks
+#  that would otherwise share a silhouette.
 PLAYER_LOOKS = [
     ("skin_2", "short", "brown", None, None, "tee", "red", "navy"),
-    ("skin_1", "spiky", "gold", "cap", "blue", "tee", "yellow", "grey_dark"),
-    ("skin_3", "long", "brown_dark", "bow", "pink", "dress", "pink", "lilac"),
-    ("skin_4", "curly", "ink_soft", None, None, "hoodie", "green", "grey_dark"),
+    ("skin_1", "spiky", "gold", "cap", "blue", "tee", "yellow", "grey_dark", "freckles"),
+    ("skin_3", "long", "brown_dark", "bow", "pink", "dress", "pink", "lilac", "lashes"),
+    ("skin_4", "curly", "ink_soft", None, None, "hoodie", "green", "grey_dark", "glasses"),
     ("skin_1", "bun", "orange", "flower", None, "stripes", "teal", "navy"),
-    ("skin_5", "short", "ink", "beanie", "orange", "hoodie", "grey", "brown"),
+    ("skin_5", "short", "ink", "beanie", "orange", "hoodie", "grey", "brown", "brows"),
     ("skin_2", "pony", "red", "headphones", "purple", "tee", "lime", "navy"),
-    ("skin_3", "none", None, "tophat", "ink_soft", "jacket", "navy", "ink_soft"),
-    ("skin_1", "long", "yellow", "crown", None, "dress", "purple", "lilac"),
+    ("skin_3", "none", None, "tophat", "ink_soft", "jacket", "navy", "ink_soft", "moustache"),
+    ("skin_1", "long", "yellow", "crown", None, "dress", "purple", "lilac", "lashes"),
     ("skin_4", "spiky", "ink", "bandana", "red", "stripes", "white", "brown_dark"),
-    ("skin_2", "short", "brown", "chef", None, "jacket", "white", "grey_dark"),
-    ("skin_3", "curly", "brown_dark", "cat_ears", "ink_soft", "hoodie", "ink_soft", "grey"),
-    ("skin_1", "pony", "gold", "bunny_ears", "white", "overalls", "pink", "pink"),
-    ("skin_5", "short", "ink", "viking", None, "tee", "brown", "tan"),
-    ("skin_2", "bun", "ink", "wizard", "purple", "dress", "navy", "navy"),
+    ("skin_2", "short", "brown", "chef", None, "jacket", "white", "grey_dark", "brows"),
+    ("skin_3", "curly", "gold", "cat_ears", "ink_soft", "hoodie", "ink_soft", "grey"),
+    ("skin_1", "pony", "gold", "bunny_ears", "white", "overalls", "pink", "pink", "freckles"),
+    ("skin_5", "short", "ink", "viking", None, "tee", "brown", "tan", "brows"),
+    ("skin_2", "bun", "ink", "wizard", "purple", "dress", "navy", "navy", "glasses"),
     ("skin_4", "none", None, "party", None, "stripes", "yellow", "blue"),
-    ("skin_3", "spiky", "teal", "propeller", None, "tee", "orange", "green_dark"),
-    ("skin_1", "curly", "red", "beanie", "green", "overalls", "sky", "blue"),
-    ("skin_2", "long", "lilac", "cat_ears", "pink", "tee", "pink", "purple"),
-    ("skin_5", "pony", "ink", "cap", "red", "jacket", "red", "ink_soft"),
-    ("skin_3", "short", "gold", "headphones", "lime", "hoodie", "sky", "navy"),
-    ("skin_4", "bun", "brown", "bow", "red", "overalls", "yellow", "yellow"),
-    ("skin_2", "spiky", "red", "antenna", "green", "stripes", "lime", "grey_dark"),
-    ("skin_1", "none", None, "tophat", "red", "jacket", "purple", "ink_soft"),
-    ("skin_3", "long", "ink", "crown", None, "jacket", "magenta", "ink"),
-    ("skin_5", "curly", "ink", "party", None, "tee", "teal", "navy"),
-    ("skin_2", "short", "orange", "wizard", "blue", "hoodie", "purple", "ink_soft"),
+    ("skin_3", "spiky", "teal", "propeller", None, "tee", "orange", "green_dark", "shades"),
+    ("skin_1", "curly", "red", "sunhat", None, "overalls", "sky", "blue", "freckles"),
+    ("skin_2", "long", "lilac", "horns", "red", "tee", "pink", "purple", "lashes"),
+    ("skin_5", "pony", "ink", "cowboy", "brown", "jacket", "red", "ink_soft"),
+    ("skin_3", "short", "gold", "sprout", None, "hoodie", "sky", "navy"),
+    ("skin_4", "bun", "brown", "beret", "red", "overalls", "yellow", "yellow"),
+    ("skin_2", "spiky", "red", "antenna", "green", "stripes", "lime", "grey_dark", "glasses"),
+    ("skin_1", "none", None, "pirate", None, "jacket", "purple", "ink_soft", "moustache"),
+    ("skin_3", "long", "ink", "halo", None, "jacket", "magenta", "ink", "lashes"),
+    ("skin_5", "curly", "ink", "bubble", None, "tee", "teal", "navy"),
+    ("skin_2", "short", "orange", "mortarboard", "navy", "hoodie", "purple", "ink_soft", "glasses"),
 ]
+# The companions: one mushroom cap each (MUSHROOM_HATS), never worn by a shop look.
 BOT_LOOKS = [
-    ("skin_2", "short", "ink", "cap", "green", "tee", "grey", "grey_dark"),
-    ("skin_4", "pony", "brown", None, None, "hoodie", "orange", "navy"),
-    ("skin_1", "curly", "gold", "beanie", "blue", "stripes", "red", "brown"),
-    ("skin_3", "spiky", "brown", "headphones", "red", "tee", "sky", "ink_soft"),
-    ("skin_5", "bun", "ink", "flower", None, "dress", "teal", "teal"),
-    ("skin_2", "long", "red", "bandana", "blue", "overalls", "green", "green_dark"),
+    ("skin_2", "short", "ink", "mush_toad", None, "tee", "grey", "grey_dark"),
+    ("skin_4", "pony", "brown", "mush_golden", None, "hoodie", "orange", "navy"),
+    ("skin_1", "curly", "gold", "mush_parasol", None, "stripes", "red", "brown"),
+    ("skin_3", "spiky", "brown", "mush_morel", None, "tee", "lilac", "ink_soft"),
+    ("skin_5", "bun", "ink", "mush_twin", None, "dress", "teal", "teal"),
+    ("skin_2", "long", "red", "mush_bell", None, "overalls", "green", "green_dark"),
 ]
 
 
@@ -378,8 +493,13 @@ def look_skin(body, name, look):
     body.skin(name, look_attachments(body, look))
 
 
+def look_fields(look):
+    """The eight look fields plus the face mark (None when the look has none)."""
+    return tuple(look) + (None,) * (9 - len(look))
+
+
 def look_attachments(body, look):
-    tone, hair, hair_c, hat, hat_c, torso, shirt, pants = look
+    tone, hair, hair_c, hat, hat_c, torso, shirt, pants, face_mark = look_fields(look)
     front, back = HAIR_STYLES[hair]
     a = {
         "head": body.att(f"head_{tone}", "head", tint=tone),
@@ -399,6 +519,10 @@ def look_attachments(body, look):
         a["hat"] = body.att(f"hat_{hat}", f"hat_{hat}")
     elif hat:
         a["hat"] = body.att(f"hat_{hat}_{hat_c}", f"hat_{hat}", tint=hat_c)
+    if face_mark:
+        a["face"] = body.att(f"face_{face_mark}", f"face_{face_mark}")
+    if hat in MUSHROOM_HATS:
+        a["back"] = body.att("scout_pack", "scout_pack")
     return a
 
 
@@ -414,13 +538,16 @@ def draw_character_parts(sheet):
     for n, svg in HAIR_BACK.items():
         sheet.add(f"hairback_{n}", HAIR_BACK_FRAME if n != "bun" else (30, 76, 56, 56), HEAD_PIVOT, svg)
     for n, svg in list(HATS.items()) + list(FIXED_HATS.items()):
-        sheet.add(f"hat_{n}", HAT_FRAME, HEAD_PIVOT, svg)
+        sheet.add(f"hat_{n}", HAT_FRAMES.get(n, HAT_FRAME), HEAD_PIVOT, svg)
+    for n, svg in FACES.items():
+        sheet.add(f"face_{n}", FACE_FRAME, HEAD_PIVOT, svg)
     for style in ["tee", "hoodie", "dress", "overalls", "jacket", "stripes"]:
         sheet.add(f"torso_{style}", TORSO_FRAME, TORSO_PIVOT, torso_svg(style))
     sheet.add("leg", LEG_FRAME, LEG_PIVOT, LEG)
     sheet.add("arm", ARM_FRAME, ARM_PIVOT, ARM)
     sheet.add("sleeve", (0, -4, 36, 42), ARM_PIVOT, SLEEVE)
     sheet.add("tube", TUBE_FRAME, TUBE_PIVOT, tube_svg(False))
+    sheet.add("scout_pack", TUBE_FRAME, TUBE_PIVOT, PACK)
     sheet.add("tube_check", TUBE_FRAME, TUBE_PIVOT, tube_svg(True))
     sheet.add("stars", (0, 0, 160, 64), (80, 34), STARS)
     sheet.add("shadow", (0, 0, 150, 44), (75, 22), SHADOW)
@@ -455,6 +582,7 @@ def build_character(sheet, bird_parts):
     b.slot("head", "head", "head")
     b.slot("eyes", "head", "eyes")
     b.slot("mouth", "head", "mouth")
+    b.slot("face", "head", "face")
     b.slot("hair", "head", "hair")
     b.slot("hat", "head", "hat")
     bird_slots(b, {"birdTail": "birdTail", "birdBody": "bird", "birdFace": "bird",
@@ -496,7 +624,7 @@ def show_bird():
 
 
 FAR_SIDE = "#d9d4e0"  # the far arm and leg sit a touch in shadow
-TINTED_SLOTS = {"head": "#ffffff", "torso": "#ffffff", "legF": "#ffffff", "armF": "#ffffff", "hair": "#ffffff",
+TINTED_SLOTS = {"head": "#ffffff", "face": "#ffffff", "torso": "#ffffff", "legF": "#ffffff", "armF": "#ffffff", "hair": "#ffffff",
                 "hat": "#ffffff", "hairBack": "#ffffff", "sleeveF": "#ffffff", "legB": FAR_SIDE, "armB": FAR_SIDE,
                 "sleeveB": FAR_SIDE}
 
@@ -581,7 +709,7 @@ def character_animations(b):
     slots = {"eyes": {"attachment": show([(0, "eyes"), (0.12, "eyes_x")])},
              "mouth": {"attachment": show([(0, "mouth_o")])}}
     slots.update(hide_bird())
-    for s in ["head", "torso", "legF", "armF", "sleeveF", "hair", "hat", "hairBack"]:
+    for s in ["head", "face", "torso", "legF", "armF", "sleeveF", "hair", "hat", "hairBack"]:
         slots.setdefault(s, {})["color"] = fade
     for s in ["legB", "armB", "sleeveB"]:
         slots[s] = {"color": fade_back}
@@ -600,45 +728,28 @@ def character_animations(b):
 # --- shop icons ----------------------------------------------------------------------------------
 ICON_PIXELS = 192
 ICON_BACKDROPS = ["cream", "lilac", "glass", "floor_warm", "lime", "pink"]
+# The part of the posed body a portrait shows (body pixels, root at 0, y down): the head with
+# every hat, and the shirt down to the belt, since in a level the shirt is the strongest cue.
+PORTRAIT_VIEW = (-131, -338, 270, 270)
 
 
-def _tinted(svg, tint, key):
-    if not tint:
-        return svg
-    h = PAL.get(tint, tint).lstrip("#")
-    r, g, b = (int(h[i:i + 2], 16) / 255.0 for i in (0, 2, 4))
-    return (f'<filter id="t{key}" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
-            f'values="{r:.3f} 0 0 0 0 0 {g:.3f} 0 0 0 0 0 {b:.3f} 0 0 0 0 0 1 0"/></filter>'
-            f'<g filter="url(#t{key})">{svg}</g>')
-
-
-def write_look_icons(sheet, looks):
-    """One portrait per look (art/look_<icon>.svg), drawn from the body's own parts, for the
-    skin shop and anywhere else a look needs a picture."""
+def write_look_icons(body, names):
+    """One portrait per look (art/look_<icon>.svg), the look's own body posed as in a level, for
+    the skin shop and anywhere else a look needs a picture."""
     import os
     from bodylib import HERE
-    for i, (icon, look) in enumerate(looks):
-        tone, hair, hair_c, hat, hat_c, torso, shirt, _ = look
-        front, back = HAIR_STYLES[hair]
-        parts = []
-        # The torso's neck sits on the head's pivot, as the bones place it.
-        dx, dy = HEAD_PIVOT[0] - TORSO_PIVOT[0], HEAD_PIVOT[1] - 16
-        parts.append(f'<g transform="translate({dx},{dy})">' + _tinted(sheet.parts[f"torso_{torso}"]["svg"], shirt, "s") + "</g>")
-        if back:
-            parts.append(_tinted(sheet.parts[f"hairback_{back}"]["svg"], hair_c, "b"))
-        parts.append(_tinted(sheet.parts["head"]["svg"], tone, "h"))
-        parts.append(sheet.parts["eyes_open"]["svg"])
-        parts.append(sheet.parts["mouth_smile"]["svg"])
-        if front:
-            parts.append(_tinted(sheet.parts[f"hair_{front}"]["svg"], hair_c, "f"))
-        if hat:
-            parts.append(_tinted(sheet.parts[f"hat_{hat}"]["svg"], None if hat in FIXED_HATS else hat_c, "c"))
+    from poser import Poser
+    poser = Poser(body)
+    x, y, w, h = PORTRAIT_VIEW
+    inset, r = 8, 40
+    for i, icon in enumerate(names):
         backdrop = PAL[ICON_BACKDROPS[i % len(ICON_BACKDROPS)]]
-        svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{ICON_PIXELS}" height="{ICON_PIXELS}" viewBox="0 2 220 220">'
+        frame = f'x="{x + inset}" y="{y + inset}" width="{w - 2 * inset}" height="{h - 2 * inset}" rx="{r}"'
+        svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{ICON_PIXELS}" height="{ICON_PIXELS}" viewBox="{x} {y} {w} {h}">'
                f'<!-- Written by assets/art/bodies.py; edit the generator, not this file. -->'
-               f'<clipPath id="frame"><rect x="6" y="8" width="208" height="208" rx="36"/></clipPath>'
-               f'<rect x="6" y="8" width="208" height="208" rx="36" fill="{backdrop}"/>'
-               f'<g clip-path="url(#frame)">{"".join(parts)}</g>'
-               f'<rect x="6" y="8" width="208" height="208" rx="36" fill="none" {stroke(8)}/></svg>\n')
+               f'<clipPath id="frame"><rect {frame}/></clipPath>'
+               f'<rect {frame} fill="{backdrop}"/>'
+               f'<g clip-path="url(#frame)">{poser.svg(["Char/" + icon], hide=("shadow",))}</g>'
+               f'<rect {frame} fill="none" {stroke(9)}/></svg>\n')
         with open(os.path.join(HERE, f"look_{icon}.svg"), "w") as f:
             f.write(svg)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -48,9 +49,13 @@ TEST_F(AnimatedSkeletonTest, BodiesDrawThroughTheSpriteSortingInTheirOwnDrawOrde
   harness_.Step();
   const auto& items = RenderSystem::Get().lastFrame().items();
   ASSERT_FALSE(items.empty());
-  size_t perBody = items.size() / 2;
+  // The looks differ in their number of parts (hats, face marks), so count the back body's.
+  size_t backParts = std::count_if(items.begin(), items.end(),
+                                   [](const DrawItem& it) { return it.order.sortingOrder == 1; });
+  EXPECT_GT(backParts, 8u);
+  EXPECT_GT(items.size() - backParts, 8u);
   for (size_t i = 0; i < items.size(); ++i) {
-    EXPECT_EQ(items[i].order.sortingOrder, i < perBody ? 1 : 5) << i;  // the whole back body first
+    EXPECT_EQ(items[i].order.sortingOrder, i < backParts ? 1 : 5) << i;  // the whole back body first
     ASSERT_TRUE(items[i].texture);
     EXPECT_NE(items[i].texture, Texture::Placeholder()) << "art sheet missing";
   }

@@ -118,6 +118,23 @@ TEST(BodyAssets, LooksAndBirdsAreAllDistinctAndLooksHavePortraits) {
     std::string icon = std::string(HUSH_SOURCE_DIR) + "/assets/art/look_" + name.substr(5) + ".svg";
     EXPECT_TRUE(std::ifstream(icon).good()) << "no shop portrait " << icon;
   }
+  // Silhouettes: each shop look has a hat shape of its own (or none), and the companions' hats
+  // are a family no shop look shares, so the player's character never passes for a companion.
+  const int hatSlot = data->FindSlot("hat");
+  std::map<int, std::string> shopHats;
+  for (const std::string& name : looks) {
+    const Skin::Entry* hat = nullptr;
+    for (const Skin::Entry& e : data->FindSkin(name)->Entries())
+      if (e.slot == hatSlot) hat = &e;
+    if (!hat) continue;
+    int region = data->attachments[hat->attachment].region;
+    if (name.starts_with("Char/skin")) {
+      auto [it, fresh] = shopHats.emplace(region, name);
+      EXPECT_TRUE(fresh) << name << " wears the hat shape of " << it->second;
+    } else {
+      EXPECT_FALSE(shopHats.contains(region)) << name << " wears a shop look's hat";
+    }
+  }
   auto birds = SkeletonLoader::Load(std::string(HUSH_SOURCE_DIR) + "/assets/skeletons/bird.json");
   ASSERT_TRUE(birds);
   std::set<std::string> bodies;
