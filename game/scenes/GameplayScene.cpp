@@ -1,6 +1,14 @@
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/ui/Canvas.h"
+#include "game/gameplay/CameraTuto.h"
 #include "game/gameplay/GameController.h"
+#include "game/props/CanvasScreenSpace.h"
+#include "game/props/GamePlayMenu.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/GameplayParts.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/TemplateNames.h"
 #include "game/services/PoolFx.h"
@@ -8,6 +16,16 @@
 using namespace hush;
 
 namespace {
+
+// The target camera outranks the main one, so switching its object on takes the view.
+constexpr int kMainCameraPriority = 10;
+constexpr int kTargetCameraPriority = 20;
+// The follow lags a little behind the player, which reads as a camera rather than a lock.
+constexpr float kFollowDampingSeconds = 0.12f;
+// The level's screen layer (stick and HUD) sits under the UI manager's panels and loading screen.
+constexpr int kScreenCanvasOrder = 100;
+// Outside any level the world shows the colour of the house's outside walls.
+constexpr Color kOutsideColor = Color::FromHex(0x2b2235);
 
 void BuildEffectsPool() {
   auto* fxObject = GameObject::Create("PoolFx");
@@ -23,13 +41,56 @@ void BuildEffectsPool() {
   fxObject->SetActive(true);
 }
 
+VirtualCamera* BuildVirtualCamera(const char* name, int priority) {
+  auto* go = GameObject::Create(name);
+  auto* cam = go->AddComponent<VirtualCamera>();
+  cam->priority = priority;
+  cam->orthographicSize = kDefaultOrthographicSize;
+  cam->followDampingSeconds = kFollowDampingSeconds;
+  return cam;
+}
+
+// The world camera driven by a brain, the two follow cameras, and the switcher between them.
+void BuildCameraRig() {
+  Camera* camera = SceneKit::WorldCamera(kOutsideColor);
+  camera->gameObject()->AddComponent<CameraBrain>();
+  VirtualCamera* main = BuildVirtualCamera("CameraMain", kMainCameraPriority);
+  VirtualCamera* target = BuildVirtualCamera("CameraTarget", kTargetCameraPriority);
+  target->gameObject()->SetActive(false);
+  auto* switcher = GameObject::Create("CameraSwitcher")->AddComponent<CameraTuto>();
+  switcher->mainCameraVirtual = main;
+  switcher->tragetCameraVirtual = target;
+}
+
+// The screen layer with the HUD and the stick; returns the HUD (null while there is none).
+GamePlayMenu* BuildScreenLayer() {
+  Canvas* canvas = Canvas::Create({.name = "CanvasScreenSpace", .sortingOrder = kScreenCanvasOrder});
+  canvas->gameObject()->AddComponent<CanvasScreenSpace>();
+  GameplayParts::BuildStick(canvas->rectTransform());
+  return GameplayParts::BuildHud(canvas->rectTransform());
+}
+
+void BuildController(GamePlayMenu* hud) {
+  auto* gc = GameObject::Create("GameController")->AddComponent<GameController>();
+  gc->gamePlayMenu = hud;
+  gc->levelControlerPref = {TemplateNames::kFallbackLevel};
+  gc->playerPref = {TemplateNames::kPlayer};
+  gc->aiPref = {TemplateNames::kCompanion};
+  gc->keyLevel = {TemplateNames::kKeyLevel};
+  gc->bossTweezleBird = {TemplateNames::kBossTweezleBird};
+  gc->bossGrundleWexley = {TemplateNames::kBossGrundleWexley};
+  gc->bossQuillara = {TemplateNames::kBossQuillara};
+  gc->captainWoggle = {TemplateNames::kCaptainWoggle};
+  gc->dammyBossEnemy = {TemplateNames::kDummyBoss};
+}
+
 }  // namespace
 
 namespace GameScenes {
 
 void BuildGameplay() {
-  SceneKit::Backdrop("Gameplay", "The rooms are being built.", Color::FromHex(0x2e3d8f));
-  GameObject::Create("GameController")->AddComponent<GameController>();
+  BuildCameraRig();
+  BuildController(BuildScreenLayer());
   BuildEffectsPool();
 }
 

@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/gameplay/LevelMapNames.h"
+
 /// The names of every object template the gameplay and tutorial scenes instantiate. A level
 /// map's objects are placed as the template named by their class, so a map object of class
 /// "Door" becomes a copy of kDoor. Each owner registers their templates in their own source
@@ -50,10 +52,10 @@ inline constexpr const char* kMachine = "Machine";
 // Level structure (LevelTemplates.cpp).
 /// A destination marker: an empty object whose position is one AI actor's path destination.
 inline constexpr const char* kDestinationMarker = "DestinationMarker";
-/// Prefix of the level layout templates: "Level/" followed by the map's file stem.
-inline constexpr std::string_view kLevelPrefix = "Level/";
-/// The template of the layout built from assets/levels/<mapStem>.tmj.
-inline std::string LevelLayout(std::string_view mapStem) { return std::string(kLevelPrefix) + std::string(mapStem); }
+/// The template of the layout built from assets/levels/<mapStem>.tmj ("Level/<mapStem>").
+inline std::string LevelLayout(std::string_view mapStem) { return LevelMapNames::TemplateName(mapStem); }
+/// The layout used when every map of a parameter entry is broken: one plain room, built in code.
+inline constexpr const char* kFallbackLevel = "Level/fallback";
 
 // Effects (EffectTemplates.cpp): the seven pooled bursts.
 inline constexpr const char* kFxHit = "FxHit";
