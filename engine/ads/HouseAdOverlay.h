@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <utility>
 
 #include <glm/vec2.hpp>
 
@@ -26,6 +28,14 @@ struct HouseAdView {
   HouseAdRect screen;
   /// The close button, top right.
   HouseAdRect closeButton;
+};
+
+/// What the house ad's card advertises: the game passes its own name and line.
+struct HouseAdCaption {
+  /// Large, at the top of the card.
+  std::string title;
+  /// One line under the title.
+  std::string tagline;
 };
 
 /// The game's full-screen house ad, shown for LocalAdNetwork. While it is up the scene is
@@ -54,6 +64,10 @@ class HouseAdOverlay final : public AdPresenter {
   static HouseAdRect CloseButtonRect();
   /// Closes the ad now, as the close button does (nothing when none is up).
   void Close();
+  /// Sets what the card says from the next frame on (an empty line is left out).
+  void SetCaption(HouseAdCaption caption) { caption_ = std::move(caption); }
+  /// What the card says.
+  const HouseAdCaption& Caption() const { return caption_; }
 
  private:
   void Step();
@@ -61,6 +75,7 @@ class HouseAdOverlay final : public AdPresenter {
   void Finish(bool watchedToEnd);
 
   AdPresentation current_;
+  HouseAdCaption caption_;
   bool presenting_ = false;
   bool wasPaused_ = false;
   bool resumePending_ = false;  // closed this frame: the scene resumes at the frame's end

@@ -72,10 +72,14 @@ void HouseAdPainter::SubmitDraw(DrawList& list) {
 
   float centre = v.screen.width / 2;
   float y = cy + ch * 0.12f;
-  AddCentredText(list, "Hushrooms", static_cast<int>(sh * kTitleOfHeight), true, centre, y, kInk);
+  const HouseAdCaption& caption = overlay_.Caption();
+  if (!caption.title.empty()) {
+    AddCentredText(list, caption.title, static_cast<int>(sh * kTitleOfHeight), true, centre, y, kInk);
+  }
   y += sh * kTitleOfHeight * 1.6f;
-  AddCentredText(list, "Hide. Sneak. Rescue. Don't get caught!", static_cast<int>(sh * kLineOfHeight), false,
-                 centre, y, kInkSoft);
+  if (!caption.tagline.empty()) {
+    AddCentredText(list, caption.tagline, static_cast<int>(sh * kLineOfHeight), false, centre, y, kInkSoft);
+  }
   y += sh * kLineOfHeight * 2.2f;
   std::string countdown = rewarded ? "Reward in " + std::to_string(v.secondsLeft) + " s"
                                    : "Closes in " + std::to_string(v.secondsLeft) + " s";

@@ -10,8 +10,9 @@ namespace hush {
 class GameObject;
 class Transform;
 
-/// A named object template (what an editor calls a prefab): a factory that builds a fresh copy.
-/// Holding a Template by value is how designer fields refer to one.
+/// A reusable object a level designer places many times (a door, a key, a monster): a name
+/// bound to a factory that builds a fresh, independent copy of the object and its children each
+/// time it is instantiated. Holding a Template by value is how designer fields refer to one.
 struct Template {
   std::string name;
   /// Whether a factory is registered under the name.

@@ -16,6 +16,9 @@ namespace {
 // short enough that an ad is back soon after it returns.
 constexpr int kMaxRetryExponent = 6;
 constexpr const char* kUserId = "USER_ID";
+// What the local network's house ad advertises: this game.
+constexpr const char* kHouseAdTitle = "Hushrooms";
+constexpr const char* kHouseAdTagline = "Hide. Sneak. Rescue. Don't get caught!";
 }  // namespace
 
 void AdsController::Awake() {
@@ -37,7 +40,9 @@ void AdsController::Start() {
   // A second controller (a scene loaded again) leaves the live one alone: two sets of
   // handlers on one service would load every ad twice.
   if (Instance != this || !_configured) return;
-  _service = &hush::Engine::Get().Service<hush::AdServiceHost>().Service();
+  auto& host = hush::Engine::Get().Service<hush::AdServiceHost>();
+  host.Overlay().SetCaption({.title = kHouseAdTitle, .tagline = kHouseAdTagline});
+  _service = &host.Service();
   _active = true;
   auto events = _events;
   _service->SetSdkInitializedHandler([events] { events->Post([] {}); });

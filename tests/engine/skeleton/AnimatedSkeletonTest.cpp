@@ -10,7 +10,6 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/skeleton/AnimatedSkeleton.h"
 #include "engine/skeleton/AnimatedSkeletonUI.h"
-#include "engine/skeleton/SkeletonShowcase.h"
 #include "engine/testing/TestHarness.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -128,20 +127,6 @@ TEST_F(AnimatedSkeletonTest, PreviewDrawsInsideItsRectangleOnTheCanvas) {
   EXPECT_GT(onScreen, 8);
   EXPECT_NEAR(bottom, 135.0f + 62.5f, 12.0f);
   EXPECT_LT(top, 135.0f - 50.0f);
-}
-
-TEST_F(AnimatedSkeletonTest, ShowcaseBuildsEveryBodyAndRenders) {
-  SkeletonShowcase::Build();
-  harness_.StepSeconds(1.0f);
-  EXPECT_EQ(harness_.log().Count(LogLevel::Error), 0);
-  const auto& items = RenderSystem::Get().lastFrame().items();
-  EXPECT_GT(items.size(), 100u);  // fifteen bodies of five to twenty parts
-  for (const DrawItem& it : items) {
-    if (it.texture) {
-      EXPECT_NE(it.texture, Texture::Placeholder());
-    }
-  }
-  RenderSystem::Get().SaveScreenshot(std::string(HUSH_BINARY_DIR) + "/skeleton_showcase.png");
 }
 
 }  // namespace

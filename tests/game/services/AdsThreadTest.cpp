@@ -81,6 +81,7 @@ TEST(AdsThreads, RewardedHouseAdWatchedHeadlessPaysOnceAndLoadsTheNext) {
     int paid = 0, notPaid = 0;
     ads->ShowRewardedInterstitialAd([&] { ++paid; }, [&](AdNoReward) { ++notPaid; });
     EXPECT_TRUE(host.Overlay().IsPresenting());
+    EXPECT_EQ(host.Overlay().Caption().title, "Hushrooms") << "the house ad advertises this game";
     EXPECT_FALSE(ads->IsRewardedAdReady());
     h.Step(179);
     EXPECT_TRUE(h.engine().IsScenePaused());
