@@ -59,6 +59,15 @@ hush::Button* EngineButton(RectTransform* rect, UiImage* face) {
 
 }  // namespace
 
+UiImage* Icon(const std::string& name, RectTransform* parent, const std::string& art, const Place& place) {
+  RectTransform* rect = Rect(name, parent, place);
+  auto* image = rect->gameObject()->AddComponent<UiImage>();
+  image->sprite = Sprite::Load("art/" + art + ".png");
+  image->preserveAspect = true;
+  image->raycastTarget = false;
+  return image;
+}
+
 RectTransform* Group(const std::string& name, RectTransform* parent, const Place& place) {
   return Rect(name, parent, place);
 }
@@ -203,7 +212,8 @@ void LayOutPanel(PanelUI* panel, RectTransform* root, const PanelSpec& spec) {
   }
   if (spec.closeButton) {
     panel->_closeButtonUI = Button("Close", card, {.size = {110, 110}, .position = {-14, -5}, .anchor = {1, 1}, .pivot = {1, 1}},
-                                   Palette::Red, "X", 60);
+                                   Palette::Red);
+    Icon("Icon", panel->_closeButtonUI->Rect(), "icon_close", {.size = {76, 76}});
   }
 }
 

@@ -15,6 +15,9 @@ class CurrencyUI;
 class DisplayUI;
 class ProgressBarTextUI;
 class PanelUI;
+namespace hush {
+class UiImage;
+}
 
 /// Builders for the game's widgets and panels, as an editor would lay them out: every view and
 /// panel of the UI canvas is put together from these, and the tests use the same ones.
@@ -28,6 +31,8 @@ struct Place {
   glm::vec2 pivot{0.5f, 0.5f};
 };
 
+/// An icon of the art set ("icon_close") at a size, keeping its proportions.
+hush::UiImage* Icon(const std::string& name, hush::RectTransform* parent, const std::string& art, const Place& place);
 /// A rectangle without graphics (a group to move or scale).
 hush::RectTransform* Group(const std::string& name, hush::RectTransform* parent, const Place& place);
 /// A button: a solid face of color that darkens while pressed, and an optional caption.

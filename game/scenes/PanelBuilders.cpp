@@ -1,0 +1,107 @@
+#include "game/scenes/PanelBuilders.h"
+
+#include "engine/ui/UiImage.h"
+#include "game/scenes/SceneKit.h"
+#include "game/scenes/UiKit.h"
+#include "game/ui/ButtonToggleUI.h"
+#include "game/ui/ButtonUI.h"
+#include "game/ui/PanelCheckConnectionUI.h"
+#include "game/ui/PanelLoseUI.h"
+#include "game/ui/PanelPauseUI.h"
+#include "game/ui/PanelPopupSettingUI.h"
+#include "game/ui/PanelRateUI.h"
+#include "game/ui/UIManager.h"
+
+using namespace hush;
+using namespace SceneKit;
+using UiKit::Place;
+
+namespace PanelBuilders {
+namespace {
+
+// A text block on a card.
+void Message(RectTransform* card, const std::string& text, float y, float width = 860) {
+  Text* label = Label("Message", card, text, 40, Palette::Ink, {width, 160}, {0, y});
+  label->wrap = true;
+}
+
+// A wide action button with an icon on its left.
+ButtonUI* ActionButton(const std::string& name, RectTransform* card, glm::vec2 position, Color color,
+                       const std::string& caption, const std::string& icon, float width = 400) {
+  ButtonUI* button = UiKit::Button(name, card, {.size = {width, 130}, .position = position}, color);
+  UiKit::Icon("Icon", button->Rect(), icon, {.size = {84, 84}, .position = {-width / 2 + 70, 0}});
+  Text* label = Label("Caption", button->Rect(), caption, 46, Palette::Cream, {width - 150, 110}, {50, 0},
+                      TextAnchor::MiddleCenter, true);
+  label->wrap = false;
+  label->outlineWidth = 3.0f;
+  return button;
+}
+
+PanelPopupSettingUI* BuildSettings(RectTransform* canvas) {
+  auto* panel = UiKit::Panel<PanelPopupSettingUI>("PanelSetting", canvas,
+                                                  {.cardSize = {1000, 780}, .title = "SETTINGS", .scale = true});
+  RectTransform* card = panel->Rect();
+  panel->_musicBotton = UiKit::Toggle("Music", card, {.size = {720, 120}, .position = {0, 150}}, "MUSIC");
+  UiKit::Icon("MusicIcon", panel->_musicBotton->Rect()->parentRectTransform(), "icon_music_on",
+              {.size = {90, 90}, .position = {-420, 0}});
+  panel->_vfxBotton = UiKit::Toggle("Vfx", card, {.size = {720, 120}, .position = {0, -10}}, "SOUND");
+  UiKit::Icon("SoundIcon", panel->_vfxBotton->Rect()->parentRectTransform(), "icon_sound_on",
+              {.size = {90, 90}, .position = {-420, 0}});
+  // The player's name is not kept anywhere, so no name field is offered (_inputName stays unset).
+  panel->_resumeButton = ActionButton("Resume", card, {-220, -240}, Palette::Green, "RESUME", "icon_play");
+  panel->_homeButton = ActionButton("Home", card, {220, -240}, Palette::Purple, "HOME", "icon_home");
+  return panel;
+}
+
+PanelPauseUI* BuildPause(RectTransform* canvas) {
+  auto* panel = UiKit::Panel<PanelPauseUI>("PanelPause", canvas, {.cardSize = {900, 640}, .title = "PAUSED"});
+  RectTransform* card = panel->Rect();
+  Message(card, "Catch your breath. The monsters are waiting.", 70);
+  // This button replays the level from its start, so it says so.
+  panel->_homeButton = ActionButton("Restart", card, {0, -160}, Palette::Purple, "RESTART LEVEL", "icon_replay", 560);
+  return panel;
+}
+
+PanelRateUI* BuildRate(RectTransform* canvas) {
+  auto* panel = UiKit::Panel<PanelRateUI>("PanelRate", canvas,
+                                          {.cardSize = {1000, 680}, .title = "ENJOYING HUSHROOMS?", .closeButton = false});
+  RectTransform* card = panel->Rect();
+  for (int i = 0; i < 5; ++i) UiKit::Icon("Star", card, "icon_star", {.size = {110, 110}, .position = {(i - 2) * 130.0f, 110}});
+  Message(card, "A few stars help other sneakers find us.", -20);
+  panel->_buttonRate = ActionButton("Rate", card, {-220, -200}, Palette::Green, "RATE", "icon_star");
+  panel->_buttonNoThanks = UiKit::Button("NoThanks", card, {.size = {400, 130}, .position = {220, -200}}, Palette::InkSoft,
+                                         "NO THANKS", 44);
+  panel->_buttonExit = UiKit::Button("Exit", card, {.size = {110, 110}, .position = {-14, -5}, .anchor = {1, 1}, .pivot = {1, 1}},
+                                     Palette::Red);
+  UiKit::Icon("Icon", panel->_buttonExit->Rect(), "icon_close", {.size = {76, 76}});
+  return panel;
+}
+
+PanelLoseUI* BuildLose(RectTransform* canvas) {
+  auto* panel = UiKit::Panel<PanelLoseUI>("PanelLose", canvas, {.cardSize = {1000, 700}, .title = "CAUGHT!"});
+  RectTransform* card = panel->Rect();
+  Message(card, "The monsters got you this time.\nHide better, run faster!", 80);
+  panel->_restartButton = ActionButton("Restart", card, {0, -180}, Palette::Green, "TRY AGAIN", "icon_replay", 520);
+  return panel;
+}
+
+PanelCheckConnectionUI* BuildConnection(RectTransform* canvas) {
+  auto* panel = UiKit::Panel<PanelCheckConnectionUI>(
+      "PanelCheckConnection", canvas, {.cardSize = {1100, 560}, .title = "NO CONNECTION", .closeButton = false});
+  Message(panel->Rect(), "Hushrooms needs the internet.\nThis goes away by itself once you are back online.", -40, 960);
+  return panel;
+}
+
+}  // namespace
+
+void BuildPanels(UIManager* ui, RectTransform* canvas) {
+  ui->_popupSettingUI = BuildSettings(canvas);
+  BuildPause(canvas);
+  BuildRate(canvas);
+  ui->_panelLose = BuildLose(canvas);
+  ui->_panelTask = Fill("PanelTasks", canvas);
+  BuildTaskPanels(ui->_panelTask);
+  BuildConnection(canvas);
+}
+
+}  // namespace PanelBuilders

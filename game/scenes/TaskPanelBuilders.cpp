@@ -1,0 +1,232 @@
+// The mission task panels: small hands-on puzzles, one popup each, registered with the UI
+// manager by missionId. Mission points of the level layouts name a panel by these ids:
+//
+//   id  panel                    gesture                                device
+//   0   "PanelTaskPower"         press the three breaker switches       ActiveButton x3
+//   1   "PanelTaskLeak"          hold the wrench until the bar is full  HoldButton
+//   2   "PanelTaskPlug"          drag the plug into the socket          Mover
+//   3   "PanelTaskLever"         pull the lever down to the end         CartMover
+//   4   "PanelTaskShelf"         drag both jars onto their shelf marks  Mover x2
+//   5   "PanelTaskBattery"       tap once, the battery charges itself   HoldButton (no release)
+//
+// Every panel shows its finished look through SwitchTask devices when the task completes.
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiImage.h"
+#include "game/props/ActiveButton.h"
+#include "game/props/CartMover.h"
+#include "game/props/HoldButton.h"
+#include "game/props/Mover.h"
+#include "game/props/SwitchTask.h"
+#include "game/scenes/PanelBuilders.h"
+#include "game/scenes/SceneKit.h"
+#include "game/scenes/UiKit.h"
+#include "game/ui/ButtonUI.h"
+#include "game/ui/PanelTaskUI.h"
+
+using namespace hush;
+using namespace SceneKit;
+
+namespace PanelBuilders {
+namespace {
+
+constexpr glm::vec2 kTaskCard{1400, 860};
+// Seconds of the finished-look animations.
+constexpr float kFinishSeconds = 0.3f;
+// Holds long enough to be a deliberate act, short enough for a chase.
+constexpr float kLeakHoldSeconds = 1.5f;
+constexpr float kBatteryChargeSeconds = 2.0f;
+// A dropped part snaps when its centre is this close to its mark (canvas units): forgiving
+// under a thumb.
+constexpr float kSnapDistance = 70.0f;
+
+PanelTaskUI* TaskPanel(RectTransform* parent, int id, const std::string& name, const std::string& title,
+                       const std::string& hint) {
+  auto* panel = UiKit::Panel<PanelTaskUI>(name, parent, {.cardSize = kTaskCard, .title = title, .duration = 0.3f});
+  panel->missionId = id;
+  RectTransform* card = panel->Rect();
+  Text* hintText = Label("Hint", card, hint, 40, Palette::InkSoft, {1200, 70}, {0, 290});
+  panel->_tuto = hintText->gameObject();
+  // The banner waits below the card and drops into its middle when the task is done.
+  UiImage* banner = Image("TaskComplete", card, Palette::Green, {900, 200}, {0, -800});
+  banner->raycastTarget = false;
+  Text* done = Label("Text", banner->rectTransform(), "TASK COMPLETE!", 80, Palette::Cream, {880, 180}, {0, 0},
+                     TextAnchor::MiddleCenter, true);
+  done->outlineWidth = 4.0f;
+  panel->_taskComplete = banner->rectTransform();
+  return panel;
+}
+
+// A finished-look animation on an object: scale from its own to `to`.
+SwitchTask* ScaleOnFinish(GameObject* object, glm::vec3 to) {
+  auto* s = object->AddComponent<SwitchTask>();
+  s->scale = true;
+  s->localScaleEnd = to;
+  s->duration = kFinishSeconds;
+  return s;
+}
+
+SwitchTask* MoveOnFinish(GameObject* object, glm::vec3 to) {
+  auto* s = object->AddComponent<SwitchTask>();
+  s->position = true;
+  s->localPositionEnd = to;
+  s->duration = kFinishSeconds;
+  return s;
+}
+
+UiImage* Solid(const std::string& name, RectTransform* parent, Color color, glm::vec2 size, glm::vec2 position) {
+  UiImage* image = Image(name, parent, color, size, position);
+  image->raycastTarget = false;
+  return image;
+}
+
+// Three breaker switches; each flips up and lights its lamp when pressed. The bulb lights up
+// once all three are on.
+void BuildPower(RectTransform* parent) {
+  PanelTaskUI* panel = TaskPanel(parent, 0, "PanelTaskPower", "POWER SWITCH", "Press all three switches");
+  panel->countTask = 3;
+  RectTransform* card = panel->Rect();
+  Solid("Box", card, Palette::InkSoft, {900, 420}, {-150, -90});
+  UiImage* bulb = Solid("Bulb", card, Palette::Paper, {170, 170}, {480, -40});
+  UiImage* glow = Solid("Glow", bulb->rectTransform(), Palette::Yellow, {150, 150}, {0, 0});
+  glow->transform().localScale = glm::vec3(0.0f);
+  ScaleOnFinish(glow->gameObject(), glm::vec3(1.0f));
+  for (int i = 0; i < 3; ++i) {
+    float x = -450 + i * 300.0f;
+    ButtonUI* button = UiKit::Button("Switch" + std::to_string(i), card, {.size = {200, 340}, .position = {x, -90}},
+                                     Palette::Cream);
+    UiImage* lamp = Solid("Lamp", button->Rect(), Palette::Cream, {70, 70}, {0, 110});
+    UiImage* lever = Solid("Lever", button->Rect(), Palette::Ink, {120, 90}, {0, -80});
+    auto* device = button->gameObject()->AddComponent<ActiveButton>();
+    device->_active = Palette::Green;
+    device->_desactive = Palette::Red;
+    device->OnActive.Subscribe([lamp, lever](Color c) {
+      lamp->color = c;
+      lever->rectTransform()->SetAnchoredPosition({0, 20});
+    });
+    device->OnReset.Subscribe([lamp, lever](Color c) {
+      lamp->color = c;
+      lever->rectTransform()->SetAnchoredPosition({0, -80});
+    });
+    device->OnActive.Subscribe([panel](Color) { panel->TaskComplete(); });
+    button->Init([device] { device->Active(); });
+  }
+}
+
+// A leaking pipe: hold the wrench until the bar is full and the drip stops.
+void BuildLeak(RectTransform* parent) {
+  PanelTaskUI* panel = TaskPanel(parent, 1, "PanelTaskLeak", "FIX THE LEAK", "Hold the wrench until the bar is full");
+  RectTransform* card = panel->Rect();
+  Solid("Pipe", card, Palette::InkSoft, {1000, 90}, {0, 130});
+  Solid("Joint", card, Palette::Gold, {120, 130}, {0, 130});
+  UiImage* drip = Solid("Drip", card, Palette::Teal, {50, 80}, {0, 30});
+  ScaleOnFinish(drip->gameObject(), glm::vec3(0.0f));
+  ButtonUI* wrench = UiKit::Button("Wrench", card, {.size = {420, 180}, .position = {0, -150}}, Palette::Purple);
+  Text* caption = Label("Caption", wrench->Rect(), "HOLD", 64, Palette::Cream, {380, 160}, {0, 0}, TextAnchor::MiddleCenter, true);
+  caption->outlineWidth = 3.0f;
+  UiImage* bar = ProgressBar("Bar", card, {700, 50}, {0, -320}, Palette::Green);
+  auto* device = wrench->gameObject()->AddComponent<HoldButton>();
+  device->_fill = bar;
+  device->_fillTime = kLeakHoldSeconds;
+  device->OnComplete.Subscribe([panel] { panel->TaskComplete(); });
+}
+
+// A plug to drag across the card into its socket; the screen beside it lights up.
+void BuildPlug(RectTransform* parent) {
+  PanelTaskUI* panel = TaskPanel(parent, 2, "PanelTaskPlug", "PLUG IT IN", "Drag the plug into the socket");
+  RectTransform* card = panel->Rect();
+  UiImage* socket = Solid("Socket", card, Palette::Ink, {200, 200}, {420, -60});
+  Solid("Holes", socket->rectTransform(), Palette::InkSoft, {120, 60}, {0, 0});
+  UiImage* screen = Solid("Screen", card, Palette::Ink, {260, 160}, {420, 170});
+  UiImage* lit = Solid("Lit", screen->rectTransform(), Palette::Teal, {240, 140}, {0, 0});
+  lit->transform().localScale = glm::vec3(0.0f);
+  ScaleOnFinish(lit->gameObject(), glm::vec3(1.0f));
+  UiImage* plug = Image("Plug", card, Palette::Gold, {170, 170}, {-440, -60});
+  Solid("Prongs", plug->rectTransform(), Palette::Ink, {110, 40}, {0, 0});
+  auto* mover = plug->gameObject()->AddComponent<Mover>();
+  mover->_tragte = &socket->transform();
+  mover->_minDistance = kSnapDistance;
+  mover->OnMatchend.Subscribe([panel] { panel->TaskComplete(); });
+  panel->OnTaskStart.Subscribe([mover] { mover->Reset(); });
+}
+
+// A lever on a rail: pull it all the way down and the gate lifts.
+void BuildLever(RectTransform* parent) {
+  PanelTaskUI* panel = TaskPanel(parent, 3, "PanelTaskLever", "PULL THE LEVER", "Pull the lever all the way down");
+  panel->countTask = 1;  // the lever reports every drag that reaches the bottom
+  RectTransform* card = panel->Rect();
+  Solid("Rail", card, Palette::InkSoft, {40, 520}, {-250, -60});
+  RectTransform* top = RectTransform::Create("RailTop", card, {.anchoredPosition = {-250, 170}, .sizeDelta = {10, 10}});
+  RectTransform* bottom = RectTransform::Create("RailBottom", card, {.anchoredPosition = {-250, -290}, .sizeDelta = {10, 10}});
+  Solid("Stop", card, Palette::Red, {160, 24}, {-250, -330});
+  UiImage* gate = Solid("Gate", card, Palette::Gold, {300, 360}, {300, -70});
+  MoveOnFinish(gate->gameObject(), {300, 200, 0});
+  UiImage* cart = Image("Handle", card, Palette::Purple, {200, 120}, {-250, 170});
+  Solid("Grip", cart->rectTransform(), Palette::Cream, {140, 36}, {0, 0});
+  auto* device = cart->gameObject()->AddComponent<CartMover>();
+  device->_start = &top->transform();
+  device->_end = &bottom->transform();
+  device->OnMatchend.Subscribe([panel] { panel->TaskComplete(); });
+  panel->OnTaskStart.Subscribe([device] { device->Reset(); });
+}
+
+// Two jars to put on the shelf marks of their colour.
+void BuildShelf(RectTransform* parent) {
+  PanelTaskUI* panel = TaskPanel(parent, 4, "PanelTaskShelf", "STOCK THE SHELF", "Drag each jar onto its mark");
+  panel->countTask = 2;
+  RectTransform* card = panel->Rect();
+  Solid("Shelf", card, Palette::InkSoft, {1100, 30}, {0, 60});
+  struct Jar {
+    const char* name;
+    Color color;
+    glm::vec2 start, mark;
+  };
+  const Jar jars[] = {{"RedJar", Palette::Red, {-380, -220}, {-260, 160}},
+                      {"TealJar", Palette::Teal, {380, -220}, {260, 160}}};
+  for (const Jar& jar : jars) {
+    UiImage* mark = Solid(std::string(jar.name) + "Mark", card, jar.color.WithAlpha(0.35f), {170, 170}, jar.mark);
+    UiImage* part = Image(jar.name, card, jar.color, {150, 150}, jar.start);
+    Solid("Lid", part->rectTransform(), Palette::Paper, {150, 30}, {0, 60});
+    auto* mover = part->gameObject()->AddComponent<Mover>();
+    mover->_tragte = &mark->transform();
+    mover->_minDistance = kSnapDistance;
+    mover->OnMatchend.Subscribe([panel] { panel->TaskComplete(); });
+    panel->OnTaskStart.Subscribe([mover] { mover->Reset(); });
+  }
+}
+
+// One tap starts a charge that runs to the end by itself.
+void BuildBattery(RectTransform* parent) {
+  PanelTaskUI* panel = TaskPanel(parent, 5, "PanelTaskBattery", "CHARGE THE BATTERY", "Tap the button once and wait");
+  RectTransform* card = panel->Rect();
+  UiImage* shell = Solid("Battery", card, Palette::Ink, {260, 440}, {-250, -60});
+  Solid("Cap", card, Palette::Ink, {110, 40}, {-250, 180});
+  UiImage* charge = Solid("Charge", shell->rectTransform(), Palette::Green, {220, 400}, {0, 0});
+  charge->type = ImageType::Filled;
+  charge->fillMethod = FillMethod::Vertical;
+  charge->fillOrigin = FillOrigin::Bottom;
+  charge->SetFillAmount(0.0f);
+  ButtonUI* button = UiKit::Button("Charge", card, {.size = {420, 180}, .position = {300, -60}}, Palette::Gold);
+  Text* caption = Label("Caption", button->Rect(), "CHARGE", 60, Palette::Ink, {380, 160}, {0, 0}, TextAnchor::MiddleCenter, true);
+  caption->wrap = false;
+  auto* device = button->gameObject()->AddComponent<HoldButton>();
+  device->_fill = charge;
+  device->_fillTime = kBatteryChargeSeconds;
+  device->_enableUp = false;
+  device->OnComplete.Subscribe([panel] { panel->TaskComplete(); });
+}
+
+}  // namespace
+
+void BuildTaskPanels(RectTransform* parent) {
+  BuildPower(parent);
+  BuildLeak(parent);
+  BuildPlug(parent);
+  BuildLever(parent);
+  BuildShelf(parent);
+  BuildBattery(parent);
+}
+
+}  // namespace PanelBuilders
