@@ -86,7 +86,7 @@ std::string KeyName(int k) {
 bool SurvivorIsWhole(const std::filesystem::path& dir, int& generation) {
   std::map<std::string, Settings::Value> values;
   std::string error;
-  if (!Settings::ReadFile(dir / "settings.json", values, error)) return false;
+  if (Settings::ReadFile(dir / "settings.json", values, error) != Settings::FileState::Clean) return false;
   if (values.size() != kSettingsKeys + 1) return false;
   generation = std::get<int>(values["k0"]);
   for (int k = 1; k < kSettingsKeys; ++k) {

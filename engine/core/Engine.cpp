@@ -472,7 +472,7 @@ void Engine::NotifyApplicationPause(bool paused) {
     if (c && !c->removed_ && c->gameObject_->activeInHierarchy()) c->OnApplicationPause(paused);
   }
   onApplicationPause.Invoke(paused);
-  Settings::SaveIfChanged();
+  Settings::Flush();  // a pause may be the last moment the app gets: no retry delay here
 }
 
 void Engine::NotifyApplicationQuit() {
@@ -482,7 +482,7 @@ void Engine::NotifyApplicationQuit() {
     if (c && !c->removed_ && c->gameObject_->activeInHierarchy()) c->OnApplicationQuit();
   }
   onApplicationQuit.Invoke();
-  Settings::SaveIfChanged();
+  Settings::Flush();
 }
 
 }  // namespace hush

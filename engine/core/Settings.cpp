@@ -1,31 +1,54 @@
 #include "engine/core/Settings.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <climits>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonReader.h"
+#include "engine/core/LocalClock.h"
 #include "engine/core/Log.h"
 
 namespace hush {
 namespace {
 
 namespace fs = std::filesystem;
+using Value = Settings::Value;
+using FileState = Settings::FileState;
+
 constexpr const char* kFileName = "settings.json";
 constexpr const char* kBackupSuffix = ".bak";
 constexpr const char* kTempSuffix = ".tmp";
+constexpr const char* kAsideInfix = ".corrupt-";
+// A failed save waits this long before its first retry, then twice as long each time up to the
+// cap: a full disk or a read-only folder rarely mends within a frame, and a line per frame
+// helps nobody.
+constexpr double kFirstRetrySeconds = 1.0;
+constexpr double kMaxRetrySeconds = 60.0;
+// Aside names carry whole seconds; this many numbered names per second before giving up.
+constexpr int kMaxAsideNamesPerSecond = 1000;
 
 struct Store {
   fs::path directory;
-  std::map<std::string, Settings::Value> values;
+  std::map<std::string, Value> values;
   bool dirty = false;
+  // False after the main file could not be read or moved aside: nothing may replace it this
+  // run. While it is true, the main file on disk is one that was read cleanly or written by us
+  // (a damaged one has been moved aside), so a save may make it the backup.
+  bool writable = true;
+  // The backup could not be read: saves leave it as it is.
+  bool backupProtected = false;
+  int failedSaves = 0;
+  std::string lastFailure;
+  int64_t lastAttemptTicks = 0;
+  int64_t retryAtTicks = 0;
 };
 
 Store& S() {
@@ -33,23 +56,45 @@ Store& S() {
   return store;
 }
 
+Settings::FaultHook& Hook() {
+  static Settings::FaultHook hook;
+  return hook;
+}
+
+int Fault(std::string_view operation, const fs::path& path) {
+  return Hook() ? Hook()(operation, path) : 0;
+}
+
 fs::path MainFile() { return S().directory / kFileName; }
 
-bool WriteAll(const fs::path& path, const std::string& bytes) {
+fs::path WithSuffix(fs::path file, const std::string& suffix) {
+  file += suffix;
+  return file;
+}
+
+std::string Reason(int error) { return std::strerror(error); }
+
+// Writes bytes to a new file and flushes it; the cause of a failure, or empty.
+std::string WriteAll(const fs::path& path, const std::string& bytes) {
+  if (int error = Fault("create", path)) return "cannot create " + path.filename().string() + ": " + Reason(error);
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+  if (fd < 0) return "cannot create " + path.filename().string() + ": " + Reason(errno);
+  int error = Fault("write", path);
   size_t done = 0;
-  while (done < bytes.size()) {
+  while (error == 0 && done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      ::close(fd);
-      return false;
+      error = errno;
+    } else {
+      done += static_cast<size_t>(n);
     }
-    done += static_cast<size_t>(n);
   }
-  bool ok = ::fsync(fd) == 0;
-  return ::close(fd) == 0 && ok;
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0) return {};
+  ::unlink(path.c_str());  // a half-written temporary file only wastes the space that ran out
+  return "cannot write " + path.filename().string() + ": " + Reason(error);
 }
 
 void SyncDirectory(const fs::path& dir) {
@@ -59,121 +104,248 @@ void SyncDirectory(const fs::path& dir) {
   ::close(fd);
 }
 
-bool ReadAll(const fs::path& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
-  return !in.bad();
+// Reads a whole regular file in sized reads; 0 or the errno of the failure.
+int ReadAll(const fs::path& path, std::string& out) {
+  if (int error = Fault("read", path)) return error;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  struct stat st {};
+  int error = 0;
+  if (::fstat(fd, &st) != 0) {
+    error = errno;
+  } else if (S_ISDIR(st.st_mode)) {
+    error = EISDIR;
+  } else if (!S_ISREG(st.st_mode)) {
+    error = EINVAL;
+  }
+  out.assign(error == 0 ? static_cast<size_t>(st.st_size) : 0, '\0');
+  size_t done = 0;
+  while (error == 0 && done < out.size()) {
+    ssize_t n = ::read(fd, out.data() + done, out.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = errno;
+    } else if (n == 0) {
+      out.resize(done);  // shrank while we read
+    } else {
+      done += static_cast<size_t>(n);
+    }
+  }
+  ::close(fd);
+  return error;
 }
 
-void MoveAside(const fs::path& file) {
-  auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                   std::chrono::system_clock::now().time_since_epoch()).count();
-  fs::path aside = file;
-  aside += ".corrupt-" + std::to_string(stamp);
+// Creates the folder when missing; false with the cause when it cannot be a folder we use.
+bool EnsureDirectory(const fs::path& dir, std::string& cause) {
   std::error_code ec;
-  fs::rename(file, aside, ec);
-  if (ec) {
-    Log::Error("Settings: could not move the corrupt file " + file.string() + " aside: " + ec.message());
+  if (int error = Fault("mkdir", dir)) {
+    ec = std::error_code(error, std::generic_category());
   } else {
-    Log::Error("Settings: moved the corrupt file aside as " + aside.filename().string());
+    fs::create_directories(dir, ec);
+  }
+  if (!ec && fs::is_directory(dir, ec)) return true;
+  cause = "cannot create the data folder " + dir.string() + ": " + (ec ? ec.message() : "it is not a folder");
+  return false;
+}
+
+// Moves a damaged file out of the way under a name no earlier file holds, so it is kept for
+// inspection. When it cannot be moved, nothing may be written over it this run.
+void MoveAside(const fs::path& file) {
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
+  std::error_code ec;
+  for (int n = 1; n <= kMaxAsideNamesPerSecond; ++n) {
+    fs::path aside = WithSuffix(file, kAsideInfix + std::to_string(seconds) + (n > 1 ? "-" + std::to_string(n) : ""));
+    if (fs::exists(fs::symlink_status(aside, ec))) continue;
+    if (int error = Fault("rename", file)) {
+      ec = std::error_code(error, std::generic_category());
+    } else {
+      fs::rename(file, aside, ec);
+    }
+    if (ec) break;
+    Log::Error("Settings: kept the damaged file aside as " + aside.filename().string());
+    return;
+  }
+  Log::Error("Settings: could not move the damaged file " + file.string() + " aside (" +
+             (ec ? ec.message() : "no free name") + "); nothing is saved this run, so it is not written over");
+  S().writable = false;
+}
+
+int64_t SecondsToTicks(double seconds) { return static_cast<int64_t>(seconds * LocalClock::kTicksPerSecond); }
+
+// Reads a settings file; `dropped` collects the keys whose values could not be read.
+FileState Read(const fs::path& file, std::map<std::string, Value>& values, std::string& error,
+               std::vector<std::string>* dropped) {
+  values.clear();
+  std::string text;
+  if (int e = ReadAll(file, text)) {
+    error = file.string() + (e == ENOENT ? " is missing" : " cannot be read (" + Reason(e) + ")");
+    return e == ENOENT ? FileState::Missing : FileState::Unreadable;
+  }
+  JsonReader reader(file.string(), JsonReader::Report::Keep);
+  nlohmann::json json;
+  if (!reader.Parse(text, json)) {
+    error = reader.error();
+    return FileState::Corrupt;
+  }
+  int droppedCount = 0;
+  for (auto& [key, v] : json.items()) {
+    int number = 0;
+    if (v.is_string()) {
+      values[key] = v.get<std::string>();
+    } else if (JsonReader::ToInt(v, number)) {
+      values[key] = number;
+    } else {
+      reader.Fail(JsonReader::Field("", key),
+                  "a whole number from -2147483648 to 2147483647 or a string, got " + JsonReader::Describe(v));
+      ++droppedCount;
+      if (dropped) dropped->push_back(key);
+    }
+  }
+  if (droppedCount == 0) return FileState::Clean;
+  error = reader.error();
+  if (droppedCount > 1) error += " (and " + std::to_string(droppedCount - 1) + " more values that could not be read)";
+  return FileState::Dropped;
+}
+
+void Load() {
+  Store& s = S();
+  const fs::path main = MainFile();
+  const fs::path backup = WithSuffix(main, kBackupSuffix);
+  std::map<std::string, Value> values;
+  std::vector<std::string> dropped;
+  std::string error;
+  const FileState mainState = Read(main, values, error, &dropped);
+  if (mainState == FileState::Clean) {
+    s.values = std::move(values);
+    return;
+  }
+  std::map<std::string, Value> backupValues;
+  std::string backupError;
+  const FileState backupState = Read(backup, backupValues, backupError, nullptr);
+  const bool backupReadable = backupState == FileState::Clean || backupState == FileState::Dropped;
+
+  if (mainState == FileState::Unreadable) {
+    // An intact file we may not read must never be replaced by defaults.
+    s.writable = false;
+    if (backupReadable) s.values = std::move(backupValues);
+    Log::Error("Settings: " + error + "; playing on with " +
+               (backupReadable ? "the values of the backup " + backup.filename().string() : std::string("defaults")) +
+               " in memory, and saving nothing this run so the file stays as it is");
+    return;
+  }
+  if (backupState == FileState::Unreadable) s.backupProtected = true;
+
+  if (mainState == FileState::Dropped) {
+    // Keep every value the file still held; take the ones it lost from the backup.
+    Log::Error("Settings: " + error);
+    MoveAside(main);
+    int restored = 0;
+    for (const std::string& key : dropped) {
+      auto it = backupValues.find(key);
+      if (backupReadable && it != backupValues.end()) {
+        values[key] = it->second;
+        ++restored;
+      }
+    }
+    if (restored > 0) {
+      Log::Error("Settings: took " + std::to_string(restored) + " value(s) the file lost from the backup " +
+                 backup.filename().string());
+    }
+    s.values = std::move(values);
+    s.dirty = s.writable;
+    return;
+  }
+
+  if (mainState == FileState::Corrupt) {
+    Log::Error("Settings: " + error);
+    MoveAside(main);
+  }
+  switch (backupState) {
+    case FileState::Clean:
+    case FileState::Dropped:
+      if (backupState == FileState::Dropped) {
+        Log::Error("Settings: " + backupError);
+        MoveAside(backup);
+      }
+      s.values = std::move(backupValues);
+      Log::Error("Settings: restored the stored values from the backup " + backup.filename().string());
+      s.dirty = s.writable;  // write a good main file again
+      return;
+    case FileState::Corrupt:
+      Log::Error("Settings: " + backupError + "; starting from defaults");
+      MoveAside(backup);
+      return;
+    case FileState::Unreadable:
+      Log::Error("Settings: " + backupError + "; starting from defaults and leaving it as it is");
+      return;
+    case FileState::Missing:
+      if (mainState == FileState::Corrupt) Log::Error("Settings: no backup to restore; starting from defaults");
+      return;
   }
 }
 
 }  // namespace
 
-bool Settings::ReadFile(const fs::path& file, std::map<std::string, Value>& values, std::string& error) {
-  std::string text;
-  if (!ReadAll(file, text)) {
-    error = "cannot be read";
-    return false;
-  }
-  auto json = nlohmann::json::parse(text, nullptr, false);
-  if (json.is_discarded()) {
-    error = "is not valid JSON";
-    return false;
-  }
-  if (!json.is_object()) {
-    error = "is not a JSON object of keys";
-    return false;
-  }
-  values.clear();
-  for (auto& [key, v] : json.items()) {
-    if (v.is_number_integer() && v.get<int64_t>() >= INT_MIN && v.get<int64_t>() <= INT_MAX) {
-      values[key] = static_cast<int>(v.get<int64_t>());
-    } else if (v.is_string()) {
-      values[key] = v.get<std::string>();
-    } else {
-      Log::Warning("Settings: " + file.filename().string() + " key \"" + key +
-                   "\" is neither a whole number nor a string; ignored");
-    }
-  }
-  return true;
+void Settings::SetFaultHook(FaultHook hook) { Hook() = std::move(hook); }
+
+Settings::FileState Settings::ReadFile(const fs::path& file, std::map<std::string, Value>& values,
+                                       std::string& error) {
+  return Read(file, values, error, nullptr);
 }
 
-bool Settings::WriteFile(const fs::path& file, const std::map<std::string, Value>& values) {
+bool Settings::WriteFile(const fs::path& file, const std::map<std::string, Value>& values, bool keepBackup,
+                         std::string* error) {
+  std::string cause;
+  auto fail = [&](std::string why) {
+    if (error) *error = std::move(why);
+    return false;
+  };
   nlohmann::json json = nlohmann::json::object();
   for (auto& [key, v] : values) {
     if (std::holds_alternative<int>(v)) json[key] = std::get<int>(v);
     else json[key] = std::get<std::string>(v);
   }
-  std::string bytes = json.dump(1) + "\n";
-  fs::path dir = file.parent_path();
-  fs::path temp = file;
-  temp += kTempSuffix;
-  if (!WriteAll(temp, bytes)) return false;
+  const std::string bytes = json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  const fs::path temp = WithSuffix(file, kTempSuffix);
+  if (cause = WriteAll(temp, bytes); !cause.empty()) return fail(cause);
   // The previous file becomes the backup by copy, so a complete main file exists at every moment.
   std::string previous;
   std::error_code ec;
-  if (fs::exists(file, ec) && ReadAll(file, previous)) {
-    fs::path backup = file;
-    backup += kBackupSuffix;
-    fs::path backupTemp = backup;
-    backupTemp += kTempSuffix;
-    if (WriteAll(backupTemp, previous)) fs::rename(backupTemp, backup, ec);
+  if (keepBackup && fs::exists(file, ec) && ReadAll(file, previous) == 0) {
+    const fs::path backup = WithSuffix(file, kBackupSuffix);
+    const fs::path backupTemp = WithSuffix(backup, kTempSuffix);
+    // A backup that cannot be refreshed keeps the older one; the save itself goes on.
+    if (WriteAll(backupTemp, previous).empty()) fs::rename(backupTemp, backup, ec);
   }
-  fs::rename(temp, file, ec);
-  if (ec) return false;
-  SyncDirectory(dir);
+  if (int e = Fault("rename", temp)) ec = std::error_code(e, std::generic_category());
+  else fs::rename(temp, file, ec);
+  if (ec) {
+    ::unlink(temp.c_str());
+    return fail("cannot replace " + file.filename().string() + ": " + ec.message());
+  }
+  SyncDirectory(file.parent_path());
   return true;
 }
 
-void Settings::Open(const fs::path& directory) {
+bool Settings::Open(const fs::path& directory) {
   Close();
   Store& s = S();
   s.directory = directory;
-  s.values.clear();
-  s.dirty = false;
-  std::error_code ec;
-  fs::create_directories(directory, ec);
-  fs::path main = MainFile();
-  fs::path backup = main;
-  backup += kBackupSuffix;
-  std::string error;
-  if (fs::exists(main, ec)) {
-    if (ReadFile(main, s.values, error)) return;
-    Log::Error("Settings: " + main.string() + " " + error);
-    MoveAside(main);
+  std::string cause;
+  if (!EnsureDirectory(directory, cause)) {
+    Log::Error("Settings: " + cause + "; the values stay in memory until it can be written");
+    s.lastFailure = cause;  // the saves that fail for the same cause add no line
+    return false;
   }
-  if (fs::exists(backup, ec)) {
-    if (ReadFile(backup, s.values, error)) {
-      Log::Error("Settings: restored the stored values from the backup " + backup.filename().string());
-      s.dirty = true;  // write a good main file again
-      return;
-    }
-    Log::Error("Settings: the backup " + backup.string() + " " + error + "; starting from defaults");
-    MoveAside(backup);
-  }
-  s.values.clear();
+  Load();
+  return true;
 }
 
 void Settings::Close() {
-  if (!S().directory.empty()) SaveIfChanged();
-  S().directory.clear();
-  S().values.clear();
-  S().dirty = false;
+  if (!S().directory.empty()) Flush();
+  S() = Store{};
 }
 
 fs::path Settings::Directory() { return S().directory; }
@@ -223,24 +395,57 @@ void Settings::DeleteAll() {
 }
 
 bool Settings::Save() {
-  if (S().directory.empty()) {
-    S().dirty = false;
+  Store& s = S();
+  if (s.directory.empty()) {
+    s.dirty = false;
     return true;
   }
-  if (!WriteFile(MainFile(), S().values)) {
-    Log::Error("Settings: could not write " + MainFile().string() + ": " + std::strerror(errno));
+  if (!s.writable) return false;
+  const int64_t now = LocalClock::NowTicks();
+  s.lastAttemptTicks = now;
+  std::string cause;
+  if (!EnsureDirectory(s.directory, cause) ||
+      !WriteFile(MainFile(), s.values, !s.backupProtected, &cause)) {
+    ++s.failedSaves;
+    if (cause != s.lastFailure) {
+      Log::Error("Settings: could not save " + MainFile().string() + ": " + cause +
+                 "; the values stay in memory and saving is retried");
+      s.lastFailure = cause;
+    }
+    const double delay =
+        std::min(kMaxRetrySeconds, kFirstRetrySeconds * static_cast<double>(1LL << std::min(s.failedSaves - 1, 30)));
+    s.retryAtTicks = now + SecondsToTicks(delay);
     return false;
   }
-  S().dirty = false;
+  if (s.failedSaves > 0 || !s.lastFailure.empty()) {
+    Log::Info("Settings: saved " + MainFile().string() + " again after " + std::to_string(s.failedSaves) +
+              " failed attempt(s)");
+  }
+  s.failedSaves = 0;
+  s.lastFailure.clear();
+  s.dirty = false;
   return true;
 }
 
 void Settings::SaveIfChanged() {
-  if (S().dirty) Save();
+  Store& s = S();
+  if (!s.dirty || !s.writable) return;
+  if (s.failedSaves > 0) {
+    const int64_t now = LocalClock::NowTicks();
+    // A clock set back must not hold the retry off for hours.
+    if (now >= s.lastAttemptTicks && now < s.retryAtTicks) return;
+  }
+  Save();
+}
+
+void Settings::Flush() {
+  if (S().dirty && S().writable) Save();
 }
 
 bool Settings::IsDirty() { return S().dirty; }
 
-const std::map<std::string, Settings::Value>& Settings::Values() { return S().values; }
+bool Settings::IsWritable() { return S().writable; }
+
+const std::map<std::string, Value>& Settings::Values() { return S().values; }
 
 }  // namespace hush

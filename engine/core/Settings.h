@@ -1,21 +1,34 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace hush {
 
 /// The stored-settings store: integers and strings by key, kept in one JSON file
 /// (settings.json) in the data directory. Saves are atomic (temporary file, flush, rename,
-/// flush directory) and keep the previous file as settings.json.bak. A corrupt file is moved
-/// aside (never deleted), then the backup is tried, then defaults, with an error line.
-/// The store saves by itself at the end of any frame in which it changed, and on pause and quit.
+/// flush directory) and keep the previous file as settings.json.bak, but only a file that was
+/// read cleanly or written by the store ever becomes the backup.
+///
+/// Opening: a corrupt file, or one with values that had to be dropped, is moved aside (never
+/// deleted) and the backup is tried; values the main file lost are taken from the backup. A
+/// file that exists but cannot be read is not corrupt: the backup is tried, and the store plays
+/// on in memory without writing over what it could not read.
+///
+/// Saving: the store saves by itself at the end of any frame in which it changed, and on pause
+/// and quit. A failing save keeps the values in memory, logs once per distinct cause and is
+/// retried after a growing delay (1 s doubling up to a minute) and at every pause and quit; the
+/// first save that works again says so once.
 class Settings {
  public:
-  /// Opens the store in a directory (created when missing) and loads it. Without a call to
-  /// Open the store lives in memory only.
-  static void Open(const std::filesystem::path& directory);
+  /// Opens the store in a directory (created when missing) and loads it. False, with one
+  /// error line, when the directory cannot be created or is not a directory: the store then
+  /// keeps its values in memory and its saves fail (and are retried) until it can. Without a
+  /// call to Open the store lives in memory only.
+  static bool Open(const std::filesystem::path& directory);
   /// Closes the store, saving pending changes.
   static void Close();
   /// The directory in use, empty when in memory.
@@ -35,21 +48,44 @@ class Settings {
   static void DeleteKey(const std::string& key);
   /// Removes every key.
   static void DeleteAll();
-  /// Writes the store to disk now; false (and an error line) when the write failed.
+  /// Writes the store to disk now, changed or not; false when the write failed (or the store
+  /// must not write, see above).
   static bool Save();
-  /// Saves when something changed since the last save.
+  /// The end-of-frame save: saves when something changed, unless a failed save is still
+  /// waiting out its retry delay.
   static void SaveIfChanged();
+  /// Saves now when something changed, whatever the retry delay (pause, quit, close).
+  static void Flush();
   /// Whether there are unsaved changes.
   static bool IsDirty();
+  /// Whether saves may write: false after a stored file could not be read.
+  static bool IsWritable();
 
   using Value = std::variant<int, std::string>;
   /// Every stored value (tests, tools).
   static const std::map<std::string, Value>& Values();
 
-  /// Writes values to a settings file atomically, keeping the previous file as a backup.
-  static bool WriteFile(const std::filesystem::path& file, const std::map<std::string, Value>& values);
-  /// Reads a settings file; false when missing, unreadable or not a settings object.
-  static bool ReadFile(const std::filesystem::path& file, std::map<std::string, Value>& values, std::string& error);
+  /// What reading a settings file found.
+  enum class FileState {
+    Clean,       ///< every value read
+    Dropped,     ///< a settings object, but some values were neither whole numbers nor strings
+    Corrupt,     ///< not valid JSON, or not an object of keys
+    Missing,     ///< no such file
+    Unreadable,  ///< the file exists but could not be read (permissions, I/O error, a folder)
+  };
+  /// Writes values to a settings file atomically; the previous file becomes the backup when
+  /// keepBackup is set. False with the cause in error when anything failed.
+  static bool WriteFile(const std::filesystem::path& file, const std::map<std::string, Value>& values,
+                        bool keepBackup = true, std::string* error = nullptr);
+  /// Reads a settings file. Values fill in for Clean and Dropped (the readable ones); error
+  /// holds the line that says what was wrong otherwise.
+  static FileState ReadFile(const std::filesystem::path& file, std::map<std::string, Value>& values,
+                            std::string& error);
+
+  /// A file-system failure to simulate (tests): called before each operation ("mkdir",
+  /// "read", "create", "write", "rename") with its path; a non-zero errno fails it. Empty: none.
+  using FaultHook = std::function<int(std::string_view operation, const std::filesystem::path& path)>;
+  static void SetFaultHook(FaultHook hook);
 };
 
 }  // namespace hush

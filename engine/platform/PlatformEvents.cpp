@@ -18,7 +18,7 @@ static_assert(Key::Return == SDLK_RETURN && Key::Escape == SDLK_ESCAPE && Key::S
               Key::Down == SDLK_DOWN && Key::Up == SDLK_UP && Key::AcBack == SDLK_AC_BACK);
 
 int SDLCALL BackgroundSaveFilter(void*, SDL_Event* e) {
-  if (e->type == SDL_APP_WILLENTERBACKGROUND) Settings::Save();
+  if (e->type == SDL_APP_WILLENTERBACKGROUND) Settings::Flush();
   return 1;
 }
 }  // namespace

@@ -22,6 +22,7 @@ DataValue* DataManager::GetData(Datatype type) {
   return nullptr;
 }
 
-void DataManager::OnApplicationPause(bool /*paused*/) { hush::Settings::Save(); }
-void DataManager::OnApplicationQuit() { hush::Settings::Save(); }
-void DataManager::OnDestroy() { hush::Settings::Save(); }
+// Only what changed is written: a quit without changes leaves the file alone.
+void DataManager::OnApplicationPause(bool /*paused*/) { hush::Settings::Flush(); }
+void DataManager::OnApplicationQuit() { hush::Settings::Flush(); }
+void DataManager::OnDestroy() { hush::Settings::Flush(); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <vector>
 
 #include "engine/core/Settings.h"
@@ -67,5 +69,36 @@ TEST(DataManagerTest, CrossedKeysAndSelection) {
   EXPECT_EQ(dm->GetData(3), nullptr);
   EXPECT_EQ(dm->GetData(-1), nullptr);
   h.engine().NotifyApplicationPause(true);
+  EXPECT_FALSE(Settings::IsDirty());
+}
+
+// Every run once rewrote settings.json at quit, changed or not. The atomic save replaces the
+// file, so an unchanged inode means nothing was written.
+TEST(DataManagerTest, PauseQuitAndTeardownWriteOnlyWhatChanged) {
+  TestHarness h;
+  auto* go = GameObject::Create("root");
+  auto* dm = go->AddComponent<DataManager>();
+  dm->Init();
+  h.Step();
+  const auto file = h.settingsDir() / "settings.json";
+  auto inode = [&] {
+    struct stat st {};
+    return ::stat(file.c_str(), &st) == 0 ? st.st_ino : 0;
+  };
+  const auto saved = inode();
+  ASSERT_NE(saved, 0u);
+  h.engine().NotifyApplicationPause(true);
+  h.engine().NotifyApplicationPause(false);
+  h.engine().NotifyApplicationQuit();
+  Destroy(go);
+  h.Step();
+  EXPECT_EQ(inode(), saved) << "nothing changed, so nothing was written";
+
+  // A change made after the last frame still reaches the disk at quit.
+  auto* again = GameObject::Create("root")->AddComponent<DataManager>();
+  again->Init();
+  again->coinData.AddValue(5);
+  h.engine().NotifyApplicationQuit();
+  EXPECT_NE(inode(), saved);
   EXPECT_FALSE(Settings::IsDirty());
 }
