@@ -59,14 +59,39 @@ def draw_bird_parts(sheet):
     }
     for name, svg in tails.items():
         sheet.add(name, (2, 80, 70, 72), (64, 116), svg)
+    for name in ["bird_body", "bird_wing"] + list(crests) + list(tails):
+        add_rim(sheet, name)
     feet = (f'<path d="M92,132 L88,150 M88,150 L80,152 M88,150 L94,154 M112,132 L112,150 M112,150 L104,152 '
             f'M112,150 L120,153" fill="none" {stroke(5, PAL["orange"])}/>')
     sheet.add("bird_feet", (74, 126, 52, 32), p, feet)
     return {"pivot": p}
 
 
-def bird_attachments(body, prefix=""):
-    """Attachments and a skin per bird; returns the skin names."""
+# A carried bird wears a white rim with an ink edge, so a red bird stays a bird on red hair or a
+# red shirt. Widths in art pixels beyond the part's own outline, roughly: blur and thresholds below.
+RIM_BLUR = 8
+RIM_MARGIN = 22
+
+
+def add_rim(sheet, name):
+    """Adds `<name>_rim`: the part's silhouette grown into a white band with an ink edge."""
+    part = sheet.parts[name]
+    x0, y0, w, h = part["frame"]
+    m = RIM_MARGIN
+    fid = f"rim_{name}"
+    svg = (f'<filter id="{fid}" x="-60%" y="-60%" width="220%" height="220%" color-interpolation-filters="sRGB">'
+           f'<feGaussianBlur in="SourceAlpha" stdDeviation="{RIM_BLUR}" result="blur"/>'
+           f'<feComponentTransfer in="blur" result="outer"><feFuncA type="linear" slope="50" intercept="-0.5"/></feComponentTransfer>'
+           f'<feComponentTransfer in="blur" result="inner"><feFuncA type="linear" slope="25" intercept="-2"/></feComponentTransfer>'
+           f'<feFlood flood-color="{INK}"/><feComposite in2="outer" operator="in" result="edge"/>'
+           f'<feFlood flood-color="#ffffff"/><feComposite in2="inner" operator="in" result="band"/>'
+           f'<feMerge><feMergeNode in="edge"/><feMergeNode in="band"/></feMerge></filter>'
+           f'<g filter="url(#{fid})">{part["svg"]}</g>')
+    sheet.add(f"{name}_rim", (x0 - m, y0 - m, w + 2 * m, h + 2 * m), part["pivot"], svg)
+
+
+def bird_attachments(body, rim=False):
+    """Attachments and a skin per bird (with the carried rim when `rim`); returns the skin names."""
     names = []
     for i, (b, w, crest, tail) in enumerate(BIRDS):
         parts = {
@@ -76,6 +101,13 @@ def bird_attachments(body, prefix=""):
             "birdCrest": body.att(f"bird{i}_crest", crest, tint=b),
             "birdWing": body.att(f"bird{i}_wing", "bird_wing", tint=w),
         }
+        if rim:
+            parts.update({
+                "birdRimTail": body.att(f"{tail}_rim", f"{tail}_rim"),
+                "birdRimBody": body.att("bird_body_rim", "bird_body_rim"),
+                "birdRimCrest": body.att(f"{crest}_rim", f"{crest}_rim"),
+                "birdRimWing": body.att("bird_wing_rim", "bird_wing_rim"),
+            })
         name = f"Bird/I{i}"
         body.skin(name, parts)
         names.append(name)
@@ -91,9 +123,13 @@ def bird_bones(body, parent, x, y, s):
 
 
 BIRD_SLOTS = ["birdTail", "birdBody", "birdFace", "birdCrest", "birdWing"]
+RIM_SLOTS = {"birdRimTail": "birdTail", "birdRimBody": "birdBody", "birdRimCrest": "birdCrest", "birdRimWing": "birdWing"}
 
 
-def bird_slots(body, bone_of):
+def bird_slots(body, bone_of, rim=False):
+    if rim:  # every rim under every part, so the parts' own outlines stay crisp
+        for s, part in RIM_SLOTS.items():
+            body.slot(s, bone_of[part], s)
     for s in BIRD_SLOTS:
         body.slot(s, bone_of[s], s)
 
@@ -413,21 +449,46 @@ PACK = (f'<rect x="12" y="26" width="68" height="92" rx="22" fill="{PAL["green"]
 
 
 def tube_svg(with_captain):
-    inner = ""
     if with_captain:
-        inner = (f'<circle cx="46" cy="72" r="18" fill="{PAL["skin_2"]}" {stroke(4)}/>'
-                 f'<path d="M30,78 Q46,104 62,78 Q54,84 46,82 Q38,84 30,78 Z" fill="#ffffff" {stroke(4)}/>'
-                 f'<circle cx="41" cy="68" r="3" fill="{INK}"/><circle cx="53" cy="68" r="3" fill="{INK}"/>'
-                 f'<path d="M26,58 Q46,34 66,58 Z" fill="{PAL["navy"]}" {stroke(4)}/>'
-                 f'<rect x="24" y="56" width="44" height="7" rx="3" fill="{INK}"/>'
-                 f'<circle cx="46" cy="50" r="4" fill="{PAL["gold"]}"/>')
+        return tube_with_captain_svg()
     return (f'<rect x="14" y="20" width="64" height="94" rx="26" fill="{PAL["glass"]}" opacity="0.75"/>'
-            + inner
             + f'<rect x="14" y="20" width="64" height="94" rx="26" fill="none" {S}/>'
             + f'<path d="M26,40 L26,92" stroke="#ffffff" stroke-width="7" stroke-linecap="round" opacity="0.9"/>'
             + f'<rect x="10" y="8" width="72" height="20" rx="8" fill="{PAL["metal"]}" {S}/>'
             + f'<rect x="10" y="106" width="72" height="20" rx="8" fill="{PAL["metal"]}" {S}/>'
             + f'<circle cx="46" cy="18" r="4" fill="{PAL["metal_dark"]}"/>')
+
+
+# A carried captain must read at a glance, also on a phone: his head and cap stick out of the
+# open tube above the carrier's shoulder, and the tube glows, where the empty tube stays plain glass.
+TUBE_CHECK_FRAME = (-20, -60, 132, 200)
+TUBE_CHECK_RAISE = (-0.1, 0.04)  # units the full tube sits further back and higher than the empty one
+
+
+def tube_with_captain_svg():
+    glow = (f'<radialGradient id="tube_glow" cx="0.5" cy="0.45" r="0.5">'
+            f'<stop offset="0.55" stop-color="{PAL["yellow"]}" stop-opacity="0.85"/>'
+            f'<stop offset="1" stop-color="{PAL["yellow"]}" stop-opacity="0"/></radialGradient>'
+            f'<ellipse cx="46" cy="40" rx="64" ry="96" fill="url(#tube_glow)"/>')
+    coat = (f'<rect x="24" y="30" width="44" height="80" rx="16" fill="{PAL["navy"]}"/>'
+            f'<path d="M46,34 L46,100" stroke="{PAL["ink"]}" stroke-width="3"/>'
+            + "".join(f'<circle cx="{x}" cy="{y}" r="3.5" fill="{PAL["gold"]}"/>' for x in (38, 54) for y in (52, 70, 88)))
+    head = (f'<circle cx="46" cy="-4" r="25" fill="{PAL["skin_2"]}" {S}/>'
+            f'<path d="M24,4 Q46,44 68,4 Q58,12 46,10 Q34,12 24,4 Z" fill="#ffffff" {stroke(5)}/>'
+            f'<ellipse cx="46" cy="4" rx="6" ry="5" fill="{PAL["blush"]}" {stroke(3)}/>'
+            f'<circle cx="38" cy="-8" r="3.5" fill="{INK}"/><circle cx="54" cy="-8" r="3.5" fill="{INK}"/>'
+            f'<path d="M18,-20 Q46,-54 74,-20 Z" fill="{PAL["navy"]}" {stroke(5)}/>'
+            f'<rect x="14" y="-24" width="64" height="10" rx="5" fill="{INK}"/>'
+            f'<circle cx="46" cy="-32" r="6" fill="{PAL["gold"]}" {stroke(3)}/>')
+    return (glow
+            + f'<rect x="14" y="20" width="64" height="94" rx="26" fill="{PAL["glass"]}"/>' + coat
+            + f'<rect x="14" y="20" width="64" height="94" rx="26" fill="#ffffff" opacity="0.25"/>'
+            + f'<rect x="14" y="20" width="64" height="94" rx="26" fill="none" {S}/>'
+            + f'<path d="M24,44 L24,92" stroke="#ffffff" stroke-width="7" stroke-linecap="round" opacity="0.9"/>'
+            + f'<rect x="10" y="106" width="72" height="20" rx="8" fill="{PAL["metal"]}" {S}/>'
+            + f'<path d="M10,24 L10,18 Q10,12 18,12 L74,12 Q82,12 82,18 L82,24" fill="none" stroke="{PAL["metal"]}" stroke-width="14"/>'
+            + f'<path d="M4,26 L4,16 Q4,6 16,6 L76,6 Q88,6 88,16 L88,26" fill="none" {S}/>'
+            + head)
 
 
 def star(cx, cy, r):
@@ -548,7 +609,7 @@ def draw_character_parts(sheet):
     sheet.add("sleeve", (0, -4, 36, 42), ARM_PIVOT, SLEEVE)
     sheet.add("tube", TUBE_FRAME, TUBE_PIVOT, tube_svg(False))
     sheet.add("scout_pack", TUBE_FRAME, TUBE_PIVOT, PACK)
-    sheet.add("tube_check", TUBE_FRAME, TUBE_PIVOT, tube_svg(True))
+    sheet.add("tube_check", TUBE_CHECK_FRAME, TUBE_PIVOT, tube_svg(True))
     sheet.add("stars", (0, 0, 160, 64), (80, 34), STARS)
     sheet.add("shadow", (0, 0, 150, 44), (75, 22), SHADOW)
 
@@ -586,7 +647,7 @@ def build_character(sheet, bird_parts):
     b.slot("hair", "head", "hair")
     b.slot("hat", "head", "hat")
     bird_slots(b, {"birdTail": "birdTail", "birdBody": "bird", "birdFace": "bird",
-                   "birdCrest": "birdCrest", "birdWing": "birdWing"})
+                   "birdCrest": "birdCrest", "birdWing": "birdWing"}, rim=True)
     b.slot("armF", "armF", "armF")
     b.slot("sleeveF", "armF", "sleeveF")
     b.slot("stars", "stars")
@@ -606,9 +667,9 @@ def build_character(sheet, bird_parts):
         look_skin(b, f"Char/skin{i:02d}", look)
     for i, look in enumerate(BOT_LOOKS):
         look_skin(b, f"Char/bot{i:02d}", look)
-    bird_attachments(b)
+    bird_attachments(b, rim=True)
     b.skin("Tube/tube", {"back": b.att("tube", "tube")})
-    b.skin("Tube/tube_check", {"back": b.att("tube_check", "tube_check")})
+    b.skin("Tube/tube_check", {"back": b.att("tube_check", "tube_check", dx=TUBE_CHECK_RAISE[0], dy=TUBE_CHECK_RAISE[1])})
 
     b.event("footstep")
     character_animations(b)
@@ -616,11 +677,11 @@ def build_character(sheet, bird_parts):
 
 
 def hide_bird():
-    return {s: {"attachment": show([(0, None)])} for s in BIRD_SLOTS}
+    return {s: {"attachment": show([(0, None)])} for s in BIRD_SLOTS + list(RIM_SLOTS)}
 
 
 def show_bird():
-    return {s: {"attachment": show([(0, s)])} for s in BIRD_SLOTS}
+    return {s: {"attachment": show([(0, s)])} for s in BIRD_SLOTS + list(RIM_SLOTS)}
 
 
 FAR_SIDE = "#d9d4e0"  # the far arm and leg sit a touch in shadow

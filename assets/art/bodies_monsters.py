@@ -11,6 +11,9 @@ S = stroke(8)
 S6 = stroke(6)
 S4 = stroke(4)
 U = 1.0 / 256.0
+# Monsters stand on a light floor: a dark contact shadow grounds them, so even the pale parts of
+# a monster read against the boards on a small phone.
+CONTACT_SHADOW = 0.42
 
 
 def part(body, name, w, h, pivot, svg):
@@ -66,7 +69,7 @@ def tweezlebird(sheet):
     part(b, "tw_wing", 140, 190, (40, 16),
          f'<path d="M40,14 C90,20 120,70 110,130 L96,116 L100,170 L78,146 L70,184 L54,150 L36,172 L34,130 C20,100 14,50 40,14 Z" fill="{plum}" {S}/>'
          f'<path d="M50,50 Q70,90 70,140 M80,50 Q96,90 92,120" fill="none" stroke="{body_c}" stroke-width="6" stroke-linecap="round"/>')
-    part(b, "tw_shadow", 280, 60, (140, 30), f'<ellipse cx="140" cy="30" rx="130" ry="24" fill="{INK}" opacity="0.25"/>')
+    part(b, "tw_shadow", 280, 60, (140, 30), f'<ellipse cx="140" cy="30" rx="130" ry="24" fill="{INK}" opacity="{CONTACT_SHADOW}"/>')
 
     b.bone("root", scale=[0.85, 0.85])
     b.bone("hip", "root", 0, 0.6)
@@ -162,7 +165,7 @@ def grundle(sheet):
     part(b, "gr_foot", 140, 70, (60, 18),
          f'<path d="M20,20 C20,4 100,4 110,24 C134,30 134,60 110,62 L20,62 C4,60 4,30 20,20 Z" fill="{dk}" {S}/>'
          f'<path d="M96,62 L98,46 M112,60 L116,46" fill="none" {S4}/>')
-    part(b, "gr_shadow", 380, 70, (190, 35), f'<ellipse cx="190" cy="35" rx="180" ry="28" fill="{INK}" opacity="0.25"/>')
+    part(b, "gr_shadow", 380, 70, (190, 35), f'<ellipse cx="190" cy="35" rx="180" ry="28" fill="{INK}" opacity="{CONTACT_SHADOW}"/>')
 
     b.bone("root")
     b.bone("footB", "root", -0.26, 0.07)
@@ -246,7 +249,7 @@ def quillara(sheet):
     part(b, "qu_tail", 160, 80, (150, 40),
          f'<path d="M150,20 C100,10 40,20 8,50 C50,56 110,60 150,60 Z" fill="{t}" {S}/>'
          f'<path d="M60,28 L50,4 L80,24 M100,20 L96,0 L120,20" fill="{dk}" {S4}/>')
-    part(b, "qu_shadow", 420, 70, (210, 35), f'<ellipse cx="210" cy="35" rx="200" ry="26" fill="{INK}" opacity="0.25"/>')
+    part(b, "qu_shadow", 420, 70, (210, 35), f'<ellipse cx="210" cy="35" rx="200" ry="26" fill="{INK}" opacity="{CONTACT_SHADOW}"/>')
 
     b.bone("root")
     b.bone("body", "root", 0, 0.2)
@@ -303,7 +306,9 @@ def quillara(sheet):
 # --- the wind-up robot ---------------------------------------------------------------------------
 def krank(sheet):
     b = Body("monster_krank", sheet)
+    # A gunmetal shell with light panels: pale metal all over would melt into the floor.
     m, md, rust = PAL["metal"], PAL["metal_dark"], PAL["rust"]
+    shell = PAL["grey_dark"]
     leg_pivot = (34, 10)
     spring = "M34,10 " + " ".join(f"L{14 if i % 2 else 54},{22 + i * 14}" for i in range(7)) + " L34,118"
     part(b, "kr_leg", 70, 150, leg_pivot,
@@ -311,15 +316,18 @@ def krank(sheet):
          f'<path d="M6,118 L62,118 L66,140 L2,140 Z" fill="{md}" {S6}/>')
     body_pivot = (110, 196)
     part(b, "kr_body", 220, 206, body_pivot,
-         f'<rect x="14" y="14" width="192" height="182" rx="26" fill="{m}" {S}/>'
-         f'<rect x="40" y="40" width="140" height="84" rx="14" fill="{md}" {S6}/>'
+         f'<rect x="14" y="14" width="192" height="182" rx="26" fill="{shell}" {S}/>'
+         f'<path d="M30,40 L30,150" stroke="{md}" stroke-width="9" stroke-linecap="round"/>'
+         f'<rect x="40" y="40" width="140" height="84" rx="14" fill="{m}" {S6}/>'
          f'<path d="M56,62 L164,62 M56,82 L164,82 M56,102 L164,102" fill="none" stroke="{PAL["ink_soft"]}" stroke-width="7"/>'
-         + "".join(f'<circle cx="{x}" cy="{y}" r="5" fill="{md}"/>' for x, y in [(30, 30), (190, 30), (30, 180), (190, 180)]) +
+         + "".join(f'<circle cx="{x}" cy="{y}" r="5" fill="{m}"/>' for x, y in [(30, 30), (190, 30), (30, 180), (190, 180)]) +
          f'<path d="M150,150 C160,140 184,146 180,164 C176,178 154,176 150,164 Z" fill="{rust}" opacity="0.7"/>'
          f'<circle cx="66" cy="154" r="12" fill="{PAL["red"]}" {S6}/><circle cx="100" cy="154" r="12" fill="{PAL["yellow"]}" {S6}/>')
     head_pivot = (80, 108)
     part(b, "kr_head", 170, 120, head_pivot,
-         f'<path d="M20,106 C14,40 50,10 84,10 C120,10 156,40 150,106 Z" fill="{m}" {S}/>'
+         f'<path d="M20,106 C14,40 50,10 84,10 C120,10 156,40 150,106 Z" fill="{shell}" {S}/>'
+         f'<path d="M40,70 C40,48 54,30 72,24" fill="none" stroke="{md}" stroke-width="9" stroke-linecap="round"/>'
+         f'<rect x="46" y="38" width="116" height="50" rx="24" fill="{m}" {S6}/>'
          f'<rect x="52" y="44" width="104" height="38" rx="18" fill="{INK}"/>'
          f'<ellipse cx="122" cy="63" rx="22" ry="13" fill="{PAL["red"]}"/><ellipse cx="128" cy="59" rx="8" ry="5" fill="{PAL["eye_glow"]}"/>'
          f'<path d="M20,106 L150,106" {S}/>')
@@ -334,7 +342,7 @@ def krank(sheet):
          f'<circle cx="40" cy="112" r="18" fill="{m}" {S6}/>'
          f'<path d="M40,120 C20,140 16,170 36,184 L46,166 C36,156 40,140 52,132 Z" fill="{m}" {S6}/>'
          f'<path d="M46,120 C80,124 100,150 90,178 L72,168 C78,150 66,138 50,134 Z" fill="{m}" {S6}/>')
-    part(b, "kr_shadow", 280, 60, (140, 30), f'<ellipse cx="140" cy="30" rx="130" ry="24" fill="{INK}" opacity="0.25"/>')
+    part(b, "kr_shadow", 280, 60, (140, 30), f'<ellipse cx="140" cy="30" rx="130" ry="24" fill="{INK}" opacity="{CONTACT_SHADOW}"/>')
 
     b.bone("root")
     b.bone("hip", "root", 0, 0.53)
@@ -397,19 +405,21 @@ def krank(sheet):
 # --- the dummy -------------------------------------------------------------------------------------
 def dummy(sheet):
     b = Body("dummy", sheet)
-    sack = PAL["tan"]
+    # Dark burlap with light stitching: a tan sack was nearly the floor's own colour.
+    sack, patch = PAL["brown"], PAL["tan"]
     body_pivot = (86, 162)
     part(b, "du_body", 172, 172, body_pivot,
          f'<path d="M30,150 C6,120 10,60 40,36 C60,20 112,20 132,36 C162,60 166,120 142,150 C124,168 48,168 30,150 Z" fill="{sack}" {S}/>'
          f'<path d="M52,36 L60,24 M86,30 L86,16 M118,36 L112,24" fill="none" {S4}/>'
-         f'<path d="M30,110 L142,110" fill="none" stroke="{PAL["wood_dark"]}" stroke-width="5" stroke-dasharray="10 8"/>'
-         f'<path d="M40,60 Q50,54 58,62" fill="none" stroke="{PAL["wood"]}" stroke-width="5" stroke-linecap="round"/>')
+         f'<path d="M104,118 L136,114 L134,140 L106,142 Z" fill="{PAL["wood"]}" {S4}/>'
+         f'<path d="M30,110 L142,110" fill="none" stroke="{patch}" stroke-width="5" stroke-dasharray="10 8"/>'
+         f'<path d="M40,60 Q50,54 58,62" fill="none" stroke="{PAL["wood"]}" stroke-width="6" stroke-linecap="round"/>')
     face_frame = (0, 0, 110, 70)
     face_pivot = (55, 35)
     stitch = f'<path d="M24,50 L92,50 M34,44 L34,56 M48,44 L48,56 M62,44 L62,56 M76,44 L76,56" fill="none" {stroke(5)}/>'
     b.part("du_face", face_frame, face_pivot,
-           f'<circle cx="32" cy="22" r="13" fill="{INK}"/><circle cx="32" cy="22" r="4" fill="{PAL["tan"]}"/>'
-           f'<circle cx="80" cy="20" r="15" fill="{INK}"/><circle cx="80" cy="20" r="5" fill="{PAL["tan"]}"/>' + stitch)
+           f'<circle cx="32" cy="22" r="14" fill="{PAL["cream"]}" {S4}/><circle cx="32" cy="22" r="6" fill="{INK}"/>'
+           f'<circle cx="80" cy="20" r="16" fill="{PAL["cream"]}" {S4}/><circle cx="80" cy="20" r="7" fill="{INK}"/>' + stitch)
     b.part("du_face_angry", face_frame, face_pivot,
            f'<path d="M16,8 L46,22 M96,6 L64,22" fill="none" {stroke(8)}/>'
            f'<circle cx="32" cy="26" r="10" fill="{PAL["red"]}" {S4}/><circle cx="80" cy="24" r="11" fill="{PAL["red"]}" {S4}/>'
@@ -424,7 +434,7 @@ def dummy(sheet):
     b.part("du_spark_b", (0, 0, 80, 80), (40, 40), spark(22, 10, PAL["orange"]) + f'<circle cx="40" cy="40" r="6" fill="#fff"/>')
     part(b, "du_foot", 60, 40, (26, 12), f'<ellipse cx="30" cy="20" rx="24" ry="14" fill="{PAL["wood_dark"]}" {S6}/>')
     part(b, "du_arm", 40, 70, (20, 10), f'<rect x="8" y="4" width="24" height="58" rx="12" fill="{sack}" {S6}/>')
-    part(b, "du_shadow", 180, 50, (90, 25), f'<ellipse cx="90" cy="25" rx="80" ry="18" fill="{INK}" opacity="0.25"/>')
+    part(b, "du_shadow", 180, 50, (90, 25), f'<ellipse cx="90" cy="25" rx="80" ry="18" fill="{INK}" opacity="{CONTACT_SHADOW}"/>')
 
     b.bone("root", scale=[0.8, 0.8])
     b.bone("footB", "root", -0.12, 0.05)

@@ -1,8 +1,9 @@
-// On a phone a character is about 50 pixels tall, and the player must pick out their own look
-// among the companions at a glance. These tests draw every look at that size, through the same
-// renderer the game uses, and compare the pictures.
+// On a phone a character is about 50 pixels tall. There the player must pick out their own look
+// among the companions at a glance, and see a monster against the floor. These tests draw the
+// bodies at that size, through the renderer the game uses, on the rooms' floor colour.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -22,8 +23,8 @@ namespace {
 
 constexpr int kPlayerLooks = 27;
 constexpr int kCompanionLooks = 6;
-constexpr int kCellWidth = 48;
-constexpr int kCellHeight = 72;
+constexpr int kCellWidth = 96;
+constexpr int kCellHeight = 80;
 constexpr float kPixelsPerUnit = 50.0f;
 constexpr Color kFloor = Color::FromHex(0xe9d3b0);  // the rooms' warm floor
 // Mean colour difference (0..1 of the largest RGB distance) over the pixels either picture
@@ -34,7 +35,7 @@ constexpr double kMinCompanionDistance = 0.21;
 
 using Picture = std::vector<float>;  // RGB, 0..1, row by row
 
-class LooksAtPhoneSizeTest : public ::testing::Test {
+class BodiesAtPhoneSizeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     device_ = RenderDevice::CreateSoftware(kCellWidth, kCellHeight);
@@ -44,17 +45,27 @@ class LooksAtPhoneSizeTest : public ::testing::Test {
     auto* camera = cam->AddComponent<Camera>();
     camera->orthographicSize = kCellHeight * 0.5f / kPixelsPerUnit;
     camera->backgroundColor = kFloor;
-    GameObject* go = GameObject::Create("Look");
-    // Feet a few pixels above the bottom edge, the tallest hat inside the top.
-    go->transform().localPosition = {0.0f, -camera->orthographicSize + 4.0f / kPixelsPerUnit, 0.0f};
-    body_ = go->AddComponent<AnimatedSkeleton>();
-    ASSERT_TRUE(body_->SetDataAsset("skeletons/character.json"));
-    body_->SetAnimation("idle", true);
+    feet_ = {0.0f, -camera->orthographicSize + 4.0f / kPixelsPerUnit, 0.0f};
   }
   void TearDown() override { RenderSystem::Get().SetDevice(nullptr); }
 
+  /// Places a body with its feet a few pixels above the bottom edge (the tallest hat fits).
+  AnimatedSkeleton* Body(const std::string& asset) {
+    GameObject* go = GameObject::Create(asset);
+    go->transform().localPosition = feet_;
+    auto* body = go->AddComponent<AnimatedSkeleton>();
+    EXPECT_TRUE(body->SetDataAsset(asset));
+    body->SetAnimation("idle", true);
+    return body;
+  }
+
   Picture Draw(const std::string& skin) {
-    body_->SetSkin(skin);
+    if (!character_) character_ = Body("skeletons/character.json");
+    character_->SetSkin(skin);
+    return Frame();
+  }
+
+  Picture Frame() {
     harness_.Step();
     Image frame;
     EXPECT_TRUE(device_->ReadPixels(frame));
@@ -94,10 +105,11 @@ class LooksAtPhoneSizeTest : public ::testing::Test {
 
   TestHarness harness_{{.screenWidth = kCellWidth, .screenHeight = kCellHeight}};
   std::unique_ptr<RenderDevice> device_;
-  AnimatedSkeleton* body_ = nullptr;
+  glm::vec3 feet_{0.0f};
+  AnimatedSkeleton* character_ = nullptr;
 };
 
-TEST_F(LooksAtPhoneSizeTest, NoShopLookIsNearACompanionLook) {
+TEST_F(BodiesAtPhoneSizeTest, NoShopLookIsNearACompanionLook) {
   std::vector<Picture> players, companions;
   for (int i = 0; i < kPlayerLooks; ++i) players.push_back(Draw(Name("skin", i)));
   for (int i = 0; i < kCompanionLooks; ++i) companions.push_back(Draw(Name("bot", i)));
@@ -122,6 +134,39 @@ TEST_F(LooksAtPhoneSizeTest, NoShopLookIsNearACompanionLook) {
   std::printf("nearest two shop looks: %s, %.3f\n", shopPair.c_str(), nearestShopPair);
   // A blank drawing would make every look equal and pass the check above vacuously.
   EXPECT_GT(nearestShopPair, 0.02);
+}
+
+// WCAG's contrast ratio of two colours' relative luminances.
+double Luminance(float r, float g, float b) {
+  auto lin = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+}
+
+TEST_F(BodiesAtPhoneSizeTest, EveryMonsterStandsOutFromTheFloor) {
+  // Half of a monster's drawn pixels reach at least this contrast against the floor: its body,
+  // not just the thin outline, has to carry it on a small screen. The tan dummy measured 1.34
+  // before it got its dark burlap.
+  constexpr double kMinMedianContrast = 2.0;
+  const double floor = Luminance(kFloor.r, kFloor.g, kFloor.b);
+  for (const char* asset :
+       {"skeletons/monster_tweezlebird.json", "skeletons/monster_grundlewexley.json",
+        "skeletons/monster_quillara.json", "skeletons/monster_krank.json",
+        "skeletons/dummy.json"}) {
+    AnimatedSkeleton* monster = Body(asset);
+    Picture p = Frame();
+    monster->gameObject()->SetActive(false);
+    std::vector<double> contrast;
+    for (size_t i = 0; i < p.size(); i += 3) {
+      if (IsFloor(p, i)) continue;
+      double l = Luminance(p[i], p[i + 1], p[i + 2]);
+      contrast.push_back((std::max(l, floor) + 0.05) / (std::min(l, floor) + 0.05));
+    }
+    ASSERT_GT(contrast.size(), 200u) << asset << " drew almost nothing";
+    std::nth_element(contrast.begin(), contrast.begin() + contrast.size() / 2, contrast.end());
+    double median = contrast[contrast.size() / 2];
+    std::printf("%s: median contrast against the floor %.2f:1\n", asset, median);
+    EXPECT_GE(median, kMinMedianContrast) << asset;
+  }
 }
 
 }  // namespace
