@@ -10,8 +10,8 @@ inline constexpr int kDefault = 0;
 inline constexpr int kWall = 8;
 /// Solid furniture (cabinets, pipes, machines): blocks movement and path-finding cells.
 inline constexpr int kFurniture = 9;
-/// Sliding door panels: block movement while shut, never block path-finding cells (actors walk
-/// up to a door and open it).
+/// Sliding doors: block movement and path-finding cells while shut (their collider is off from
+/// the start of an opening to the end of the next closing, and the door tells the grid).
 inline constexpr int kDoor = 10;
 /// The player and the companions.
 inline constexpr int kCharacter = 11;
@@ -25,7 +25,7 @@ inline constexpr int kItem = 14;
 inline constexpr int kDecoration = 15;
 
 /// Layers whose solid colliders make a path-finding cell unwalkable.
-inline constexpr uint32_t kGridObstacleMask = (1u << kWall) | (1u << kFurniture);
+inline constexpr uint32_t kGridObstacleMask = (1u << kWall) | (1u << kFurniture) | (1u << kDoor);
 
 /// Names the layers ("Wall", "Furniture", "Door", "Character", "Monster", "Dummy", "Item",
 /// "Decoration").

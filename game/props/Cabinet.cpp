@@ -1,7 +1,20 @@
 #include "game/props/Cabinet.h"
 
-// Bodies to follow with the props.
+#include "engine/render/SpriteRenderer.h"
+#include "game/services/AudioObjectController.h"
 
-void Cabinet::Close() { stateCabinet = true; }
+void Cabinet::Close() {
+  stateCabinet = true;
+  if (sprDisplay) sprDisplay->sprite = closeCabinet;
+  if (audioControl) audioControl->Playe("CloseCabinet");
+}
 
-void Cabinet::Open() { stateCabinet = false; }
+void Cabinet::Open() {
+  stateCabinet = false;
+  if (sprDisplay) sprDisplay->sprite = openCabinet;
+  if (audioControl) audioControl->Playe("OpenCabinet");
+}
+
+void Cabinet::Start() {
+  if (sprDisplay) sprDisplay->sprite = stateCabinet ? closeCabinet : openCabinet;
+}

@@ -22,6 +22,8 @@ class Cabinet : public ICabinet {
   hush::Ref<hush::Collider2D> mybox;
   hush::Ref<AudioObjectController> audioControl;
 
+  /// Shows the look of the designer's start state, silently.
+  void Start() override;
   bool State() const override { return stateCabinet; }
   void Close() override;
   void Open() override;

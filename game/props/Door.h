@@ -1,9 +1,11 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
 
 namespace hush {
 class AudioSource;
@@ -54,4 +56,20 @@ class Door : public hush::Component {
   void OpenQuick();
   /// Plays a random clip of the named sound on the door's audio source.
   void PlaySound(const std::string& name);
+  /// Ends the door's tweens with it.
+  void OnDestroy() override;
+
+  /// The open point (point1 for a vertical door, point2 otherwise); null when unset.
+  hush::GameObject* OpenPoint() const;
+  /// The closed point; null when unset.
+  hush::GameObject* ClosedPoint() const;
+
+ private:
+  // Tweens the panel to a point; onArrived runs once it is there, unless the door went first.
+  hush::Tween SlideTo(hush::GameObject* point, float seconds, std::function<void()> onArrived);
+  // Switches the blocking collider, and with it the path-finding cells under it.
+  void SetBlocking(bool blocking);
+  // Tests the active path-finding grid's cells around the doorway again: walkable exactly when
+  // nothing solid, the shut door included, is in the way.
+  void RefreshGrid() const;
 };

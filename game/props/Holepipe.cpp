@@ -1,7 +1,20 @@
 #include "game/props/Holepipe.h"
 
-// Bodies to follow with the props.
+#include "engine/render/SpriteRenderer.h"
+#include "game/services/AudioObjectController.h"
 
-void Holepipe::Close() { state_holepipe = true; }
+void Holepipe::Close() {
+  state_holepipe = true;
+  if (holepipe) holepipe->sprite = closeState;
+  if (audioController) audioController->Playe("CloseCabinet");
+}
 
-void Holepipe::Open() { state_holepipe = false; }
+void Holepipe::Open() {
+  state_holepipe = false;
+  if (holepipe) holepipe->sprite = openState;
+  if (audioController) audioController->Playe("OpenCabinet");
+}
+
+void Holepipe::Start() {
+  if (holepipe) holepipe->sprite = state_holepipe ? closeState : openState;
+}

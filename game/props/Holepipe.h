@@ -20,6 +20,8 @@ class Holepipe : public ICabinet {
   /// The occupied flag (State).
   bool state_holepipe = false;
 
+  /// Shows the look of the designer's start state, silently.
+  void Start() override;
   bool State() const override { return state_holepipe; }
   void Close() override;
   void Open() override;

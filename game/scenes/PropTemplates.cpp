@@ -1,7 +1,13 @@
-// The door, cabinet, pipe and machine templates. Stand-ins until the props land: an object with
-// the component attached.
+// The door, cabinet, pipe and machine templates, as a level designer would put them together.
+// Furniture is seen from the front and floors from above; everything is drawn at kArtPixelsPerUnit.
+#include <glm/vec3.hpp>
+
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/gameplay/GameLayers.h"
 #include "game/gameplay/GameTags.h"
 #include "game/props/Cabinet.h"
@@ -9,39 +15,139 @@
 #include "game/props/Holepipe.h"
 #include "game/props/Machine.h"
 #include "game/scenes/GameTemplates.h"
+#include "game/scenes/PropArt.h"
 #include "game/scenes/TemplateNames.h"
+#include "game/services/AudioManager.h"
+#include "game/services/AudioObjectController.h"
 
 using namespace hush;
+
+namespace {
+
+// The doorway a door closes: two units wide in a half-unit wall, along the object's x axis. The
+// panel slides into a pocket of the wall on the +x side.
+constexpr float kDoorwayWidth = 2.0f;
+constexpr float kWallThickness = 0.5f;
+// Characters reach the door's use area a little before they touch the panel, from either side.
+constexpr glm::vec2 kDoorAreaSize{2.4f, 2.2f};
+// A cabinet stands on a footprint of 1.25 x 0.5 units; you can hide from anywhere in front of it.
+constexpr glm::vec2 kCabinetFootprint{1.25f, 0.5f};
+constexpr glm::vec2 kCabinetAreaSize{1.7f, 1.6f};
+// A pipe mouth is 1.25 units across; stepping on its rim is enough to slip in.
+constexpr float kPipeAreaRadius = 0.75f;
+
+// Floor art under everything, furniture with the characters.
+constexpr int kFloorOrder = -6;
+constexpr int kFurnitureOrder = 0;
+
+SpriteRenderer* Look(const char* name, Transform* parent, Sprite sprite, int order, glm::vec3 at = glm::vec3(0.0f)) {
+  auto* go = GameObject::Create(name, parent);
+  go->transform().localPosition = at;
+  go->layer = GameLayers::kDecoration;
+  auto* r = go->AddComponent<SpriteRenderer>(std::move(sprite));
+  r->sortingOrder = order;
+  return r;
+}
+
+GameObject* Point(const char* name, Transform* parent, glm::vec3 at) {
+  auto* go = GameObject::Create(name, parent);
+  go->transform().localPosition = at;
+  return go;
+}
+
+// A speaker on the object for its own sounds, on the effects group so the sound switch mutes it.
+AudioSource* Speaker(GameObject* go) {
+  auto* source = go->AddComponent<AudioSource>();
+  if (const auto& mixer = AudioManager::MainMixer()) source->outputAudioMixerGroup = mixer->FindGroup("Vfx");
+  return source;
+}
+
+GameObject* MakeDoor() {
+  auto* go = GameObject::Create("Door");
+  go->layer = GameLayers::kDoor;
+  auto* door = go->AddComponent<Door>();
+  Transform* t = &go->transform();
+  Look("Track", t, PropArt::DoorTrack(), kFloorOrder, {kDoorwayWidth * 0.5f, 0.0f, 0.0f});
+  door->door = Look("Panel", t, PropArt::DoorPanel(), kFurnitureOrder + 1)->gameObject();
+  // Shut in the doorway, open in the pocket beside it (the horizontal arrangement).
+  door->point1 = Point("Point1", t, {0.0f, 0.0f, 0.0f});
+  door->point2 = Point("Point2", t, {kDoorwayWidth, 0.0f, 0.0f});
+  auto* box = go->AddComponent<BoxCollider2D>();
+  box->size = {kDoorwayWidth, kWallThickness};
+  door->myBox = box;
+  door->audioSource = Speaker(go);
+  auto* area = GameObject::Create("UseArea", t);
+  area->tag = GameTags::kItemActivated;
+  area->layer = GameLayers::kItem;
+  auto* trigger = area->AddComponent<BoxCollider2D>();
+  trigger->size = kDoorAreaSize;
+  trigger->isTrigger = true;
+  return go;
+}
+
+GameObject* MakeCabinet() {
+  auto* go = GameObject::Create("Cabinet");
+  go->tag = GameTags::kCabinet;
+  go->layer = GameLayers::kItem;
+  auto* cabinet = go->AddComponent<Cabinet>();
+  Transform* t = &go->transform();
+  cabinet->openCabinet = PropArt::CabinetOpen();
+  cabinet->closeCabinet = PropArt::CabinetClosed();
+  cabinet->sprDisplay = Look("Look", t, cabinet->openCabinet, kFurnitureOrder, {0.0f, -kCabinetFootprint.y * 0.5f, 0.0f});
+  auto* trigger = go->AddComponent<BoxCollider2D>();
+  trigger->size = kCabinetAreaSize;
+  trigger->isTrigger = true;
+  // The solid footprint sits on its own object so the use area keeps the "Cabinet" tag to itself.
+  auto* body = GameObject::Create("Body", t);
+  body->layer = GameLayers::kFurniture;
+  auto* solid = body->AddComponent<BoxCollider2D>();
+  solid->size = kCabinetFootprint;
+  cabinet->mybox = solid;
+  auto* audio = go->AddComponent<AudioObjectController>();
+  audio->audioSource = Speaker(go);
+  cabinet->audioControl = audio;
+  return go;
+}
+
+GameObject* MakeHolepipe() {
+  auto* go = GameObject::Create("Holepipe");
+  go->tag = GameTags::kHolepipe;
+  go->layer = GameLayers::kItem;
+  auto* pipe = go->AddComponent<Holepipe>();
+  Transform* t = &go->transform();
+  pipe->openState = PropArt::PipeOpen();
+  pipe->closeState = PropArt::PipeClosed();
+  pipe->holepipe = Look("Look", t, pipe->openState, kFloorOrder + 1);
+  pipe->wayholepoint = Point("WayPoint", t, {0.0f, 0.0f, 0.0f});
+  auto* trigger = go->AddComponent<CircleCollider2D>();
+  trigger->radius = kPipeAreaRadius;
+  trigger->isTrigger = true;
+  auto* audio = go->AddComponent<AudioObjectController>();
+  audio->audioSource = Speaker(go);
+  pipe->audioController = audio;
+  return go;
+}
+
+GameObject* MakeMachine() {
+  auto* go = GameObject::Create("Machine");
+  go->layer = GameLayers::kFurniture;
+  auto* machine = go->AddComponent<Machine>();
+  auto* box = go->AddComponent<BoxCollider2D>();
+  box->size = {1.0f, 0.5f};
+  machine->myBox = box;
+  machine->audioSource = Speaker(go);
+  return go;
+}
+
+}  // namespace
 
 namespace GameTemplates {
 
 void RegisterProps() {
-  Templates::Register(TemplateNames::kDoor, [] {
-    auto* go = GameObject::Create("Door");
-    go->layer = GameLayers::kDoor;
-    go->AddComponent<Door>();
-    return go;
-  });
-  Templates::Register(TemplateNames::kCabinet, [] {
-    auto* go = GameObject::Create("Cabinet");
-    go->tag = GameTags::kCabinet;
-    go->layer = GameLayers::kItem;
-    go->AddComponent<Cabinet>();
-    return go;
-  });
-  Templates::Register(TemplateNames::kHolepipe, [] {
-    auto* go = GameObject::Create("Holepipe");
-    go->tag = GameTags::kHolepipe;
-    go->layer = GameLayers::kItem;
-    go->AddComponent<Holepipe>();
-    return go;
-  });
-  Templates::Register(TemplateNames::kMachine, [] {
-    auto* go = GameObject::Create("Machine");
-    go->layer = GameLayers::kFurniture;
-    go->AddComponent<Machine>();
-    return go;
-  });
+  Templates::Register(TemplateNames::kDoor, MakeDoor);
+  Templates::Register(TemplateNames::kCabinet, MakeCabinet);
+  Templates::Register(TemplateNames::kHolepipe, MakeHolepipe);
+  Templates::Register(TemplateNames::kMachine, MakeMachine);
 }
 
 }  // namespace GameTemplates
