@@ -9,6 +9,7 @@
 #include "game/core/Root.h"
 #include "game/gameplay/UILodingScene.h"
 #include "game/scenes/GameCatalogues.h"
+#include "game/scenes/MenuBuilder.h"
 #include "game/scenes/PanelBuilders.h"
 #include "game/scenes/SceneKit.h"
 #include "game/ui/UIManager.h"
@@ -42,6 +43,7 @@ void BuildRoot() {
   // The UI canvas lives under the root and survives with it.
   Canvas* canvas = Canvas::Create({.name = "UICanvas", .parent = &go->transform(), .sortingOrder = kLoadingCanvasOrder});
   root->_uIManager = canvas->gameObject()->AddComponent<UIManager>();
+  root->_uIManager->_tutoWindow = MenuBuilder::BuildMainMenu(canvas->rectTransform(), &catalogues->modes);
   PanelBuilders::BuildPanels(root->_uIManager, canvas->rectTransform());
   auto* loading = canvas->gameObject()->AddComponent<UILodingScene>();
   CanvasGroup* group = nullptr;

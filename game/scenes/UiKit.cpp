@@ -1,6 +1,5 @@
 #include "game/scenes/UiKit.h"
 
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/ui/ButtonTextUI.h"
@@ -72,18 +71,19 @@ RectTransform* Group(const std::string& name, RectTransform* parent, const Place
   return Rect(name, parent, place);
 }
 
+hush::Button* ButtonBase(const std::string& name, RectTransform* parent, const Place& place, Color color) {
+  RectTransform* rect = Rect(name, parent, place);
+  return EngineButton(rect, Face(rect, color));
+}
+
 namespace {
-// A button widget of type T with its face and, when given, a caption; returns the caption too.
+// A button widget of type T with, when given, a caption; returns the caption too.
 template <class T>
 T* MakeButton(const std::string& name, RectTransform* parent, const Place& place, Color color,
               const std::string& caption, float fontSize, Text** label) {
-  RectTransform* rect = Rect(name, parent, place);
-  UiImage* face = Face(rect, color);
-  auto* widget = rect->gameObject()->AddComponent<T>();
-  widget->_rect = rect;
-  widget->_button = EngineButton(rect, face);
+  T* widget = ButtonAs<T>(name, parent, place, color);
   *label = caption.empty() ? nullptr
-                           : Label("Caption", rect, caption, std::max(fontSize, kMinFontSize), CaptionColor(color),
+                           : Label("Caption", widget->_rect, caption, std::max(fontSize, kMinFontSize), CaptionColor(color),
                                    place.size - glm::vec2(24, 12), {0, 0}, TextAnchor::MiddleCenter, true);
   return widget;
 }

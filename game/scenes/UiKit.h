@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/scenes/SceneKit.h"
 
@@ -35,6 +36,18 @@ struct Place {
 hush::UiImage* Icon(const std::string& name, hush::RectTransform* parent, const std::string& art, const Place& place);
 /// A rectangle without graphics (a group to move or scale).
 hush::RectTransform* Group(const std::string& name, hush::RectTransform* parent, const Place& place);
+/// The parts every button shares: a rectangle, a bordered face of color and an engine button
+/// that darkens the face while pressed.
+hush::Button* ButtonBase(const std::string& name, hush::RectTransform* parent, const Place& place, hush::Color color);
+/// A button widget of type T (ButtonUI or derived) on a new ButtonBase.
+template <class T>
+T* ButtonAs(const std::string& name, hush::RectTransform* parent, const Place& place, hush::Color color) {
+  hush::Button* button = ButtonBase(name, parent, place, color);
+  T* widget = button->gameObject()->template AddComponent<T>();
+  widget->_rect = button->gameObject()->template GetComponent<hush::RectTransform>();
+  widget->_button = button;
+  return widget;
+}
 /// A button: a solid face of color that darkens while pressed, and an optional caption.
 ButtonUI* Button(const std::string& name, hush::RectTransform* parent, const Place& place, hush::Color color,
                  const std::string& caption = "", float fontSize = 44.0f);

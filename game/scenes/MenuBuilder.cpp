@@ -1,0 +1,186 @@
+#include "game/scenes/MenuBuilder.h"
+
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiImage.h"
+#include "game/core/DataManager.h"
+#include "game/gameplay/ModesData.h"
+#include "game/scenes/SceneKit.h"
+#include "game/scenes/UiKit.h"
+#include "game/ui/ButtonCurrencyUI.h"
+#include "game/ui/ButtonSelectModeUI.h"
+#include "game/ui/CurrencyUI.h"
+#include "game/ui/DisplayUI.h"
+#include "game/ui/ProgressBarTextUI.h"
+#include "game/ui/UIMain.h"
+
+using namespace hush;
+using namespace SceneKit;
+using UiKit::Place;
+
+namespace MenuBuilder {
+namespace {
+
+// Everything the player reads sits inside the 1920 x 1080 reference, centred, so no screen
+// shape (16:9, 18:9, 4:3) pushes a button or a number under a notch or off the edge.
+constexpr glm::vec2 kSafeArea{1920, 1080};
+constexpr glm::vec2 kCard{330, 440};
+constexpr float kCardGap = 12;
+constexpr float kRowGap = 16;
+constexpr int kColumns = 4;
+constexpr int kMaxCards = 8;
+constexpr float kCardsTop = 385;
+
+ButtonCurrencyUI* CurrencyButton(const std::string& name, RectTransform* parent, glm::vec2 position,
+                                 DataManager::Datatype type, const std::string& icon, Color plus) {
+  // The counter's face is the button; a tap anywhere on it opens the currency shop.
+  RectTransform* rect = UiKit::Group(name, parent, {.size = {340, 104}, .position = position, .anchor = {1, 0.5f}, .pivot = {1, 0.5f}});
+  UiImage* back = rect->gameObject()->AddComponent<UiImage>();
+  back->color = Palette::Ink.WithAlpha(0.85f);
+  auto* widget = rect->gameObject()->AddComponent<ButtonCurrencyUI>();
+  widget->_rect = rect;
+  auto* button = rect->gameObject()->AddComponent<hush::Button>();
+  button->colors.pressedColor = {0.7f, 0.7f, 0.75f, 1.0f};
+  widget->_button = button;
+  widget->dataType = type;
+  UiKit::Icon("Icon", rect, icon, {.size = {88, 88}, .position = {10, 0}, .anchor = {0, 0.5f}, .pivot = {0, 0.5f}});
+  Text* amount = Label("Amount", rect, "0", 48, Palette::Cream, {170, 90}, {4, 0}, TextAnchor::MiddleCenter, true);
+  auto* counter = amount->gameObject()->AddComponent<CurrencyUI>();
+  counter->_text = amount;
+  counter->_rect = amount->rectTransform();
+  widget->currency = counter;
+  UiImage* plusBadge = Image("Plus", rect, plus, {64, 64}, {-14, 0}, {1, 0.5f});
+  plusBadge->rectTransform()->SetPivot({1, 0.5f});
+  plusBadge->raycastTarget = false;
+  Label("Text", plusBadge->rectTransform(), "+", 52, Palette::Cream, {64, 64}, {0, 2}, TextAnchor::MiddleCenter, true);
+  return widget;
+}
+
+// A round-cornerless square button with an icon and a short caption under it.
+ButtonUI* SideButton(const std::string& name, RectTransform* parent, glm::vec2 position, Color color,
+                     const std::string& icon, const std::string& caption) {
+  ButtonUI* button = UiKit::Button(name, parent, {.size = {180, 190}, .position = position}, color);
+  UiKit::Icon("Icon", button->Rect(), icon, {.size = {112, 112}, .position = {0, 22}});
+  Text* label = Label("Caption", button->Rect(), caption, 34, Palette::Cream, {170, 50}, {0, -64}, TextAnchor::MiddleCenter, true);
+  label->outlineWidth = 2.5f;
+  return button;
+}
+
+ButtonSelectModeUI* ModeCard(RectTransform* parent, int index, const ModeGame& mode) {
+  int col = index % kColumns, row = index / kColumns;
+  float width = kColumns * kCard.x + (kColumns - 1) * kCardGap;
+  glm::vec2 position{-width / 2 + kCard.x / 2 + col * (kCard.x + kCardGap), kCardsTop - kCard.y / 2 - row * (kCard.y + kRowGap)};
+  std::string name = "Mode" + std::to_string(index);
+  // The card is a plain engine button over its whole face.
+  auto* button = UiKit::ButtonAs<ButtonSelectModeUI>(name, parent, {.size = kCard, .position = position}, Palette::Paper);
+  RectTransform* card = button->Rect();
+
+  UiImage* picture = Image("Picture", card, Palette::Ink, {306, 170}, {0, 125});
+  picture->sprite = Sprite::Load("art/" + mode.ModeIMG + ".png");
+  picture->raycastTarget = false;
+  button->title = UiKit::Display("Title", card, {.size = {320, 44}, .position = {0, 14}}, mode.ModeText, 30, Palette::Ink, true);
+  button->title->_displayText->wrap = false;
+  Text* about = Label("About", card, mode.description, 28, Palette::InkSoft, {314, 96}, {0, -60});
+  about->wrap = true;
+
+  // Wins and losses on the picture's lower corners.
+  auto count = [&](const char* countName, const char* caption, Color color, float x) {
+    UiImage* pill = Image(countName, picture->rectTransform(), Palette::Ink.WithAlpha(0.8f), {146, 44}, {x, -58});
+    pill->raycastTarget = false;
+    Label("Caption", pill->rectTransform(), caption, 28, color, {86, 40}, {-24, 0}, TextAnchor::MiddleCenter, true)->wrap = false;
+    DisplayUI* number = UiKit::Display("Count", pill->rectTransform(), {.size = {52, 40}, .position = {44, 0}}, "0", 28,
+                                       Palette::Cream, true);
+    number->_displayText->wrap = false;
+    return number;
+  };
+  button->displayWinCount = count("Wins", "WON", Palette::Yellow, -76);
+  button->displayLoseCount = count("Losses", "LOST", Palette::Lilac, 76);
+
+  // Unlocked: the play badge.
+  UiImage* play = Image("Play", card, Palette::Green, {280, 80}, {0, -165});
+  play->raycastTarget = false;
+  UiKit::Icon("Icon", play->rectTransform(), "icon_play", {.size = {56, 56}, .position = {-88, 0}});
+  Label("Caption", play->rectTransform(), "PLAY", 40, Palette::Cream, {160, 70}, {24, 0}, TextAnchor::MiddleCenter, true)
+      ->outlineWidth = 2.5f;
+  button->dimObj = play->gameObject();
+
+  // Locked: a veil over the picture with the lock, and under the text either the price (when
+  // the player can pay it) or what is missing.
+  RectTransform* lock = UiKit::Group("Lock", card, {.size = kCard});
+  UiImage* veil = Image("Veil", lock, Palette::Ink.WithAlpha(0.6f), {306, 170}, {0, 125});
+  veil->raycastTarget = false;
+  UiKit::Icon("LockIcon", veil->rectTransform(), "icon_lock", {.size = {96, 96}, .position = {0, 12}});
+  RectTransform* message = UiKit::Group("UnlockMessage", lock, {.size = {320, 106}, .position = {0, -165}});
+  button->unlockMsgDiamond = UiKit::Display("Text", message, {.size = {316, 66}, .position = {0, 18}}, "", 28, Palette::Purple, true);
+  button->unlockMsgDiamond->_displayText->wrap = true;
+  button->unlockProgressBarDimaond =
+      UiKit::ProgressBarText("Progress", message, {.size = {280, 34}, .position = {0, -36}}, Palette::Purple);
+  UiImage* price = Image("Price", lock, Palette::Purple, {280, 80}, {0, -165});
+  price->raycastTarget = false;
+  UiKit::Icon("Icon", price->rectTransform(), "icon_diamond", {.size = {60, 60}, .position = {-88, 0}});
+  // The badge is what shows or hides, so the price display sits on it.
+  auto* spend = price->gameObject()->AddComponent<DisplayUI>();
+  spend->_rect = price->rectTransform();
+  spend->_displayText = Label("Amount", price->rectTransform(), "", 44, Palette::Cream, {160, 70}, {24, 0},
+                              TextAnchor::MiddleCenter, true);
+  price->gameObject()->SetActive(false);
+  button->spendDiamond = spend;
+  button->lockMode = lock->gameObject();
+  return button;
+}
+
+}  // namespace
+
+UIMain* BuildMainMenu(RectTransform* canvas, const ModesData* modes) {
+  RectTransform* safe = UiKit::Group("UIMain", canvas, {.size = kSafeArea});
+  auto* menu = safe->gameObject()->AddComponent<UIMain>();
+  menu->_canvasGroup = safe->gameObject()->AddComponent<CanvasGroup>();
+
+  // Settings, top left: its holder slides in from beyond the corner.
+  RectTransform* settingHolder =
+      UiKit::Group("Setting", safe, {.size = {170, 170}, .anchor = {0, 1}, .pivot = {0, 1}});
+  ButtonUI* setting = UiKit::Button("Button", settingHolder, {.size = {140, 140}, .position = {22, -18}, .anchor = {0, 1}, .pivot = {0, 1}},
+                                    Palette::Purple);
+  UiKit::Icon("Icon", setting->Rect(), "icon_settings", {.size = {100, 100}});
+  // The widget moves by its holder, so the holder is its rectangle.
+  setting->_rect = settingHolder;
+  menu->_buttonSetting = setting;
+
+  // Currency, top right.
+  RectTransform* currency = UiKit::Group("Currency", safe, {.size = {760, 130}, .anchor = {1, 1}, .pivot = {1, 1}});
+  CurrencyButton("Coins", currency, {-400, 0}, DataManager::Datatype::Coin, "icon_coin", Palette::Gold);
+  CurrencyButton("Diamonds", currency, {-24, 0}, DataManager::Datatype::Crystal, "icon_diamond", Palette::Purple);
+  menu->_currencyRect = currency;
+
+  // The two side groups.
+  menu->_leftButtons = UiKit::Group("Left", safe, {.size = {180, 240}, .anchor = {0, 0.5f}, .pivot = {0, 0.5f}});
+  menu->_buttonLucky = SideButton("Lucky", menu->_leftButtons, {0, 0}, Palette::Teal, "icon_wheel", "SPIN");
+  menu->_rightButtons = UiKit::Group("Right", safe, {.size = {180, 240}, .anchor = {1, 0.5f}, .pivot = {1, 0.5f}});
+  menu->_buttonSkin = SideButton("Skins", menu->_rightButtons, {0, 0}, Palette::Red, "icon_shop", "SKINS");
+
+  // The title and the mode cards scale in together.
+  RectTransform* centre = UiKit::Group("Continue", safe, {.size = kSafeArea});
+  Text* title = Label("Title", centre, "HUSHROOMS", 84, Palette::Cream, {720, 120}, {-410, 470}, TextAnchor::MiddleCenter, true);
+  title->outlineWidth = 6.0f;
+  menu->_continueRect = centre;
+  if (modes) {
+    for (size_t i = 0; i < modes->ListInfoMap.size() && i < kMaxCards; ++i) {
+      menu->buttonSelectModeUIs.push_back(ModeCard(centre, static_cast<int>(i), modes->ListInfoMap[i]));
+    }
+  }
+  return menu;
+}
+
+void BuildMenuBackdrop() {
+  RectTransform* fill = Background(Color::FromHex(0x3b3350));
+  // Soft floor tiles, as the rooms the modes are played in.
+  for (int i = 0; i < 9; ++i) {
+    UiImage* stripe = Image("Stripe", fill, Palette::InkSoft.WithAlpha(0.35f), {2600, 70}, {0, -560 + i * 150.0f});
+    stripe->raycastTarget = false;
+    stripe->transform().SetLocalEulerAngles({0, 0, -12});
+  }
+}
+
+}  // namespace MenuBuilder
