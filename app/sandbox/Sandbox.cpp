@@ -32,7 +32,9 @@ void Sandbox::Build(const std::string& only) {
   GameObject* cam = GameObject::Create("Main Camera");
   cam->tag = "MainCamera";
   cam->transform().localPosition = {0.0f, 0.0f, -10.0f};
-  cam->AddComponent<Camera>()->backgroundColor = Color::FromHex(0x2b2235);
+  // The rooms' floor colour: the game's bodies are drawn to be seen on it, and their ink outline
+  // would vanish into an ink background.
+  cam->AddComponent<Camera>()->backgroundColor = Color::FromHex(0xe9d3b0);
   cam->AddComponent<CameraBrain>();
   GameObject* vcam = GameObject::Create("Main Virtual Camera");
   vcam->AddComponent<VirtualCamera>()->priority = 10;

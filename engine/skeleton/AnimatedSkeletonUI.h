@@ -16,8 +16,9 @@ namespace hush {
 /// by default, so a paused game still shows a living preview.
 class AnimatedSkeletonUI : public Graphic {
  public:
-  /// Skeleton units that span the rectangle's height.
-  float unitsTall = 1.1f;
+  /// Skeleton units that span the rectangle's height: a character with its tallest hat is
+  /// about 1.36 units from its feet, so the default frames every look whole.
+  float unitsTall = 1.45f;
   /// Advance on real time (default) or game time.
   bool unscaledTime = true;
 
