@@ -19,6 +19,7 @@
 #include "engine/platform/App.h"
 #include "app/sandbox/SandboxSample.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/PanelOpener.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ struct Options {
   bool sandbox = false;
   std::string sandboxSample;
   bool offline = false;
+  std::string openPanel;
   hush::AdNetworkOptions ads;
 };
 
@@ -45,6 +47,8 @@ void PrintHelp() {
       "  --screenshot PATH    write the last frame as a PNG (drawn by the software renderer)\n"
       "  --input-script FILE  replay timed pointer and key events (format: engine/platform/InputScript.h)\n"
       "  --autoplay N         (not available yet)\n"
+      "  --open PANEL         open a popup panel over the main menu: a panel name such as\n"
+      "                       PanelSetting or PanelLose, or task:N for mission task panel N\n"
       "  --offline            act as a device without a network connection (headless runs\n"
       "                       are otherwise online)\n"
       "  --ads MODE           ad fill of the local ad network: always, never or flaky\n"
@@ -128,6 +132,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--autoplay") {
       needValue(argv[i]);
       std::fprintf(stderr, "hushrooms: %.*s is not available yet\n", static_cast<int>(arg.size()), arg.data());
+    } else if (arg == "--open") {
+      options.openPanel = needValue("--open");
     } else if (arg == "--offline") {
       options.offline = true;
     } else {
@@ -163,6 +169,7 @@ int main(int argc, char** argv) {
     hush::SceneManager::Register(0, "Sandbox", [only] { hush::Sandbox::Build(only); });
   } else {
     GameScenes::RegisterAll();
+    if (!options.openPanel.empty()) PanelOpener::OpenWhenMenuShows(options.openPanel);
   }
   hush::SceneManager::LoadScene(0);
   int rc = hush::App::Run(engine, options.app);

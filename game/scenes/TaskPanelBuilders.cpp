@@ -47,7 +47,7 @@ PanelTaskUI* TaskPanel(RectTransform* parent, int id, const std::string& name, c
   auto* panel = UiKit::Panel<PanelTaskUI>(name, parent, {.cardSize = kTaskCard, .title = title, .duration = 0.3f});
   panel->missionId = id;
   RectTransform* card = panel->Rect();
-  Text* hintText = Label("Hint", card, hint, 40, Palette::InkSoft, {1200, 70}, {0, 290});
+  Text* hintText = Label("Hint", card, hint, 40, Palette::InkSoft, {1200, 70}, {0, 235});
   panel->_tuto = hintText->gameObject();
   // The banner waits below the card and drops into its middle when the task is done.
   UiImage* banner = Image("TaskComplete", card, Palette::Green, {900, 200}, {0, -800});
@@ -89,8 +89,9 @@ void BuildPower(RectTransform* parent) {
   panel->countTask = 3;
   RectTransform* card = panel->Rect();
   Solid("Box", card, Palette::InkSoft, {900, 420}, {-150, -90});
-  UiImage* bulb = Solid("Bulb", card, Palette::Paper, {170, 170}, {480, -40});
-  UiImage* glow = Solid("Glow", bulb->rectTransform(), Palette::Yellow, {150, 150}, {0, 0});
+  Solid("BulbBase", card, Palette::Ink, {110, 90}, {480, -170});
+  UiImage* bulb = Solid("Bulb", card, Palette::Lilac, {190, 190}, {480, -30});
+  UiImage* glow = Solid("Glow", bulb->rectTransform(), Palette::Yellow, {170, 170}, {0, 0});
   glow->transform().localScale = glm::vec3(0.0f);
   ScaleOnFinish(glow->gameObject(), glm::vec3(1.0f));
   for (int i = 0; i < 3; ++i) {
@@ -163,8 +164,9 @@ void BuildLever(RectTransform* parent) {
   Solid("Stop", card, Palette::Red, {160, 24}, {-250, -330});
   UiImage* gate = Solid("Gate", card, Palette::Gold, {300, 360}, {300, -70});
   MoveOnFinish(gate->gameObject(), {300, 200, 0});
-  UiImage* cart = Image("Handle", card, Palette::Purple, {200, 120}, {-250, 170});
-  Solid("Grip", cart->rectTransform(), Palette::Cream, {140, 36}, {0, 0});
+  UiImage* cart = Image("Handle", card, Palette::Purple, {220, 120}, {-250, 170});
+  Label("Grip", cart->rectTransform(), "PULL", 44, Palette::Cream, {200, 100}, {0, 0}, TextAnchor::MiddleCenter, true)
+      ->outlineWidth = 2.5f;
   auto* device = cart->gameObject()->AddComponent<CartMover>();
   device->_start = &top->transform();
   device->_end = &bottom->transform();

@@ -1,5 +1,6 @@
 #include "game/ui/PanelTaskUI.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
@@ -44,6 +45,7 @@ void PanelTaskUI::TaskComplete() {
   if (--_countTask > 0) return;
   ForEachDevice(gameObject(), [](TaskReset* d) { d->Complete(); });
   tackComplete = true;
+  Log::Info("Task complete " + gameObject()->name);
   OnTaskEnd.Invoke();
   if (_onComplete) _onComplete();
   AudioManager::Play("CompleteTask");
