@@ -22,7 +22,9 @@ void GameController::AddTime() {}
 
 void GameController::RevivePlayer() {}
 
-void GameController::SpawnDummy(Enemy*) {}
+void GameController::SpawnDummy(Enemy* parent) {
+  if (ifDammyBoss && levelControler) levelControler->AddDamyBoss(dammyBossEnemy, parent);
+}
 
 void GameController::StopAllPlayerAndMonster() {
   if (levelControler) levelControler->StopAll();
