@@ -1,7 +1,33 @@
 #include "game/actors/BossCaptainWoggle.h"
 
-// Bodies to follow with the bosses.
+#include <string>
 
-void BossCaptainWoggle::Start() {}
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "game/actors/CharacterAnimationController.h"
 
-void BossCaptainWoggle::Update() {}
+namespace {
+
+// The four idle variants are "idle1" to "idle4".
+constexpr int kIdleVariants = 4;
+// Up to this much is added to every idle spell at random, so captains side by side do not
+// change pose in step.
+constexpr float kIdleJitterSeconds = 0.3f;
+
+}  // namespace
+
+void BossCaptainWoggle::Start() {
+  _index = hush::Random::Range(0, kIdleVariants);
+  ShowIdle();
+}
+
+void BossCaptainWoggle::Update() {
+  if (hush::Time::time <= _timer) return;
+  _index = (_index + 1) % kIdleVariants;
+  ShowIdle();
+}
+
+void BossCaptainWoggle::ShowIdle() {
+  if (auto* body = captainAnimation.Get()) body->SetAnimation("idle" + std::to_string(_index + 1));
+  _timer = hush::Time::time + timeIdle + hush::Random::Value() * kIdleJitterSeconds;
+}

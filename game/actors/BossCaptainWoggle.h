@@ -29,6 +29,11 @@ class BossCaptainWoggle : public hush::Component {
   /// Engine time of the next change.
   float _timer = 0.0f;
 
+  /// Starts on a random idle variant.
   void Start() override;
+  /// Moves on to the next idle variant when its time has come.
   void Update() override;
+
+ private:
+  void ShowIdle();
 };

@@ -39,8 +39,14 @@ class DoctorBoss : public hush::Component {
   /// Index of the current patrol point.
   int _index = 0;
   /// Seconds left before it gives up on the current point.
-  float _timer = 5.5f;
+  float _timer = kGiveUpSeconds;
 
+  /// Opens the bubble, sets up the agent and heads for the first point.
   void Start() override;
+  /// Next point on arrival or when the current one takes too long.
   void Update() override;
+
+  /// A point the doctor cannot reach (a shut door, a blocked corridor) is given up after this
+  /// long, so the patrol never stalls.
+  static constexpr float kGiveUpSeconds = 5.5f;
 };

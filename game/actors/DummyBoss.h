@@ -37,7 +37,7 @@ class DummyBoss : public hush::Component {
   /// Faces right.
   bool _right = true;
   /// Seconds to the next re-target.
-  float _timer = 5.5f;
+  float _timer = kDecideSeconds;
 
   /// One-time set-up with its marker and the monster it follows.
   void StartFloow(hush::GameObject* target, Enemy* parent);
@@ -52,4 +52,7 @@ class DummyBoss : public hush::Component {
 
   /// Within this distance of its parent the dummy chases characters; further away it returns.
   static constexpr float kLeashDistance = 3.0f;
+  /// A dummy re-decides where to go this often: a slow, dim chaser that a moving character
+  /// outruns, dangerous mostly to someone standing still.
+  static constexpr float kDecideSeconds = 5.5f;
 };

@@ -1,13 +1,78 @@
 #include "game/actors/Enemy.h"
 
-// Bodies to follow with the monsters.
+#include <glm/geometric.hpp>
 
-void Enemy::StartMove(hush::GameObject*) {}
+#include "engine/core/Time.h"
+#include "engine/nav/DestinationSetter.h"
+#include "engine/nav/PathAgent.h"
+#include "game/actors/Character.h"
+#include "game/actors/MonsterMotion.h"
+#include "game/actors/Player0.h"
+#include "game/gameplay/GameController.h"
+#include "game/gameplay/LevelControler.h"
+#include "game/gameplay/MissionInLevel.h"
 
-void Enemy::SpawnDummy() {}
+void Enemy::StartMove(hush::GameObject* target) {
+  if (auto* agent = aiPath.Get()) MonsterMotion::SetUpAgent(*agent, currentSpeed);
+  if (auto* setter = aiDestination.Get()) setter->target = target;
+  if (target && LevelControler::instance) target->transform().SetPosition(LevelControler::instance->RandomPoint());
+  StartRoutine(CoroutineSpawnDummy());
+}
 
-hush::Routine Enemy::CoroutineSpawnDummy() { co_return; }
+void Enemy::SpawnDummy() {
+  // A dummy that explodes after the level ended asks a monster that no longer hunts.
+  if (stopped_) return;
+  StartRoutine(CoroutineSpawnDummy());
+}
 
-void Enemy::Stop() {}
+hush::Routine Enemy::CoroutineSpawnDummy() {
+  if (timeDropDummy < 0) co_return;
+  // Zero means at once, not on the next frame.
+  if (timeDropDummy > 0) co_await hush::Seconds{static_cast<float>(timeDropDummy)};
+  if (GameController* controller = GameController::gameController) controller->SpawnDummy(this);
+}
 
-void Enemy::Update() {}
+void Enemy::Stop() {
+  stopped_ = true;
+  StopAllRoutines();
+  CancelInvoke();
+  // An attack cut short kills nobody; nothing is left half-way.
+  characterCaught.Reset();
+  isAttack = false;
+  SetEnabled(false);
+  if (auto* agent = aiPath.Get()) {
+    agent->isStopped = true;
+    agent->SetEnabled(false);
+  }
+  SetMove(0.0f, 0.0f);
+}
+
+void Enemy::Update() {
+  if (isAttack) return;
+  if (_timer < 0.0f) {
+    _timer = _timerToFetch();
+    hush::GameObject* marker = aiDestination ? aiDestination->target.Get() : nullptr;
+    float distance = 0.0f;
+    Character* nearest = nullptr;
+    if (LevelControler* level = LevelControler::instance) {
+      nearest = level->GetCharcterCloseTo(transform().position(), distance);
+      // A player busy at a mission task is left to it; the monster does not go for the next
+      // nearest character instead, it roams.
+      auto* player = dynamic_cast<Player0*>(nearest);
+      if (player && player->lstMission) nearest = nullptr;
+      if (nearest) {
+        if (distance <= attackDistance) {
+          StartAttack(nearest);
+          return;
+        }
+        if (marker) marker->transform().SetPosition(nearest->transform().position());
+        if (auto* agent = aiPath.Get()) agent->SearchPath();
+      } else if (marker) {
+        marker->transform().SetPosition(level->RandomPoint());
+      }
+    }
+  }
+  _timer -= hush::Time::deltaTime;
+  glm::vec3 velocity = aiPath ? aiPath->velocity() : glm::vec3(0.0f);
+  SetMove(glm::length(velocity), velocity.x);
+}

@@ -26,7 +26,9 @@ class Enemy : public EnemyBase {
   /// Makes the agent follow the destination marker.
   hush::Ref<hush::DestinationSetter> aiDestination;
   /// Seconds until the next re-target.
-  float _timer = 5.5f;
+  float _timer = kFirstHuntSeconds;
+  /// A character this close at a re-target is attacked, world units.
+  float attackDistance = kAttackDistance;
 
   /// The re-target period in seconds.
   virtual float _timerToFetch() const { return 0.2f; }
@@ -42,6 +44,12 @@ class Enemy : public EnemyBase {
   /// Re-targeting, attacking and the movement animation.
   void Update() override;
 
-  /// Distance within which the monster attacks.
+  /// Default attackDistance: bodies about one unit tall touch at one unit apart.
   static constexpr float kAttackDistance = 1.0f;
+  /// A new monster walks to its first random point this long before it starts hunting, so a
+  /// level never opens with a monster already on someone.
+  static constexpr float kFirstHuntSeconds = 5.5f;
+
+ private:
+  bool stopped_ = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -61,6 +62,10 @@ class EnemyBase : public hush::Component {
   float percentAnimSpeed = 0.0f;
   /// The body faces right (positive horizontal scale).
   bool _right = true;
+  /// Sound key of the attack; one key serves every monster unless its template names its own.
+  std::string attackSound = "BossCreepmireAttack";
+  /// A caught character still this close at the kill check dies, world units.
+  float killDistance = kKillDistance;
 
   /// Movement animation by speed and facing by the sign of xSpeed.
   void SetMove(float speed, float xSpeed);
@@ -69,8 +74,11 @@ class EnemyBase : public hush::Component {
   /// Does nothing.
   void StartAnimEvent() {}
 
-  /// Distance within which a caught character dies at the attack's kill check.
+  /// Default killDistance: a victim that got two body widths away at the kill check escaped.
   static constexpr float kKillDistance = 2.0f;
+  /// The kill check comes at this fraction of the attack animation: the window in which a
+  /// victim can still duck into a hiding place or break away.
+  static constexpr float kKillCheckFraction = 0.1f;
 
  protected:
   /// The attack's timed kill check and its end.

@@ -13,6 +13,8 @@ class EnemyControl : public EnemyBase {
   hush::Ref<hush::Rigidbody2D> rb2D;
   hush::Ref<hush::TweenAnimation> warningAttack;
   hush::Ref<hush::GameObject> ik_Attack;
+  /// The body's own light; the engine draws no 2D lights, so this only names the object.
+  hush::Ref<hush::GameObject> lightBodyNormal;
   hush::Ref<hush::Component> joystick;
 
   EnemyControl() { _right = true; }
