@@ -14,6 +14,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/UiImage.h"
 #include "game/props/ActiveButton.h"
 #include "game/props/CartMover.h"
@@ -47,8 +48,11 @@ PanelTaskUI* TaskPanel(RectTransform* parent, int id, const std::string& name, c
   auto* panel = UiKit::Panel<PanelTaskUI>(name, parent, {.cardSize = kTaskCard, .title = title, .duration = 0.3f});
   panel->missionId = id;
   RectTransform* card = panel->Rect();
-  Text* hintText = Label("Hint", card, hint, 40, Palette::InkSoft, {1200, 70}, {0, 235});
+  Text* hintText = Label("Hint", card, hint, 40, Palette::InkSoft, {1200, 70}, {0, 255});
   panel->_tuto = hintText->gameObject();
+  // The banner waits below the card and drops into its middle when the task is done; the card
+  // clips it, so on tall screens it does not show below the card while it waits.
+  card->gameObject()->AddComponent<RectMask>();
   // The banner waits below the card and drops into its middle when the task is done.
   UiImage* banner = Image("TaskComplete", card, Palette::Green, {900, 200}, {0, -800});
   banner->raycastTarget = false;
@@ -179,18 +183,18 @@ void BuildShelf(RectTransform* parent) {
   PanelTaskUI* panel = TaskPanel(parent, 4, "PanelTaskShelf", "STOCK THE SHELF", "Drag each jar onto its mark");
   panel->countTask = 2;
   RectTransform* card = panel->Rect();
-  Solid("Shelf", card, Palette::InkSoft, {1100, 30}, {0, 60});
+  Solid("Shelf", card, Palette::InkSoft, {1100, 30}, {0, 20});
   struct Jar {
     const char* name;
     Color color;
     glm::vec2 start, mark;
   };
-  const Jar jars[] = {{"RedJar", Palette::Red, {-380, -220}, {-260, 160}},
-                      {"TealJar", Palette::Teal, {380, -220}, {260, 160}}};
+  const Jar jars[] = {{"RedJar", Palette::Red, {-380, -220}, {-260, 120}},
+                      {"TealJar", Palette::Teal, {380, -220}, {260, 120}}};
   for (const Jar& jar : jars) {
     UiImage* mark = Solid(std::string(jar.name) + "Mark", card, jar.color.WithAlpha(0.35f), {170, 170}, jar.mark);
     UiImage* part = Image(jar.name, card, jar.color, {150, 150}, jar.start);
-    Solid("Lid", part->rectTransform(), Palette::Paper, {150, 30}, {0, 60});
+    Solid("Lid", part->rectTransform(), Palette::Ink, {160, 30}, {0, 62});
     auto* mover = part->gameObject()->AddComponent<Mover>();
     mover->_tragte = &mark->transform();
     mover->_minDistance = kSnapDistance;

@@ -196,9 +196,10 @@ void LayOutPanel(PanelUI* panel, RectTransform* root, const PanelSpec& spec) {
   panel->_duration = spec.duration;
   panel->_move = spec.move;
   panel->_scale = spec.scale;
-  // Closed cards wait wholly below the screen (the tallest screen shows 1080 / 2 below the
-  // centre at 4:3 too, as the canvas fits its height).
-  panel->_closePanel = {0.0f, -(540.0f + spec.cardSize.y / 2 + 60.0f)};
+  // Closed cards wait wholly below the screen. The canvas grows taller than 1080 on screens
+  // narrower than 16:9 (1440 at 4:3, 1920 when square), so the card's top waits 1080 below the
+  // centre, out of sight on any screen up to square.
+  panel->_closePanel = {0.0f, -(1080.0f + spec.cardSize.y / 2)};
   panel->_openPanel = {0.0f, 0.0f};
   panel->_scaleOpenEaseType = hush::Ease::OutBack;
   panel->_scaleCloseEaseType = hush::Ease::InBack;
