@@ -63,13 +63,19 @@ TEST_F(UIManagerTest, InitRegistersEveryPanelAndTheTaskPanelsAndOpensTheMenu) {
   EXPECT_EQ(UIManager::OpenWindowNames(), std::vector<std::string>{"UIMain"});
 }
 
-TEST_F(UIManagerTest, CloseAllPanelSparesABusyPanel) {
+TEST_F(UIManagerTest, LevelStartClosesTheMenuAndEveryPanelButABusyOne) {
   wheel->Open();
   ui->_popupSettingUI->Open(true);
+  ui->OpenMissionTask(5, false, nullptr);
   wheel->_onUpdate = true;
-  ui->CloseAllPanel();
-  EXPECT_TRUE(wheel->isOpen());
+  ui->GameStarted();
+  EXPECT_TRUE(wheel->isOpen()) << "a spinning wheel stays";
   EXPECT_FALSE(ui->_popupSettingUI->isOpen());
+  EXPECT_FALSE(tasks.back()->isOpen());
+  EXPECT_EQ(menu->VisibilityStatus(), WindowStatus::Closing);
+  wheel->_onUpdate = false;
+  ui->CloseAllPanel();
+  EXPECT_FALSE(wheel->isOpen());
 }
 
 TEST_F(UIManagerTest, EndOfLevelWindowsCloseEveryPanelButTheShopOpensOverThem) {
