@@ -245,6 +245,21 @@ def balloon():
             + shine("M50,80 Q60,50 88,40", 10, 0.65))
 
 
+# --- waypoint arrow ------------------------------------------------------------------------------
+def waypoint_arrow():
+    """The screen-edge arrow to a goal (96 px, pointing along +x), gold with the bold outline."""
+    return (f'<path d="M14,34 L52,34 L52,14 L88,48 L52,82 L52,62 L14,62 Z" fill="{P("gold")}" {stroke(8)}/>'
+            + shine("M22,42 L48,42", 5, 0.7))
+
+
+# --- speech bubble -------------------------------------------------------------------------------
+def speech_bubble():
+    """The doctor's bubble (200 x 180 px), the tail at the bottom pointing down at the speaker."""
+    return (f'<path d="M40,10 L160,10 Q190,10 190,40 L190,110 Q190,140 160,140 L116,140 L100,172 L84,140 '
+            f'L40,140 Q10,140 10,110 L10,40 Q10,10 40,10 Z" fill="{P("cream")}" {stroke(8)}/>'
+            + shine("M34,30 L70,30", 6, 0.8))
+
+
 def main():
     bird = icons.build_bodies()["bird"]
     write("prop_door", 512, 128, door_panel())
@@ -259,6 +274,8 @@ def main():
     write("goal_gather", START, START, gathering())
     write("goal_gauge", GAUGE_W, GAUGE_H, gauge())
     write("goal_mission", MISSION, MISSION, mission_pad())
+    write("goal_arrow", 96, 96, waypoint_arrow())
+    write("goal_bubble", 200, 180, speech_bubble())
     write("deco_lamp", 128, 320, hanging_lamp())
     write("deco_fan", 384, 384, ceiling_fan())
     write("deco_balloon", 192, 384, balloon())

@@ -1,5 +1,17 @@
 #include "game/gameplay/KeyLevel.h"
 
-// Body to follow with the level goals.
+#include <string>
 
-void KeyLevel::UpdateKey() {}
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/WaypointIndicator.h"
+#include "game/actors/CharacterAnimationController.h"
+
+void KeyLevel::UpdateKey() {
+  if (animationControl) animationControl->UpdateSkin("Bird/I" + std::to_string(idIcon));
+}
+
+void KeyLevel::OnDestroy() {
+  // The arrow lives on the screen layer, not under the key.
+  if (waypoint) hush::Destroy(waypoint->gameObject());
+}

@@ -27,4 +27,6 @@ class KeyLevel : public hush::Component {
 
   /// Shows the bird of idIcon ("Bird/I" followed by the id).
   void UpdateKey();
+  /// Takes the key's arrow from the screen layer with it.
+  void OnDestroy() override;
 };

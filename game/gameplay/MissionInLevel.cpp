@@ -1,14 +1,60 @@
 #include "game/gameplay/MissionInLevel.h"
 
-// Bodies to follow with the level goals. (OpenMission needs UIManager.OpenMissionTask, which the
-// UI manager does not offer yet.)
+#include "engine/physics/Collider2D.h"
+#include "engine/tween/TweenAnimation.h"
+#include "game/actors/Player0.h"
+#include "game/core/Root.h"
+#include "game/gameplay/GameController.h"
+#include "game/ui/UIManager.h"
 
-void MissionInLevel::OpenMission() {}
+using namespace hush;
 
-void MissionInLevel::OpenMissionAi() {}
+void MissionInLevel::OpenMission() {
+  waiting = true;
+  ShowMarker(false);
+  UIManager* ui = Root::initDone ? Root::UIManager() : nullptr;
+  if (!ui) return;
+  Ref<MissionInLevel> self = this;
+  ui->OpenMissionTask(missionIngameName, randomMission, [self] {
+    if (MissionInLevel* mission = self.Get()) mission->Complete();
+    if (GameController* gc = GameController::gameController; gc && gc->player) gc->player->lstMission = nullptr;
+  });
+}
 
-void MissionInLevel::CompleteMissionByAi() {}
+void MissionInLevel::OpenMissionAi() {
+  waiting = true;
+  ShowMarker(false);
+}
 
-void MissionInLevel::Complete() {}
+void MissionInLevel::CompleteMissionByAi() {
+  if (GameController* gc = GameController::gameController) gc->EndTask();
+  Complete();
+}
 
-void MissionInLevel::NotComplete() {}
+void MissionInLevel::Complete() {
+  // The point's idle animation (a bobbing marker) stops for good.
+  if (auto* anim = gameObject()->GetComponentInChildren<TweenAnimation>(true)) {
+    anim->Stop();
+    Destroy(anim);
+  }
+  completed = true;
+  if (hide) gameObject()->SetActive(false);
+  if (myBox) myBox->SetEnabled(false);
+  ShowMarker(false);
+}
+
+void MissionInLevel::NotComplete() {
+  // A worker that gives up after the task was finished (a companion caught the frame it was
+  // done) must not bring a finished mission's marker back.
+  if (completed) return;
+  ShowMarker(true);
+  waiting = false;
+}
+
+void MissionInLevel::OnDestroy() {
+  if (waypoint && !waypoint->transform().IsChildOf(&transform())) Destroy(waypoint.Get());
+}
+
+void MissionInLevel::ShowMarker(bool show) {
+  if (waypoint) waypoint->SetActive(show);
+}

@@ -38,6 +38,13 @@ class MissionInLevel : public hush::Component {
   void CompleteMissionByAi();
   /// The mission is done for good.
   void Complete();
-  /// The worker gave up: the mission is open again.
+  /// The worker gave up: the mission is open again (a completed one stays done).
   void NotComplete();
+  /// Whether the player or a companion may start it now.
+  bool isOpen() const { return !completed && !waiting; }
+  /// Takes the marker with it when it lives on the screen layer.
+  void OnDestroy() override;
+
+ private:
+  void ShowMarker(bool show);
 };

@@ -59,6 +59,11 @@ class StartLevelPoint : public hush::Component {
   /// A carried captain arrives.
   void CollectCapitanWoggle(BossCaptainWoggle* boss);
 
+  /// Takes the point's arrow from the screen layer with it.
+  void OnDestroy() override;
+
  private:
+  // Every goal is in: the effect, the camera on the point, and the win.
+  void GoalComplete();
   hush::Routine RunWin();
 };

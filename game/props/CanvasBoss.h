@@ -30,4 +30,8 @@ class CanvasBoss : public hush::Component {
   void Find(ModeId modeGameType);
   /// The bubble's show and hide sequence.
   void Open();
+
+ private:
+  void SetBubble(bool shown);
+  hush::Routine RunBubble();
 };

@@ -1,7 +1,8 @@
 #include "game/props/CanvasScreenSpace.h"
 
-// Bodies to follow with the HUD. (Open needs UIManager.allPanels, which the UI manager does not
-// offer yet.)
+#include "game/core/Root.h"
+#include "game/ui/PanelUI.h"
+#include "game/ui/UIManager.h"
 
 void CanvasScreenSpace::Awake() { instance = this; }
 
@@ -9,6 +10,16 @@ void CanvasScreenSpace::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-void CanvasScreenSpace::Close() {}
+void CanvasScreenSpace::Close() {
+  if (instance) instance->gameObject()->SetActive(false);
+}
 
-void CanvasScreenSpace::Open() {}
+void CanvasScreenSpace::Open() {
+  if (!instance || !Root::initDone) return;
+  if (UIManager* ui = Root::UIManager()) {
+    for (const hush::Ref<PanelUI>& panel : ui->allPanels()) {
+      if (panel && panel->isOpen()) return;
+    }
+  }
+  instance->gameObject()->SetActive(true);
+}

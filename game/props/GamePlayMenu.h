@@ -1,9 +1,11 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/render/Sprite.h"
 
 namespace hush {
@@ -11,6 +13,9 @@ class UiImage;
 }
 class ButtonUI;
 class DisplayUI;
+
+/// What the use button shows: what the player is about to do.
+enum class UseIcon { Hand = 0, Door = 1, Hide = 2, Task = 3 };
 
 /// The in-level HUD: the time left, the goal counter with the mode's icon, the settings button,
 /// and the context use button shown while the player stands at something usable.
@@ -36,6 +41,14 @@ class GamePlayMenu : public hush::Component {
   int _totale = 0;
   /// Goals done so far.
   int _coutComplet = 0;
+  /// The picture on the use button, and one per UseIcon.
+  hush::Ref<hush::UiImage> _useIcon;
+  std::vector<hush::Sprite> _useIcons;
+
+  /// The time display's text for a count-down value in minutes ("29:06"; 00:00 once past zero).
+  static std::string TimerText(float minutes);
+  /// White above ten, red from ten down.
+  static hush::Color TimerColor(float minutes);
 
   /// Whether every goal is done.
   bool isComplet() const { return _totale == _coutComplet; }
@@ -48,8 +61,8 @@ class GamePlayMenu : public hush::Component {
   void UpdateCoplete(int totale);
   /// One more goal done.
   void UpdateCoplete();
-  /// Shows the use button with this action (replacing any earlier one).
-  void OpenButtonAction(std::function<void()> onAction);
+  /// Shows the use button with this action (replacing any earlier one) and its picture.
+  void OpenButtonAction(std::function<void()> onAction, UseIcon icon = UseIcon::Hand);
   /// Hides the use button and forgets its action.
   void CloseButtonAction();
   /// Opens the in-level settings panel.
@@ -58,4 +71,7 @@ class GamePlayMenu : public hush::Component {
   void Power();
   /// Runs the current use action.
   void Action();
+
+ private:
+  void ShowCount(int done);
 };

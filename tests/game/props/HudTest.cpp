@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/testing/TestHarness.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "game/core/DataManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/Root.h"
+#include "game/gameplay/ModesData.h"
+#include "game/props/CanvasBoss.h"
+#include "game/props/CanvasScreenSpace.h"
+#include "game/props/GamePlayMenu.h"
+#include "game/scenes/GameplayParts.h"
+#include "game/scenes/UiKit.h"
+#include "game/ui/ButtonUI.h"
+#include "game/ui/DisplayUI.h"
+#include "game/ui/PanelUI.h"
+#include "game/ui/UIManager.h"
+
+using namespace hush;
+
+namespace {
+
+// The level's screen layer with the HUD as the gameplay scene builds it.
+class HudTest : public ::testing::Test {
+ protected:
+  HudTest() {
+    Canvas* screen = Canvas::Create({.name = "CanvasScreenSpace", .sortingOrder = 100});
+    layer = screen->gameObject()->AddComponent<CanvasScreenSpace>();
+    hud = GameplayParts::BuildHud(screen->rectTransform());
+  }
+  ~HudTest() override {
+    SceneManager::ClearRegistrations();
+    Root::ResetStatics();
+  }
+  std::string Shown(const Ref<DisplayUI>& d) const { return d->_displayText->text(); }
+  // Where a player taps to press a widget (screen pixels, y down).
+  glm::vec2 TapPoint(RectTransform* rect) const {
+    glm::vec3 p = rect->transform().position();
+    return {p.x, 1080.0f - p.y};
+  }
+
+  TestHarness h;
+  CanvasScreenSpace* layer = nullptr;
+  GamePlayMenu* hud = nullptr;
+};
+
+TEST_F(HudTest, TimerShowsMinutesAndSecondsRedFromTenDown) {
+  struct Case {
+    float minutes;
+    const char* text;
+    bool red;
+  };
+  const Case cases[] = {
+      {30.0f, "30:00", false}, {10.0f, "10:00", true},   {9.5f, "09:30", true},  {29.1f, "29:06", false},
+      {10.01f, "10:00", false}, {-0.01f, "00:00", true}, {-3.0f, "00:00", true}, {75.5f, "15:30", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.minutes);
+    hud->UpdateTimer(c.minutes);
+    EXPECT_EQ(Shown(hud->timer), c.text);
+    EXPECT_EQ(hud->timer->_displayText->color, c.red ? (Color{1, 0, 0, 1}) : (Color{1, 1, 1, 1}));
+  }
+}
+
+TEST_F(HudTest, GoalCounterCountsUpToTheTotal) {
+  hud->UpdateCoplete(6);
+  EXPECT_EQ(Shown(hud->compliteCount), "0/6");
+  for (int i = 0; i < 3; ++i) hud->UpdateCoplete();
+  EXPECT_EQ(Shown(hud->compliteCount), "3/6");
+  EXPECT_FALSE(hud->isComplet());
+  for (int i = 0; i < 3; ++i) hud->UpdateCoplete();
+  EXPECT_TRUE(hud->isComplet());
+}
+
+TEST_F(HudTest, InitShowsTheGoalsIconAndHidesTheUseButton) {
+  for (int mode = 0; mode < 3; ++mode) {
+    hud->Init(mode);
+    EXPECT_EQ(hud->image->sprite.name, hud->_iconMode[static_cast<size_t>(mode)].name);
+  }
+  EXPECT_EQ(hud->_iconMode[1].name, "icon_goal_captain");
+  EXPECT_FALSE(hud->_useButton->gameObject()->activeSelf());
+}
+
+// The use button does the latest thing offered, once per tap, and nothing once withdrawn, even
+// when the action itself withdraws the button.
+TEST_F(HudTest, UseButtonRunsTheLatestActionOnly) {
+  hud->Init(0);
+  h.Step();
+  int door = 0, cabinet = 0;
+  hud->OpenButtonAction([&] { ++door; }, UseIcon::Door);
+  EXPECT_TRUE(hud->_useButton->gameObject()->activeSelf());
+  EXPECT_EQ(hud->_useIcon->sprite.name, "icon_use_door");
+  hud->OpenButtonAction([&] {
+    ++cabinet;
+    hud->CloseButtonAction();
+  }, UseIcon::Hide);
+  h.Step();
+  glm::vec2 at = TapPoint(hud->_useButton->Rect());
+  h.Tap(at);
+  EXPECT_EQ(door, 0);
+  EXPECT_EQ(cabinet, 1);
+  EXPECT_FALSE(hud->_useButton->gameObject()->activeSelf());
+  EXPECT_FALSE(hud->useAction);
+  h.Tap(at);
+  hud->Action();
+  EXPECT_EQ(cabinet, 1);
+}
+
+// Popups hide the layer; it comes back only when the last of them has closed.
+TEST_F(HudTest, LayerHidesWhileAnyPopupIsOpen) {
+  for (int i = 0; i < 4; ++i) SceneManager::Register(i, "scene" + std::to_string(i), [] {});
+  ModesData modes;
+  modes.LoadAsset();
+  auto* go = GameObject::Create("Root");
+  auto* root = go->AddComponent<Root>();
+  root->_dataManager = go->AddComponent<DataManager>();
+  root->_gameManager = go->AddComponent<GameManager>();
+  root->_gameManager->modeData = &modes;
+  root->_uIManager = go->AddComponent<UIManager>();
+  Canvas* ui = Canvas::Create({.name = "UI", .parent = &go->transform()});
+  auto* a = UiKit::Panel<PanelUI>("A", ui->rectTransform(), {});
+  auto* b = UiKit::Panel<PanelUI>("B", ui->rectTransform(), {});
+  h.Step();
+  ASSERT_TRUE(Root::initDone);
+  ASSERT_EQ(root->_uIManager->allPanels().size(), 2u);
+  a->Open();
+  EXPECT_FALSE(layer->gameObject()->activeSelf());
+  h.StepSeconds(0.5f);
+  b->Open();
+  h.StepSeconds(0.5f);
+  a->Close();
+  EXPECT_FALSE(layer->gameObject()->activeSelf());
+  h.StepSeconds(0.5f);
+  b->Close();
+  EXPECT_TRUE(layer->gameObject()->activeSelf());
+  // Without a finished start-up the layer is left as it is.
+  Root::initDone = false;
+  CanvasScreenSpace::Close();
+  CanvasScreenSpace::Open();
+  EXPECT_FALSE(layer->gameObject()->activeSelf());
+  Root::initDone = true;
+  Destroy(layer->gameObject());
+  h.Step();
+  EXPECT_EQ(CanvasScreenSpace::instance, nullptr);
+  CanvasScreenSpace::Close();  // after the layer went: nothing to do, nothing breaks
+  CanvasScreenSpace::Open();
+}
+
+// The doctor's bubble: six seconds, five off, four more, then gone; never in the mission goal.
+TEST_F(HudTest, DoctorBubbleShowsTheGoalTwiceThenStaysHidden) {
+  struct Case {
+    ModeId mode;
+    const char* icon;
+  };
+  for (Case c : {Case{ModeId::BabyBird, "icon_goal_birds"}, Case{ModeId::CaptainWoggle, "icon_goal_captain"},
+                 Case{ModeId::Missioin, nullptr}}) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    auto* doctor = GameObject::Create("Doctor");
+    CanvasBoss* bubble = GameplayParts::BuildBossBubble(&doctor->transform());
+    h.Step();
+    bubble->Find(c.mode);
+    auto shown = [&] { return bubble->boxChatObject->activeSelf(); };
+    if (!c.icon) {
+      h.StepSeconds(7.0f);
+      EXPECT_FALSE(shown());
+      continue;
+    }
+    EXPECT_EQ(bubble->iconObjectImage->sprite.name, c.icon);
+    const std::pair<float, bool> timeline[] = {{5.9f, true}, {0.2f, false}, {4.8f, false}, {0.2f, true},
+                                               {3.8f, true}, {0.2f, false}, {10.0f, false}};
+    for (auto [seconds, expected] : timeline) {
+      h.StepSeconds(seconds);
+      EXPECT_EQ(shown(), expected);
+    }
+    Destroy(doctor);
+  }
+}
+
+}  // namespace
