@@ -17,6 +17,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/platform/App.h"
+#include "app/OptionChecks.h"
 #include "app/sandbox/SandboxSample.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/PanelOpener.h"
@@ -40,8 +41,8 @@ void PrintHelp() {
       "Usage: hushrooms [options]\n"
       "  --help               show this help\n"
       "  --headless           run without a window, display or sound card\n"
-      "  --frames N           stop after N frames (headless default: 600, or past the input\n"
-      "                       script's last event)\n"
+      "  --frames N           stop after N frames, 0 to 20736000 (headless default: 600, or past\n"
+      "                       the input script's last event)\n"
       "  --seed S             seed the random source (reproducible runs)\n"
       "  --data-dir DIR       keep the stored settings in DIR instead of the user data folder\n"
       "  --screenshot PATH    write the last frame as a PNG (drawn by the software renderer)\n"
@@ -57,19 +58,14 @@ void PrintHelp() {
       "  --sandbox [SAMPLE]   the engine samples instead of the game (one sample by name)");
 }
 
-bool ParseNumber(std::string_view text, long& out) {
-  char* end = nullptr;
-  std::string s(text);
-  out = std::strtol(s.c_str(), &end, 10);
-  return end && *end == '\0' && !s.empty();
-}
-
 bool ParseSize(std::string_view text, int& width, int& height) {
   auto x = text.find('x');
   if (x == std::string_view::npos) return false;
-  long w, h;
-  if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
-  if (w < 16 || h < 16 || w > 16384 || h > 16384) return false;
+  long long w, h;
+  if (!OptionChecks::ParseWhole(text.substr(0, x), 16, 16384, w) ||
+      !OptionChecks::ParseWhole(text.substr(x + 1), 16, 16384, h)) {
+    return false;
+  }
   width = static_cast<int>(w);
   height = static_cast<int>(h);
   return true;
@@ -94,22 +90,30 @@ int main(int argc, char** argv) {
     } else if (arg == "--headless") {
       options.app.headless = true;
     } else if (arg == "--frames") {
-      long n;
-      if (!ParseNumber(needValue("--frames"), n) || n < 0) {
-        std::fprintf(stderr, "hushrooms: --frames takes a whole number of frames\n");
+      const char* value = needValue("--frames");
+      long long n;
+      if (!OptionChecks::ParseWhole(value, 0, OptionChecks::kMaxFrames, n)) {
+        std::fprintf(stderr, "hushrooms: --frames takes a whole number of frames from 0 to %lld, got %s\n",
+                     OptionChecks::kMaxFrames, OptionChecks::Quote(value).c_str());
         return 2;
       }
-      options.app.frames = n;
+      options.app.frames = static_cast<long>(n);
     } else if (arg == "--seed") {
-      long n;
-      if (!ParseNumber(needValue("--seed"), n)) {
-        std::fprintf(stderr, "hushrooms: --seed takes a whole number\n");
+      const char* value = needValue("--seed");
+      uint64_t seed;
+      if (!OptionChecks::ParseSeed(value, seed)) {
+        std::fprintf(stderr, "hushrooms: --seed takes a whole number from -2^63 to 2^64 - 1, got %s\n",
+                     OptionChecks::Quote(value).c_str());
         return 2;
       }
-      options.seed = static_cast<unsigned long long>(n);
+      options.seed = seed;
       options.seeded = true;
     } else if (arg == "--data-dir") {
       options.dataDir = needValue("--data-dir");
+      if (std::string problem = OptionChecks::DataDirProblem(options.dataDir); !problem.empty()) {
+        std::fprintf(stderr, "hushrooms: %s\n", problem.c_str());
+        return 2;
+      }
     } else if (arg == "--screenshot") {
       options.app.screenshotPath = needValue("--screenshot");
     } else if (arg == "--input-script") {
@@ -137,7 +141,7 @@ int main(int argc, char** argv) {
     } else if (arg == "--offline") {
       options.offline = true;
     } else {
-      std::fprintf(stderr, "hushrooms: unknown option %.*s (see --help)\n", static_cast<int>(arg.size()), arg.data());
+      std::fprintf(stderr, "hushrooms: unknown option %s (see --help)\n", OptionChecks::Quote(arg).c_str());
       return 2;
     }
   }

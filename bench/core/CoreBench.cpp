@@ -3,7 +3,7 @@
 //   bench_core [--trials N]
 //
 // Prints "figure" lines: core_frame_1k, core_frame_10k (µs per frame, median of runs),
-// settings_crash_trials and settings_torn_files.
+// settings_crash_trials, settings_torn_files and settings_values_lost.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +20,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Settings.h"
+#include "bench/core/SettingsLoss.h"
 
 using namespace hush;
 
@@ -132,7 +133,8 @@ void CrashTrials(int trials, int& ran, int& torn) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int trials = 200;
+  // At least a thousand kills: a rare window in the save sequence must show up here.
+  int trials = 1000;
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::string(argv[i]) == "--trials") trials = std::atoi(argv[i + 1]);
   }
@@ -143,9 +145,11 @@ int main(int argc, char** argv) {
   int ran = 0, torn = 0;
   CrashTrials(trials, ran, torn);
   std::printf("settings writer killed at random moments: %d trials, %d torn files\n", ran, torn);
+  const int valuesLost = SettingsValuesLost();
   std::printf("figure core_frame_1k %.1f us goal <= 50\n", f1k);
   std::printf("figure core_frame_10k %.1f us goal <= 500\n", f10k);
-  std::printf("figure settings_crash_trials %d count goal >= 200\n", ran);
+  std::printf("figure settings_crash_trials %d count goal >= 1000\n", ran);
   std::printf("figure settings_torn_files %d count goal <= 0\n", torn);
-  return torn == 0 ? 0 : 1;
+  std::printf("figure settings_values_lost %d count goal <= 0\n", valuesLost);
+  return torn == 0 && valuesLost == 0 ? 0 : 1;
 }

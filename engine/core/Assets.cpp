@@ -1,11 +1,12 @@
 #include "engine/core/Assets.h"
 
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/ReadWholeFile.h"
 
 #ifndef HUSH_SOURCE_ASSETS_DIR
 #define HUSH_SOURCE_ASSETS_DIR "assets"
@@ -64,14 +65,11 @@ bool Assets::Exists(std::string_view relative) {
 
 bool Assets::ReadText(std::string_view relative, std::string& out) {
   auto path = Find(relative);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    Log::Error("Assets: missing file " + path.string());
+  if (int error = ReadWholeFile(path, out)) {
+    Log::Error(error == ENOENT ? "Assets: missing file " + path.string()
+                               : "Assets: cannot read " + path.string() + ": " + std::strerror(error));
     return false;
   }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
   return true;
 }
 

@@ -1,7 +1,6 @@
 #include "engine/core/Settings.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "engine/core/JsonReader.h"
 #include "engine/core/LocalClock.h"
 #include "engine/core/Log.h"
+#include "engine/core/ReadWholeFile.h"
 
 namespace hush {
 namespace {
@@ -104,35 +104,10 @@ void SyncDirectory(const fs::path& dir) {
   ::close(fd);
 }
 
-// Reads a whole regular file in sized reads; 0 or the errno of the failure.
+// Reads a whole file; 0 or the errno of the failure.
 int ReadAll(const fs::path& path, std::string& out) {
   if (int error = Fault("read", path)) return error;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  struct stat st {};
-  int error = 0;
-  if (::fstat(fd, &st) != 0) {
-    error = errno;
-  } else if (S_ISDIR(st.st_mode)) {
-    error = EISDIR;
-  } else if (!S_ISREG(st.st_mode)) {
-    error = EINVAL;
-  }
-  out.assign(error == 0 ? static_cast<size_t>(st.st_size) : 0, '\0');
-  size_t done = 0;
-  while (error == 0 && done < out.size()) {
-    ssize_t n = ::read(fd, out.data() + done, out.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      error = errno;
-    } else if (n == 0) {
-      out.resize(done);  // shrank while we read
-    } else {
-      done += static_cast<size_t>(n);
-    }
-  }
-  ::close(fd);
-  return error;
+  return ReadWholeFile(path, out);
 }
 
 // Creates the folder when missing; false with the cause when it cannot be a folder we use.

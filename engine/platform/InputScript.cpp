@@ -4,11 +4,13 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <cstring>
 #include <sstream>
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/QuoteForLog.h"
+#include "engine/core/ReadWholeFile.h"
 #include "engine/render/CanvasScale.h"
 
 namespace hush {
@@ -59,15 +61,14 @@ int InputScript::KeyCode(std::string_view name) {
 }
 
 bool InputScript::Load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    Log::Error("Cannot read input script " + path);
+  std::string text;
+  // A folder once read as an empty script, so a mistyped path replayed nothing and passed.
+  if (int error = ReadWholeFile(path, text)) {
+    Log::Error("Cannot read input script " + path + ": " + std::strerror(error));
     events_.clear();
     return false;
   }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return Parse(ss.str(), path);
+  return Parse(text, path);
 }
 
 bool InputScript::Parse(std::string_view text, const std::string& sourceName) {
@@ -92,18 +93,18 @@ bool InputScript::Parse(std::string_view text, const std::string& sourceName) {
     if (!when.empty() && when.back() == 's') {
       double s;
       if (!ParseDouble(when.substr(0, when.size() - 1), s) || s < 0.0 || s > kLatestSeconds) {
-        return fail("expected a time from 0s to 86400s such as 1.5s, got \"" + when + "\"");
+        return fail("expected a time from 0s to 86400s such as 1.5s, got " + QuoteForLog(when));
       }
       e.byTime = true;
       e.seconds = s;
     } else if (!ParseInt(when, e.frame) || e.frame < 0 || e.frame > kLatestFrame) {
-      return fail("expected a frame number (0 to 20736000) or seconds (1.5s) first, got \"" + when + "\"");
+      return fail("expected a frame number (0 to 20736000) or seconds (1.5s) first, got " + QuoteForLog(when));
     }
-    if (tok.size() < 2) return fail("expected an event after \"" + when + "\"");
+    if (tok.size() < 2) return fail("expected an event after " + QuoteForLog(when));
     const std::string& ev = tok[1];
     if (ev == "down" || ev == "move" || ev == "up" || ev == "tap") {
       size_t maxArgs = ev == "tap" ? 4 : 5;
-      if (tok.size() < 4 || tok.size() > maxArgs) return fail("expected \"" + ev + " X Y" + (ev == "tap" ? "" : " [ID]") + "\"");
+      if (tok.size() < 4 || tok.size() > maxArgs) return fail("expected \"" + std::string(ev == "tap" ? "tap X Y" : ev + " X Y [ID]") + "\"");
       if (!ParseFloat(tok[2], e.canvas.x) || !ParseFloat(tok[3], e.canvas.y)) {
         return fail("expected canvas coordinates X Y as numbers after \"" + ev + "\"");
       }
@@ -121,7 +122,7 @@ bool InputScript::Parse(std::string_view text, const std::string& sourceName) {
       if (tok.size() != 3) return fail("expected \"" + ev + " NAME\"");
       e.kind = Kind::Key;
       e.key = KeyCode(tok[2]);
-      if (e.key == 0) return fail("unknown key \"" + tok[2] + "\" (a letter, a digit, return, escape, space, backspace, left, right, up, down or back)");
+      if (e.key == 0) return fail("unknown key " + QuoteForLog(tok[2]) + " (a letter, a digit, return, escape, space, backspace, left, right, up, down or back)");
       e.down = ev != "keyup";
       e.releaseNextFrame = ev == "key";
     } else if (ev == "text") {
@@ -134,7 +135,7 @@ bool InputScript::Parse(std::string_view text, const std::string& sourceName) {
       e.kind = Kind::Text;
       e.text = rest;
     } else {
-      return fail("unknown event \"" + ev + "\" (expected down, move, up, tap, keydown, keyup, key or text)");
+      return fail("unknown event " + QuoteForLog(ev) + " (expected down, move, up, tap, keydown, keyup, key or text)");
     }
     events_.push_back(e);
   }

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <cstring>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/QuoteForLog.h"
+#include "engine/core/ReadWholeFile.h"
 
 namespace hush {
 
@@ -465,14 +465,12 @@ std::shared_ptr<const SkeletonData> SkeletonLoader::Parse(std::string_view text,
 }
 
 std::shared_ptr<const SkeletonData> SkeletonLoader::Load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    Log::Error(path + ": cannot be read");
+  std::string text;
+  if (int error = ReadWholeFile(path, text)) {
+    Log::Error(path + ": cannot be read (" + std::strerror(error) + ")");
     return nullptr;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return Parse(ss.str(), path);
+  return Parse(text, path);
 }
 
 std::shared_ptr<const SkeletonData> SkeletonLoader::LoadShared(const std::string& path) {

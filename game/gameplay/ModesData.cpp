@@ -46,6 +46,8 @@ bool ModesData::LoadFromText(const std::string& text, const std::string& fileNam
   if (!reader.Parse(text, root)) return false;
   const nlohmann::json* modes = reader.Array(root, "", "modes");
   if (!modes) return false;
+  // The menu pairs its buttons with the entries: without one there is nothing to play.
+  if (modes->empty()) return reader.Fail("modes", "at least one mode, got none");
   std::vector<ModeGame> loaded;
   for (size_t i = 0; i < modes->size(); ++i) {
     const auto& e = (*modes)[i];

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Component.h"
 #include "game/economy/ListSkin.h"
 #include "game/gameplay/ModesData.h"
@@ -11,6 +13,8 @@ class GameCatalogues : public hush::Component {
   ListSkin skins;
   /// Whether both catalogue files loaded.
   bool loaded = false;
+  /// The first catalogue asset that did not load (such as "data/modes.json"), empty when both did.
+  std::string brokenAsset;
 
   /// Reads both catalogue files; a broken file logs one line and leaves that catalogue empty.
   void Load();

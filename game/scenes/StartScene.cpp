@@ -1,9 +1,13 @@
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiImage.h"
+#include "game/core/Root.h"
 #include "game/gameplay/LoadSceneBarIndex.h"
+#include "game/scenes/GameCatalogues.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/RootBuilder.h"
 #include "game/scenes/SceneKit.h"
@@ -39,6 +43,19 @@ void BuildStartupLoader() {
   loader->noConnection = notice->gameObject();
 }
 
+// The game cannot run without its catalogues: say so on screen, where the start-up loader
+// would be, instead of opening an empty menu. The log already holds the line naming the file
+// and the field.
+void BuildCannotStartScreen(const std::string& brokenAsset) {
+  Canvas* canvas = Canvas::Create({.name = "CannotStartCanvas", .sortingOrder = RootBuilder::kLoadingCanvasOrder + 1});
+  RectTransform* screen = Fill("CannotStart", canvas->rectTransform());
+  screen->gameObject()->AddComponent<UiImage>()->color = Palette::Ink;
+  Label("Title", screen, "Hushrooms", 140, Palette::Cream, {1400, 220}, {0, 160}, TextAnchor::MiddleCenter, true);
+  Label("Message", screen, "The game cannot start: one of its data files is damaged.\nReinstalling the game mends it.",
+        48, Palette::Cream, {1600, 160}, {0, -40});
+  Label("File", screen, brokenAsset, 36, Palette::Lilac, {1600, 60}, {0, -170});
+}
+
 }  // namespace
 
 namespace GameScenes {
@@ -55,6 +72,12 @@ void BuildStart() {
     auto* ads = GameObject::Create("AdsController");
     DontDestroyOnLoad(ads);  // the ad service lives for the whole process
     ads->AddComponent<AdsController>();
+  }
+  const GameCatalogues* catalogues = Root::_instance ? Root::_instance->gameObject()->GetComponent<GameCatalogues>() : nullptr;
+  if (catalogues && !catalogues->loaded) {
+    Log::Info("Start scene: the game cannot start without " + catalogues->brokenAsset);
+    BuildCannotStartScreen(catalogues->brokenAsset);
+    return;
   }
   BuildStartupLoader();
 }

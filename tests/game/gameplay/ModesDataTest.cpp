@@ -81,6 +81,7 @@ TEST(ModesDataTest, BrokenCatalogueNamesFileAndField) {
   const Case cases[] = {
       {"{", "modes.json: not valid JSON"},
       {R"({"list": []})", "modes.json: field modes: expected an array"},
+      {R"({"modes": []})", "modes.json: field modes: expected at least one mode, got none"},
       {R"({"modes": [{"ModeText": "A"}]})", "field modes[0].modeGameType: expected a string"},
       {R"({"modes": [{"modeGameType": "Nope", "ModeText": "A"}]})", "field modes[0].modeGameType: expected a mode name"},
       {R"({"modes": [{"modeGameType": "BloodHunt", "ModeText": "A", "crystalToUnclok": "5"}]})",

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "engine/ads/Reachability.h"
+#include "engine/core/Assets.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Settings.h"
 #include "engine/testing/TestHarness.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/Root.h"
 #include "game/gameplay/GameController.h"
@@ -83,6 +87,38 @@ TEST_F(StartUpTest, StartingAModeReachesTheGameplaySceneWithItsEffectsPool) {
   h.Step(3);
   EXPECT_EQ(Root::_instance, first);
   EXPECT_EQ(h.engine().FindObjectsOfType<Root>().size(), 1u);
+}
+
+// A catalogue the game cannot run without stops the start on a screen that says so, with the
+// one line naming the file and the field, instead of an empty menu.
+TEST(StartUpWithBrokenDataTest, EmptyModeCatalogueShowsWhyTheGameCannotStart) {
+  for (const char* modes : {R"({"modes": []})", "{ torn"}) {
+    SCOPED_TRACE(modes);
+    TestHarness h;
+    const auto assets = h.settingsDir() / "assets";
+    std::filesystem::create_directories(assets / "data");
+    std::ofstream(assets / "data" / "modes.json") << modes;
+    Assets::AddSearchFolder(assets);
+    Root::ResetStatics();
+    Reachability::SetForcedOnline(true);
+    GameScenes::RegisterAll();
+    SceneManager::LoadScene(GameScenes::kStart);
+    h.Step(300);
+    EXPECT_EQ(SceneManager::ActiveSceneIndex(), GameScenes::kStart) << "the menu is never reached";
+    EXPECT_EQ(h.log().Count(LogLevel::Error), 1);
+    EXPECT_TRUE(h.log().Contains(LogLevel::Error, "modes.json: "));
+    GameObject* screen = h.engine().Find("CannotStart");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->activeInHierarchy());
+    std::string shown;
+    for (Text* t : screen->GetComponentsInChildren<Text>()) shown += t->text() + "\n";
+    EXPECT_NE(shown.find("cannot start"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("data/modes.json"), std::string::npos) << shown;
+    Reachability::SetForcedOnline(false);
+    SceneManager::ClearRegistrations();
+    Root::ResetStatics();
+    Assets::ClearSearchFolders();
+  }
 }
 
 }  // namespace
