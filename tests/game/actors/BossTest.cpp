@@ -123,6 +123,25 @@ TEST(DummyBossTest, AttackKillsWhoeverIsStillNear) {
   }
 }
 
+// Teardown in the middle of things: a monster that goes leaves its dummy hunting without a
+// leash, and exploding asks nobody for a replacement.
+TEST(DummyBossTest, OutlivesItsMonster) {
+  MonsterWorld w;
+  Enemy* parent = w.AddMonster(TemplateNames::kBossTweezleBird, kLair, false);
+  auto* dummy = hush::Instantiate(TemplateNames::kDummyBoss)->GetComponent<DummyBoss>();
+  dummy->transform().SetPosition(glm::vec3(kLair + glm::vec2(10.0f, 0.0f), 0.0f));
+  auto* marker = hush::GameObject::Create("DummyMarker");
+  dummy->StartFloow(marker, parent);
+  dummy->aiPath->canMove = false;
+  Victim* v = w.AddVictim(kLair + glm::vec2(12.0f, 1.0f));
+  hush::Destroy(parent->gameObject());
+  w.harness.StepSeconds(DummyBoss::kDecideSeconds + 0.1f);
+  EXPECT_EQ(marker->transform().position2D(), v->transform().position2D());
+  dummy->Explode();
+  w.harness.StepSeconds(20.0f);
+  EXPECT_TRUE(w.Dummies().empty());
+}
+
 struct DoctorWorld : MonsterWorld {
   DoctorBoss* doctor = nullptr;
   explicit DoctorWorld(float fps = 60.0f) : MonsterWorld(fps) {

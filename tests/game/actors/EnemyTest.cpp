@@ -186,6 +186,25 @@ TEST(EnemyTest, StopFreezesForGoodAndSparesTheVictimOfACutAttack) {
   EXPECT_FALSE(m->isAttack);
 }
 
+// The victim's object and then the whole level go while the monster is busy with them.
+TEST(EnemyTest, KeepsGoingWhenItsVictimAndItsLevelGo) {
+  MonsterWorld w;
+  Enemy* m = w.AddMonster(TemplateNames::kBossTweezleBird, kLair, true, true);
+  Victim* v = w.AddVictim(kLair + glm::vec2(0.5f, 0.0f));
+  w.harness.Step(1);
+  ASSERT_TRUE(m->isAttack);
+  Destroy(v->gameObject());
+  w.harness.StepSeconds(1.0f);
+  EXPECT_FALSE(m->isAttack);
+  m->transform().SetParent(nullptr);  // the monster stays, its level goes
+  Ref<Enemy> alive = m;
+  Destroy(w.level->gameObject());
+  w.harness.StepSeconds(1.0f);
+  EXPECT_EQ(LevelControler::instance, nullptr);
+  ASSERT_TRUE(alive);
+  EXPECT_TRUE(alive->enabled());
+}
+
 TEST(EnemyTest, StopAllFreezesEveryMonsterOfTheLevel) {
   MonsterWorld w;
   w.controller->ifDammyBoss = true;
