@@ -28,6 +28,7 @@
 #include "game/gameplay/GameTags.h"
 #include "game/props/CanvasBoss.h"
 #include "game/scenes/GameTemplates.h"
+#include "game/scenes/GameplayParts.h"
 #include "game/scenes/TemplateNames.h"
 #include "game/services/AudioObjectController.h"
 
@@ -190,9 +191,7 @@ void RegisterDoctor() {
     CharacterAnimationController* animation = AddDrivenBody(go, "skeletons/doctor.json", "idle");
     auto* agent = go->AddComponent<PathAgent>();
     auto* setter = go->AddComponent<DestinationSetter>();
-    auto* bubbleObject = GameObject::Create("Bubble", &go->transform());
-    bubbleObject->transform().localPosition = {0.0f, 1.4f, 0.0f};
-    auto* bubble = bubbleObject->AddComponent<CanvasBoss>();
+    CanvasBoss* bubble = GameplayParts::BuildBossBubble(&go->transform());
     auto* doctor = go->AddComponent<DoctorBoss>();
     doctor->skeDobbin = animation;
     doctor->moveSpeed = kDoctorSpeed;

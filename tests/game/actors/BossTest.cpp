@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "game/actors/BossCaptainWoggle.h"
 #include "game/actors/DoctorBoss.h"
+#include "game/props/CanvasBoss.h"
 #include "tests/game/actors/MonsterWorld.h"
 
 using namespace hush;
@@ -190,6 +191,16 @@ TEST(DoctorBossTest, GivesUpAnUnreachablePointAfterFiveAndAHalfSeconds) {
   ASSERT_TRUE(w.harness.StepUntil([&] { return w.doctor->_index == 1; }, 600));
   EXPECT_NEAR(Time::time - start, DoctorBoss::kGiveUpSeconds, 0.05f);
   EXPECT_EQ(w.Heading(), w.Point(1));
+}
+
+// The bubble says the level's goal; the missions have none to show.
+TEST(DoctorBossTest, OpensItsBubbleForTheGoalOfTheLevel) {
+  for (ModeId goal : {ModeId::BabyBird, ModeId::CaptainWoggle, ModeId::Missioin}) {
+    DoctorWorld w;
+    w.controller->idGame = goal;
+    w.harness.Step(1);
+    EXPECT_EQ(w.doctor->canvasControl->boxChatObject->activeSelf(), goal != ModeId::Missioin);
+  }
 }
 
 TEST(DoctorBossTest, WithoutPointsItStandsWithoutFailing) {
