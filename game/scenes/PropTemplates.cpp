@@ -12,7 +12,10 @@
 #include "game/gameplay/GameTags.h"
 #include "game/props/Cabinet.h"
 #include "game/props/Door.h"
+#include "game/props/FixRotation.h"
 #include "game/props/Holepipe.h"
+#include "game/props/Local2Rotation.h"
+#include "game/props/LocalPointsMove.h"
 #include "game/props/Machine.h"
 #include "game/scenes/GameTemplates.h"
 #include "game/scenes/PropArt.h"
@@ -139,6 +142,47 @@ GameObject* MakeMachine() {
   return go;
 }
 
+// Decoration hangs over everything else in the room.
+constexpr int kOverheadOrder = 30;
+// A lamp sways a little either way, slowly, as if someone brushed it.
+constexpr float kLampSwingDegrees = 14.0f;
+constexpr float kLampSwingsPerSecond = 0.45f;
+constexpr float kFanDegreesPerSecond = 120.0f;
+// A balloon bobs round a small loop, barely faster than a breeze.
+constexpr float kBalloonSpeed = 0.35f;
+
+GameObject* MakeLamp() {
+  auto* go = GameObject::Create("DecoLamp");
+  go->layer = GameLayers::kDecoration;
+  Look("Look", &go->transform(), PropArt::Lamp(), kOverheadOrder);
+  auto* swing = go->AddComponent<Local2Rotation>();
+  swing->rotation1 = {0.0f, 0.0f, -kLampSwingDegrees};
+  swing->rotation2 = {0.0f, 0.0f, kLampSwingDegrees};
+  swing->speed1 = swing->speed2 = kLampSwingsPerSecond;
+  swing->typeScaleRotation1 = swing->typeScaleRotation2 = TweenScaleFunctions::TypeScale::SineEase;
+  return go;
+}
+
+GameObject* MakeFan() {
+  auto* go = GameObject::Create("DecoFan");
+  go->layer = GameLayers::kDecoration;
+  Look("Look", &go->transform(), PropArt::Fan(), kOverheadOrder);
+  go->AddComponent<FixRotation>()->rotation = {0.0f, 0.0f, kFanDegreesPerSecond};
+  return go;
+}
+
+GameObject* MakeBalloon() {
+  auto* go = GameObject::Create("DecoBalloon");
+  go->layer = GameLayers::kDecoration;
+  Look("Look", &go->transform(), PropArt::Balloon(), kOverheadOrder);
+  auto* drift = go->AddComponent<LocalPointsMove>();
+  drift->points = {{0.0f, 0.0f, 0.0f}, {0.5f, 0.3f, 0.0f}, {0.2f, 0.7f, 0.0f}, {-0.4f, 0.4f, 0.0f}};
+  drift->isClosed = true;
+  drift->speedMove = kBalloonSpeed;
+  drift->typeScaleMovement = TweenScaleFunctions::TypeScaleFunctions::SineEaseInOut;
+  return go;
+}
+
 }  // namespace
 
 namespace GameTemplates {
@@ -148,6 +192,9 @@ void RegisterProps() {
   Templates::Register(TemplateNames::kCabinet, MakeCabinet);
   Templates::Register(TemplateNames::kHolepipe, MakeHolepipe);
   Templates::Register(TemplateNames::kMachine, MakeMachine);
+  Templates::Register(TemplateNames::kDecoLamp, MakeLamp);
+  Templates::Register(TemplateNames::kDecoFan, MakeFan);
+  Templates::Register(TemplateNames::kDecoBalloon, MakeBalloon);
 }
 
 }  // namespace GameTemplates

@@ -48,6 +48,11 @@ inline constexpr const char* kCabinet = "Cabinet";
 inline constexpr const char* kHolepipe = "Holepipe";
 /// The data-only machine prop.
 inline constexpr const char* kMachine = "Machine";
+/// Decoration that moves by itself: a lamp swinging on its cord (the object is the cord's top),
+/// a ceiling fan turning, a balloon drifting round a small loop.
+inline constexpr const char* kDecoLamp = "DecoLamp";
+inline constexpr const char* kDecoFan = "DecoFan";
+inline constexpr const char* kDecoBalloon = "DecoBalloon";
 
 // Level structure (LevelTemplates.cpp).
 /// A destination marker: an empty object whose position is one AI actor's path destination.
