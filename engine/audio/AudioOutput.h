@@ -17,6 +17,7 @@ struct VoiceRequest {
   float volume = 1.0f;  // the source's own level, before its mixer group
   float pitch = 1.0f;
   std::shared_ptr<AudioMixerGroup> group;
+  float pan = 0.0f;  // stereo position, -1 left .. +1 right
 };
 
 /// Where sound goes: the sound card, or nowhere but a record (headless runs, tests).
@@ -33,6 +34,8 @@ class AudioOutput {
   virtual bool IsPlaying(VoiceId voice) const = 0;
   /// The source's own level changed while its voice plays.
   virtual void SetVolume(VoiceId voice, float volume) = 0;
+  /// The source's stereo position changed (-1 left .. +1 right).
+  virtual void SetPan(VoiceId voice, float pan) = 0;
   /// A mixer level changed: every playing voice takes its new effective level.
   virtual void RefreshVolumes() = 0;
   /// The source is gone; its voice stops and is forgotten.

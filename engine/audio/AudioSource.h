@@ -4,12 +4,19 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/audio/SpatialMix.h"
 #include "engine/core/Component.h"
 
 namespace hush {
 
+/// Default distances of a spatial speaker, in world units (the camera shows about 18 x 10): heard
+/// at full level within a step or two of the listener, fading out past a screen's width.
+constexpr float kDefaultNearDistance = 2.0f;
+constexpr float kDefaultFarDistance = 18.0f;
+
 /// A speaker on a game object. It sounds one clip at a time: Play starts the clip from its
-/// beginning and cuts off whatever the speaker was playing.
+/// beginning and cuts off whatever the speaker was playing. A spatial speaker (spatialBlend
+/// above 0) is heard from the current AudioListener: quieter with distance, panned to its side.
 class AudioSource : public Component {
  public:
   AudioSource();
@@ -29,6 +36,13 @@ class AudioSource : public Component {
   bool mute = false;
   /// Starts the clip when the component is enabled.
   bool playOnAwake = false;
+  /// 0: a plain speaker, heard alike everywhere (music, the interface); 1: heard from where it
+  /// stands. Values between blend the two.
+  float spatialBlend = 0.0f;
+  /// Distance within which a spatial speaker sounds at full level.
+  float nearDistance = kDefaultNearDistance;
+  /// Distance at and beyond which a spatial speaker is silent.
+  float farDistance = kDefaultFarDistance;
 
   /// Starts the clip from its beginning.
   void Play();
@@ -38,6 +52,9 @@ class AudioSource : public Component {
   bool isPlaying() const;
   /// The speaker's voice, for reading back what a null output recorded.
   VoiceId voice() const { return voice_; }
+  /// How the speaker sounds from the current listener now (plain when it is not spatial or
+  /// there is no listener).
+  SpatialMix CurrentMix() const;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -45,9 +62,9 @@ class AudioSource : public Component {
   void OnDestroy() override;
 
  private:
-  float Level() const { return mute ? 0.0f : volume; }
   VoiceId voice_;
   float appliedLevel_ = -1.0f;
+  float appliedPan_ = 0.0f;
 };
 
 }  // namespace hush

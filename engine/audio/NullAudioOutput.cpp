@@ -13,7 +13,9 @@ void NullAudioOutput::Play(VoiceId voice, const VoiceRequest& request) {
   v.startedAt = Time::unscaledTimeAsDouble;
   v.stopped = !request.clip;
   v.effectiveVolume = EffectiveVolume(request.volume, request.group);
-  if (request.clip) history_.push_back({voice, request.clip->name(), request.loop, v.effectiveVolume, Time::frameCount});
+  v.pan = request.pan;
+  if (request.clip)
+    history_.push_back({voice, request.clip->name(), request.loop, v.effectiveVolume, request.pan, Time::frameCount});
 }
 
 void NullAudioOutput::Stop(VoiceId voice) {
@@ -33,6 +35,11 @@ void NullAudioOutput::SetVolume(VoiceId voice, float volume) {
   if (it == voices_.end()) return;
   it->second.volume = volume;
   it->second.effectiveVolume = EffectiveVolume(volume, it->second.group);
+}
+
+void NullAudioOutput::SetPan(VoiceId voice, float pan) {
+  auto it = voices_.find(voice);
+  if (it != voices_.end()) it->second.pan = pan;
 }
 
 void NullAudioOutput::RefreshVolumes() {

@@ -13,6 +13,7 @@ struct PlayRecord {
   std::string clip;  // the clip's name
   bool loop = false;
   float volume = 0.0f;  // effective level when it started (0 when its group was silent)
+  float pan = 0.0f;     // stereo position when it started
   int64_t frame = 0;    // Time::frameCount when it started
 };
 
@@ -29,6 +30,7 @@ class NullAudioOutput final : public AudioOutput {
     double startedAt = 0.0;  // Time::unscaledTimeAsDouble at the start
     bool stopped = true;
     float effectiveVolume = 0.0f;
+    float pan = 0.0f;
   };
 
   const char* Name() const override { return "null"; }
@@ -36,6 +38,7 @@ class NullAudioOutput final : public AudioOutput {
   void Stop(VoiceId voice) override;
   bool IsPlaying(VoiceId voice) const override;
   void SetVolume(VoiceId voice, float volume) override;
+  void SetPan(VoiceId voice, float pan) override;
   void RefreshVolumes() override;
   void Release(VoiceId voice) override;
   void SetPaused(bool paused) override { paused_ = paused; }

@@ -6,20 +6,27 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 namespace hush {
 
 namespace {
-// Our clips are all 22.05 kHz mono; asking the device for that format means they play without
-// conversion, and SDL adapts it to the hardware.
+// Our clips are all 22.05 kHz mono; the device runs at that rate in stereo, so a speaker can be
+// heard from its side, and SDL adapts it to the hardware. Each clip is widened to stereo once.
 constexpr int kDeviceRate = 22050;
-constexpr int kDeviceChannels = 1;
+constexpr int kDeviceChannels = 2;
+// Widened clips kept beyond what is playing: a few music loops' worth.
+constexpr size_t kConvertedBudgetBytes = 32u << 20;
 // About 23 ms of latency at 22.05 kHz: a tap's click still feels immediate.
 constexpr int kDeviceBufferFrames = 512;
 constexpr int kFirstChannelCount = 16;
 constexpr int kMaxChannelCount = 256;
 
 int MixerVolume(float level) { return std::clamp(static_cast<int>(std::lround(level * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME); }
+
+// Equal power across the field, scaled so the centre plays both sides at full level (as a
+// plain speaker always did) and a hard pan keeps the near side full and the far side silent.
+Uint8 SideLevel(double angle) { return static_cast<Uint8>(std::clamp(std::lround(255.0 * std::sqrt(2.0) * std::cos(angle)), 0L, 255L)); }
 }  // namespace
 
 std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(std::string& error) {
@@ -36,6 +43,7 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(std::string& error) {
   Mix_QuerySpec(&out->deviceRate_, &out->deviceFormat_, &out->deviceChannels_);
   Mix_AllocateChannels(kFirstChannelCount);
   out->channelOwner_.assign(kFirstChannelCount, 0);
+  out->channelPan_.assign(kFirstChannelCount, 0.0f);
   return out;
 }
 
@@ -48,7 +56,10 @@ SdlAudioOutput::~SdlAudioOutput() {
 
 Mix_Chunk* SdlAudioOutput::ChunkFor(const AudioClipPtr& clip) {
   auto it = chunks_.find(clip.get());
-  if (it != chunks_.end()) return it->second.chunk;
+  if (it != chunks_.end()) {
+    it->second.lastUse = ++useClock_;
+    return it->second.chunk;
+  }
   Chunk c;
   c.clip = clip;
   const auto& samples = clip->samples();
@@ -72,8 +83,39 @@ Mix_Chunk* SdlAudioOutput::ChunkFor(const AudioClipPtr& clip) {
   }
   if (!c.chunk) return nullptr;
   Mix_Chunk* chunk = c.chunk;
+  c.lastUse = ++useClock_;
+  convertedBytes_ += c.bytes.size();
   chunks_.emplace(clip.get(), std::move(c));
+  TrimChunks();
   return chunk;
+}
+
+void SdlAudioOutput::TrimChunks() {
+  while (convertedBytes_ > kConvertedBudgetBytes) {
+    // The least recently started converted chunk that no channel is playing.
+    auto oldest = chunks_.end();
+    for (auto it = chunks_.begin(); it != chunks_.end(); ++it) {
+      if (it->second.bytes.empty()) continue;
+      bool playing = false;
+      for (size_t ch = 0; ch < channelOwner_.size() && !playing; ++ch)
+        playing = Mix_Playing(static_cast<int>(ch)) && Mix_GetChunk(static_cast<int>(ch)) == it->second.chunk;
+      if (!playing && (oldest == chunks_.end() || it->second.lastUse < oldest->second.lastUse)) oldest = it;
+    }
+    if (oldest == chunks_.end()) return;
+    for (size_t ch = 0; ch < channelOwner_.size(); ++ch)
+      if (Mix_GetChunk(static_cast<int>(ch)) == oldest->second.chunk) Mix_HaltChannel(static_cast<int>(ch));
+    Mix_FreeChunk(oldest->second.chunk);
+    convertedBytes_ -= oldest->second.bytes.size();
+    chunks_.erase(oldest);
+  }
+}
+
+void SdlAudioOutput::ApplyPan(int channel, float pan) {
+  float& current = channelPan_[static_cast<size_t>(channel)];
+  if (current == pan) return;
+  current = pan;
+  const double angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0) * 0.25 * std::numbers::pi;  // 0 left .. pi/2 right
+  Mix_SetPanning(channel, SideLevel(angle), SideLevel(std::numbers::pi * 0.5 - angle));
 }
 
 bool SdlAudioOutput::Owns(VoiceId voice, int channel) const {
@@ -95,12 +137,14 @@ int SdlAudioOutput::FreeChannel() {
   const size_t grown = std::min(old * 2, static_cast<size_t>(kMaxChannelCount));
   Mix_AllocateChannels(static_cast<int>(grown));
   channelOwner_.resize(grown, 0);
+  channelPan_.resize(grown, 0.0f);
   return static_cast<int>(old);
 }
 
 void SdlAudioOutput::Play(VoiceId voice, const VoiceRequest& request) {
   Voice& v = voices_[voice];
   v.volume = request.volume;
+  v.pan = request.pan;
   v.group = request.group;
   if (!request.clip) {
     Stop(voice);
@@ -114,6 +158,7 @@ void SdlAudioOutput::Play(VoiceId voice, const VoiceRequest& request) {
   v.channel = ch;
   channelOwner_[static_cast<size_t>(ch)] = voice;
   Mix_Volume(ch, MixerVolume(EffectiveVolume(v.volume, v.group)));
+  ApplyPan(ch, v.pan);
   Mix_PlayChannel(ch, chunk, request.loop ? -1 : 0);
 }
 
@@ -132,6 +177,13 @@ void SdlAudioOutput::SetVolume(VoiceId voice, float volume) {
   if (it == voices_.end()) return;
   it->second.volume = volume;
   if (Owns(voice, it->second.channel)) Mix_Volume(it->second.channel, MixerVolume(EffectiveVolume(volume, it->second.group)));
+}
+
+void SdlAudioOutput::SetPan(VoiceId voice, float pan) {
+  auto it = voices_.find(voice);
+  if (it == voices_.end()) return;
+  it->second.pan = pan;
+  if (Owns(voice, it->second.channel)) ApplyPan(it->second.channel, pan);
 }
 
 void SdlAudioOutput::RefreshVolumes() {

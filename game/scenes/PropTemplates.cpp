@@ -58,9 +58,11 @@ GameObject* Point(const char* name, Transform* parent, glm::vec3 at) {
   return go;
 }
 
-// A speaker on the object for its own sounds, on the effects group so the sound switch mutes it.
+// A speaker on the object for its own sounds, on the effects group so the sound switch mutes it,
+// heard from where the prop stands (quieter far off, from its side).
 AudioSource* Speaker(GameObject* go) {
   auto* source = go->AddComponent<AudioSource>();
+  source->spatialBlend = 1.0f;
   if (const auto& mixer = AudioManager::MainMixer()) source->outputAudioMixerGroup = mixer->FindGroup("Vfx");
   return source;
 }

@@ -1,5 +1,6 @@
 #include "game/scenes/SceneKit.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -53,6 +54,9 @@ Camera* WorldCamera(Color background) {
   go->tag = "MainCamera";
   auto* camera = go->AddComponent<Camera>();
   camera->backgroundColor = background;
+  // The scene hears through its camera until something nearer the action (the player) takes
+  // over with a listener of its own.
+  go->AddComponent<AudioListener>();
   return camera;
 }
 

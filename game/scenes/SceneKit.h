@@ -43,7 +43,7 @@ hush::Text* Label(const std::string& name, hush::RectTransform* parent, const st
 /// A horizontal bar: a dark track with a filled image on top; returns the fill.
 hush::UiImage* ProgressBar(const std::string& name, hush::RectTransform* parent, glm::vec2 size, glm::vec2 position,
                            hush::Color fill);
-/// The scene's world camera.
+/// The scene's world camera, with the scene's audio listener on it.
 hush::Camera* WorldCamera(hush::Color background);
 /// The world camera and a full-screen background on a canvas of its own; returns the background.
 hush::RectTransform* Background(hush::Color background);

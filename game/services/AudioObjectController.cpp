@@ -6,7 +6,11 @@ using namespace hush;
 
 void AudioObjectController::Awake() {
   AudioSource* source = audioSource.Get();
-  if (source && !source->outputAudioMixerGroup) source->outputAudioMixerGroup = AudioManager::MainMixer()->FindGroup("Vfx");
+  if (!source) return;
+  if (!source->outputAudioMixerGroup) source->outputAudioMixerGroup = AudioManager::MainMixer()->FindGroup("Vfx");
+  // Every companion's steps at full level, wherever it walks, would drown the one monster
+  // creeping up from the side: local speakers are heard from where they are.
+  if (spatial) source->spatialBlend = 1.0f;
 }
 
 void AudioObjectController::Playe(const std::string& track) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Settings.h"
 #include "engine/testing/TestHarness.h"
@@ -211,6 +212,35 @@ TEST_F(AudioManagerTest, ObjectSpeakersPlayKnownKeysAndStayQuietOtherwise) {
   // The effects switch reaches object speakers through their group.
   m->Vfx(false);
   EXPECT_FLOAT_EQ(out->Find(source->voice())->effectiveVolume, 0.0f);
+}
+
+// In a level every character, monster and cabinet has its own speaker; the player must hear
+// which of them is near, and on which side.
+TEST_F(AudioManagerTest, ObjectSpeakersAreHeardFromWhereTheyStand) {
+  Start();
+  GameObject* player = GameObject::Create("Player");
+  player->AddComponent<AudioListener>();
+  auto speaker = [&](const char* name, glm::vec2 at) {
+    GameObject* go = GameObject::Create(name);
+    go->SetActive(false);
+    go->transform().localPosition = {at.x, at.y, 0.0f};
+    auto* controller = go->AddComponent<AudioObjectController>();
+    controller->audioSource = go->AddComponent<AudioSource>();
+    go->SetActive(true);
+    return controller;
+  };
+  AudioObjectController* own = speaker("Own steps", {0.0f, 0.0f});
+  AudioObjectController* companion = speaker("Companion", {-8.0f, 1.0f});
+  AudioObjectController* monster = speaker("Monster", {4.0f, -2.0f});
+  for (AudioObjectController* c : {own, companion, monster}) c->Playe("CollectItem");
+  auto heard = [&](AudioObjectController* c) { return *out->Find(c->audioSource->voice()); };
+
+  EXPECT_FLOAT_EQ(heard(own).effectiveVolume, 1.0f);
+  EXPECT_LT(heard(companion).effectiveVolume, heard(monster).effectiveVolume)
+      << "the farther, the quieter";
+  EXPECT_GT(heard(monster).effectiveVolume, 0.0f);
+  EXPECT_LT(heard(companion).pan, 0.0f);
+  EXPECT_GT(heard(monster).pan, 0.0f);
 }
 
 }  // namespace
