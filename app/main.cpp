@@ -20,9 +20,14 @@
 #include "app/OptionChecks.h"
 #include "app/sandbox/SandboxSample.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/ModePlayer.h"
 #include "game/scenes/PanelOpener.h"
+#include "game/scenes/StateSnapshot.h"
 
 namespace {
+
+// More modes than the menu could ever show; the menu itself says which exist.
+constexpr int kMaxPlayMode = 99;
 
 struct Options {
   hush::AppOptions app;
@@ -33,6 +38,8 @@ struct Options {
   std::string sandboxSample;
   bool offline = false;
   std::string openPanel;
+  long playMode = -1;
+  std::string stateOut;
   hush::AdNetworkOptions ads;
 };
 
@@ -48,6 +55,10 @@ void PrintHelp() {
       "  --screenshot PATH    write the last frame as a PNG (drawn by the software renderer)\n"
       "  --input-script FILE  replay timed pointer and key events (format: engine/platform/InputScript.h)\n"
       "  --autoplay N         (not available yet)\n"
+      "  --play N             start mode N of the mode catalogue once the menu shows, as a tap on\n"
+      "                       its menu card would (0 = the first mode)\n"
+      "  --state-out FILE     write a JSON snapshot of the game when the run ends (format:\n"
+      "                       game/scenes/StateSnapshot.h)\n"
       "  --open PANEL         open a popup panel over the main menu: a panel name such as\n"
       "                       PanelSetting or PanelLose, or task:N for mission task panel N\n"
       "  --offline            act as a device without a network connection (headless runs\n"
@@ -136,6 +147,17 @@ int main(int argc, char** argv) {
     } else if (arg == "--autoplay") {
       needValue(argv[i]);
       std::fprintf(stderr, "hushrooms: %.*s is not available yet\n", static_cast<int>(arg.size()), arg.data());
+    } else if (arg == "--play") {
+      const char* value = needValue("--play");
+      long long n;
+      if (!OptionChecks::ParseWhole(value, 0, kMaxPlayMode, n)) {
+        std::fprintf(stderr, "hushrooms: --play takes a mode number from 0 to %d (as the main menu counts), got %s\n",
+                     kMaxPlayMode, OptionChecks::Quote(value).c_str());
+        return 2;
+      }
+      options.playMode = static_cast<long>(n);
+    } else if (arg == "--state-out") {
+      options.stateOut = needValue("--state-out");
     } else if (arg == "--open") {
       options.openPanel = needValue("--open");
     } else if (arg == "--offline") {
@@ -174,9 +196,11 @@ int main(int argc, char** argv) {
   } else {
     GameScenes::RegisterAll();
     if (!options.openPanel.empty()) PanelOpener::OpenWhenMenuShows(options.openPanel);
+    if (options.playMode >= 0) ModePlayer::PlayWhenMenuShows(static_cast<int>(options.playMode));
   }
   hush::SceneManager::LoadScene(0);
   int rc = hush::App::Run(engine, options.app);
+  if (!options.stateOut.empty() && !StateSnapshot::Write(options.stateOut) && rc == 0) rc = 1;
   hush::Audio::Close();
   if (rc == 0 && options.app.headless) hush::Log::Info("Ran headless to the end");
   hush::Settings::Close();

@@ -63,6 +63,9 @@ class GameController : public hush::Component {
   hush::Ref<LevelControler> levelControler;
   /// The spawned player.
   hush::Ref<Player0> player;
+  /// Not one of the designer's fields: the layout used when every layout of the entry is broken
+  /// (our safety net, so a run never starts without a level).
+  hush::Template fallbackLevelPref;
 
   /// Whether the goal is the missions.
   bool ifMissionMode() const { return idGame == ModeId::Missioin; }
@@ -99,6 +102,7 @@ class GameController : public hush::Component {
   static constexpr float kWinDelaySeconds = 1.2f;
 
  private:
+  LevelControler* CreateLevel();
   hush::Routine RunStart();
   hush::Routine RunWin();
   void ReofferMission();

@@ -6,64 +6,163 @@
 
 #include "engine/core/Random.h"
 #include "engine/nav/GridGraph.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/WaypointIndicator.h"
+#include "game/actors/BossCaptainWoggle.h"
 #include "game/actors/Character.h"
+#include "game/actors/CharacterAnimationController.h"
 #include "game/actors/DummyBoss.h"
 #include "game/actors/Enemy.h"
+#include "game/actors/Player0.h"
+#include "game/actors/PlayerAI.h"
+#include "game/gameplay/GameController.h"
+#include "game/gameplay/KeyLevel.h"
+#include "game/gameplay/MissionInLevel.h"
+#include "game/gameplay/StartLevelPoint.h"
+#include "game/props/GamePlayMenu.h"
 
-// Bodies to follow with the level work: spawning, queries and waypoints.
+using hush::GameObject;
+using hush::Ref;
 
-void LevelControler::Awake() { instance = this; }
+namespace {
+
+hush::Transform* TransformOf(const Ref<GameObject>& object) { return object ? &object->transform() : nullptr; }
+
+void ShowWaypoint(const Ref<hush::WaypointIndicator>& waypoint, bool show) {
+  if (waypoint) waypoint->gameObject()->SetActive(show);
+}
+
+template <class T>
+T* PickExisting(const std::vector<Ref<T>>& list) {
+  std::vector<T*> candidates;
+  for (const Ref<T>& r : list) {
+    if (T* t = r.Get()) candidates.push_back(t);
+  }
+  if (candidates.empty()) return nullptr;
+  return candidates[hush::Random::Range(0, static_cast<int>(candidates.size()))];
+}
+
+}  // namespace
+
+void LevelControler::Awake() {
+  // One level at a time: a newer layout replaces the older one whole.
+  if (instance && instance != this && !instance->gameObject()->isDestroying()) hush::Destroy(instance->gameObject());
+  instance = this;
+}
 
 void LevelControler::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-Player0* LevelControler::AddPlayer(const hush::Template&) { return nullptr; }
+GamePlayMenu* LevelControler::Hud() const { return gameControl ? gameControl->gamePlayMenu.Get() : nullptr; }
 
-void LevelControler::AddAi(const hush::Template&, int) {}
-
-namespace {
-
-hush::Transform* TransformOf(const hush::Ref<hush::GameObject>& object) {
-  return object ? &object->transform() : nullptr;
+GameObject* LevelControler::NewMarker() {
+  GameObject* marker = hush::Instantiate(template_TargetCharAI, TransformOf(targetchar_point));
+  if (marker) marker->transform().localPosition = glm::vec3(0.0f);
+  return marker;
 }
 
-}  // namespace
+Player0* LevelControler::AddPlayer(const hush::Template& player0) {
+  GameObject* go = hush::Instantiate(player0, TransformOf(character_point));
+  if (!go) return nullptr;
+  go->transform().localPosition = glm::vec3(0.0f);
+  Player0* player = go->GetComponent<Player0>();
+  if (player) listCharacter.push_back(player);
+  return player;
+}
+
+void LevelControler::AddAi(const hush::Template& aiPlayer, int count) {
+  for (int i = 0; i < count; ++i) {
+    GameObject* go = hush::Instantiate(aiPlayer, TransformOf(character_point));
+    if (!go) return;
+    go->SetActive(true);
+    GameObject* marker = NewMarker();
+    PlayerAI* ai = go->GetComponent<PlayerAI>();
+    if (!ai) continue;
+    ai->StartMove(marker);
+    listCharacter.push_back(ai);
+  }
+}
 
 void LevelControler::AddMonster(const hush::Template& enemy) {
-  hush::GameObject* go = hush::Instantiate(enemy, TransformOf(boss_point));
+  GameObject* go = hush::Instantiate(enemy, TransformOf(boss_point));
   if (!go) return;
   go->transform().SetPosition(RandomPoint());
   Enemy* monster = go->GetComponent<Enemy>();
   if (!monster) return;
   listMonster.push_back(monster);
-  hush::GameObject* marker = hush::Instantiate(template_TargetCharAI, TransformOf(targetchar_point));
-  monster->StartMove(marker);
+  monster->StartMove(NewMarker());
 }
 
 void LevelControler::AddDamyBoss(const hush::Template& dummyBoss, Enemy* parent) {
-  hush::GameObject* go = hush::Instantiate(dummyBoss, TransformOf(boss_point));
+  GameObject* go = hush::Instantiate(dummyBoss, TransformOf(boss_point));
   if (!go) return;
   go->transform().SetPosition(RandomPoint());
   DummyBoss* dummy = go->GetComponent<DummyBoss>();
   if (!dummy) return;
-  hush::GameObject* marker = hush::Instantiate(template_TargetCharAI, TransformOf(targetchar_point));
-  dummy->StartFloow(marker, parent);
+  dummy->StartFloow(NewMarker(), parent);
 }
 
-void LevelControler::AddKeyLevel(const hush::Template&) {}
+void LevelControler::AddKeyLevel(const hush::Template& keyLevelPref) {
+  for (int i = 0; i < kGoalItemCount; ++i) {
+    GameObject* go = hush::Instantiate(keyLevelPref, TransformOf(key_point));
+    if (!go) break;
+    KeyLevel* key = go->GetComponent<KeyLevel>();
+    if (!key) continue;
+    key->idIcon = i;
+    lstKey.push_back(key);
+    go->transform().SetPosition(RandomPoint());
+    key->UpdateKey();
+  }
+  if (GamePlayMenu* hud = Hud()) hud->UpdateCoplete(kGoalItemCount);
+  if (startPoint) {
+    startPoint->SetModePointWoggle(false, 0);
+    startPoint->DeCollectAll();
+  }
+  WaypointToKeyLevel();
+}
 
-void LevelControler::AddWoggleLevel(const hush::Template&) {}
+BossCaptainWoggle* LevelControler::NewCaptain(const hush::Template& captainWoggle) {
+  GameObject* go = hush::Instantiate(captainWoggle, TransformOf(key_point));
+  if (!go) return nullptr;
+  BossCaptainWoggle* captain = go->GetComponent<BossCaptainWoggle>();
+  if (captain) listBossCapatin.push_back(captain);
+  go->transform().SetPosition(RandomPoint());
+  return captain;
+}
 
-void LevelControler::SpawnWoggleLevel(const hush::Template&) {}
+void LevelControler::AddWoggleLevel(const hush::Template& captainWoggle) {
+  for (int i = 0; i < kGoalItemCount; ++i) NewCaptain(captainWoggle);
+  if (GamePlayMenu* hud = Hud()) hud->UpdateCoplete(kGoalItemCount);
+  if (startPoint) startPoint->SetModePointWoggle(true, kGoalItemCount);
+  WaypointToKeyLevel();
+  StartRoutine(ShowEmptyTubes());
+}
 
-void LevelControler::MissionModeEnable() {}
+hush::Routine LevelControler::ShowEmptyTubes() {
+  // The characters' bodies are set up in their first frames; the tube goes on after that.
+  co_await hush::NextFrame{};
+  co_await hush::NextFrame{};
+  for (const Ref<Character>& c : listCharacter) {
+    if (c && c->animationControl) c->animationControl->HaseTubeCheck(false);
+  }
+}
+
+void LevelControler::SpawnWoggleLevel(const hush::Template& captainWoggle) { NewCaptain(captainWoggle); }
+
+void LevelControler::MissionModeEnable() {
+  WaypointToMissionLevel();
+  if (startPoint) startPoint->gameObject()->SetActive(false);
+}
 
 glm::vec3 LevelControler::RandomPoint() {
   hush::GridGraph* grid = grid_Path ? grid_Path.Get() : hush::GridGraph::Active();
-  if (!grid || grid->nodes.empty()) return glm::vec3(0.0f);
+  if (!grid || grid->nodes.empty()) return transform().position();
   const int count = static_cast<int>(grid->nodes.size());
   const hush::GridNode* node = nullptr;
+  // Bounded, so a grid without a walkable cell costs a fixed number of picks, never a hang.
   for (int pick = 0; pick < kRandomPointPicks; ++pick) {
     node = &grid->nodes[hush::Random::Range(0, count)];
     if (node->walkable) break;
@@ -74,11 +173,11 @@ glm::vec3 LevelControler::RandomPoint() {
 Character* LevelControler::GetCharcterCloseTo(glm::vec3 position, float& distance) {
   distance = std::numeric_limits<float>::max();
   Character* best = nullptr;
-  for (const auto& ref : listCharacter) {
+  for (const Ref<Character>& ref : listCharacter) {
     Character* c = ref.Get();
     if (!c || c->isDead || c->isCabinetHide) continue;
     float d = glm::distance(c->transform().position(), position);
-    if (d < distance) {
+    if (d < distance) {  // strictly nearer: on a tie the earlier character stays
       distance = d;
       best = c;
     }
@@ -86,21 +185,50 @@ Character* LevelControler::GetCharcterCloseTo(glm::vec3 position, float& distanc
   return best;
 }
 
-Character* LevelControler::GetRandomCharcter() { return nullptr; }
+Character* LevelControler::GetRandomCharcter() { return PickExisting(listCharacter); }
 
-hush::Component* LevelControler::GetRandomKey() { return nullptr; }
+hush::Component* LevelControler::GetRandomKey() {
+  ModeId goal = gameControl ? gameControl->idGame : ModeId::BabyBird;
+  if (goal == ModeId::Missioin) {
+    std::vector<MissionInLevel*> open;
+    for (const Ref<MissionInLevel>& m : listMissionIngame) {
+      if (m && !m->completed && !m->waiting) open.push_back(m.Get());
+    }
+    if (open.empty()) return nullptr;
+    return open[hush::Random::Range(0, static_cast<int>(open.size()))];
+  }
+  if (goal == ModeId::CaptainWoggle) return PickExisting(listBossCapatin);
+  return PickExisting(lstKey);
+}
 
-void LevelControler::WaypointToStartPoint() {}
+void LevelControler::SetGoalWaypoints(bool toStartPoint) {
+  if (startPoint) ShowWaypoint(startPoint->waypoint_Arrow, toStartPoint);
+  for (const Ref<KeyLevel>& key : lstKey) {
+    if (key) ShowWaypoint(key->waypoint, !toStartPoint);
+  }
+  for (const Ref<BossCaptainWoggle>& captain : listBossCapatin) {
+    if (captain) ShowWaypoint(captain->waypoint, !toStartPoint);
+  }
+}
 
-void LevelControler::WaypointToKeyLevel() {}
+void LevelControler::WaypointToStartPoint() { SetGoalWaypoints(true); }
 
-void LevelControler::WaypointToMissionLevel() {}
+void LevelControler::WaypointToKeyLevel() { SetGoalWaypoints(false); }
+
+void LevelControler::WaypointToMissionLevel() {
+  if (GamePlayMenu* hud = Hud()) hud->UpdateCoplete(static_cast<int>(listMissionIngame.size()));
+  for (const Ref<MissionInLevel>& m : listMissionIngame) {
+    if (!m) continue;
+    if (m->waypoint) m->waypoint->SetActive(true);
+    if (auto* tween = m->gameObject()->GetComponentInChildren<hush::TweenAnimation>()) tween->Play();
+  }
+}
 
 void LevelControler::StopAll() {
-  for (const auto& monster : listMonster) {
+  for (const Ref<Enemy>& monster : listMonster) {
     if (monster) monster->Stop();
   }
-  for (const auto& character : listCharacter) {
+  for (const Ref<Character>& character : listCharacter) {
     if (character) character->Stop();
   }
 }

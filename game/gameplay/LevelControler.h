@@ -16,6 +16,7 @@ class DummyBoss;
 class Enemy;
 class EndLevelPoint;
 class GameController;
+class GamePlayMenu;
 class Holepipe;
 class KeyLevel;
 class MissionInLevel;
@@ -135,4 +136,11 @@ class LevelControler : public hush::Component {
   static constexpr int kRandomPointPicks = 151;
   /// Keys and captains of the BabyBird and CaptainWoggle goals.
   static constexpr int kGoalItemCount = 6;
+
+ private:
+  GamePlayMenu* Hud() const;
+  hush::GameObject* NewMarker();
+  BossCaptainWoggle* NewCaptain(const hush::Template& captainWoggle);
+  void SetGoalWaypoints(bool toStartPoint);
+  hush::Routine ShowEmptyTubes();
 };

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/gameplay/CameraTuto.h"
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/ParametrModeCatalogue.h"
 #include "game/props/CanvasScreenSpace.h"
 #include "game/props/GamePlayMenu.h"
 #include "game/scenes/GameScenes.h"
@@ -72,8 +73,13 @@ GamePlayMenu* BuildScreenLayer() {
 
 void BuildController(GamePlayMenu* hud) {
   auto* gc = GameObject::Create("GameController")->AddComponent<GameController>();
+  ParametrModeCatalogue::LoadAsset(gc->parametrModes);
   gc->gamePlayMenu = hud;
-  gc->levelControlerPref = {TemplateNames::kFallbackLevel};
+  // Opened without a mode (targetMode -1) the scene plays the first layout of the first entry.
+  gc->levelControlerPref = gc->parametrModes.empty() || gc->parametrModes[0].levelsControler.empty()
+                               ? hush::Template{TemplateNames::kFallbackLevel}
+                               : gc->parametrModes[0].levelsControler[0];
+  gc->fallbackLevelPref = {TemplateNames::kFallbackLevel};
   gc->playerPref = {TemplateNames::kPlayer};
   gc->aiPref = {TemplateNames::kCompanion};
   gc->keyLevel = {TemplateNames::kKeyLevel};

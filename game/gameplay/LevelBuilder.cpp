@@ -1,0 +1,231 @@
+#include "game/gameplay/LevelBuilder.h"
+
+#include <filesystem>
+#include <map>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/nav/GridGraph.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/tiled/TileLayerRenderer.h"
+#include "game/gameplay/EndLevelPoint.h"
+#include "game/gameplay/GameLayers.h"
+#include "game/gameplay/GameSorting.h"
+#include "game/gameplay/LevelControler.h"
+#include "game/gameplay/LevelMap.h"
+#include "game/gameplay/LevelObjectClasses.h"
+#include "game/gameplay/MissionInLevel.h"
+#include "game/gameplay/Room.h"
+#include "game/gameplay/StartLevelPoint.h"
+#include "game/props/Cabinet.h"
+#include "game/props/Door.h"
+#include "game/props/Holepipe.h"
+
+using namespace hush;
+namespace C = LevelObjectClasses;
+
+namespace {
+
+// The templates the map's classes are placed as (the names of TemplateNames.h).
+const std::map<std::string, std::string, std::less<>> kClassTemplates = {
+    {C::kStartPoint, "StartPoint"}, {C::kMissionPoint, "MissionPoint"}, {C::kEndPoint, "EndPoint"},
+    {C::kDoor, "Door"},            {C::kCabinet, "Cabinet"},           {C::kHolepipe, "Holepipe"},
+    {C::kMachine, "Machine"},
+};
+constexpr const char* kDestinationMarker = "DestinationMarker";
+constexpr const char* kMachineTemplate = "Machine";
+
+constexpr float kPixelsPerUnit = LevelMap::kTilePixels / LevelMap::kTileUnits;
+
+// Art of a tileset image named by the map ("../art/level_tiles.svg"): the rasterised PNG of the
+// same stem.
+std::string ArtAsset(const std::string& image) { return "art/" + std::filesystem::path(image).stem().string() + ".png"; }
+
+GameObject* Child(const char* name, GameObject* parent, glm::vec2 position = glm::vec2(0.0f)) {
+  GameObject* go = GameObject::Create(name, &parent->transform());
+  go->transform().localPosition = glm::vec3(position, 0.0f);
+  return go;
+}
+
+void BuildFloor(const LevelMap& map, GameObject* root) {
+  const TiledLayer* layer = map.tiled.FindLayer(C::kTilesLayer);
+  auto* floor = Child("Floor", root)->AddComponent<TileLayerRenderer>();
+  floor->tileSize = LevelMap::kTileUnits;
+  floor->sortingOrder = GameSorting::kFloor;
+  uint32_t maxGid = 0;
+  for (const TiledTileset& ts : map.tiled.tilesets) maxGid = std::max(maxGid, ts.firstGid + ts.tileCount);
+  floor->art.resize(maxGid + 1);
+  for (const TiledTileset& ts : map.tiled.tilesets) {
+    if (ts.image.empty()) continue;  // image collections hold furniture, never floor
+    TextureRef texture = Texture::Load(ArtAsset(ts.image));
+    for (int id = 0; id < ts.tileCount; ++id) {
+      int col = id % ts.columns, row = id / ts.columns;
+      floor->art[ts.firstGid + id] = {texture, RectF{static_cast<float>(ts.margin + col * (ts.tileWidth + ts.spacing)),
+                                                     static_cast<float>(ts.margin + row * (ts.tileHeight + ts.spacing)),
+                                                     static_cast<float>(ts.tileWidth), static_cast<float>(ts.tileHeight)}};
+    }
+  }
+  floor->SetTiles(layer->width, layer->height, layer->data);
+}
+
+// Walls as few boxes as the solid cells allow: runs along a row, grown upwards while the rows
+// above have the same run.
+void BuildWalls(const LevelMap& map, GameObject* root) {
+  GameObject* walls = Child("Walls", root);
+  walls->layer = GameLayers::kWall;
+  std::vector<uint8_t> used(map.solid.size(), 0);
+  auto free = [&](int x, int y) { return map.IsSolid(x, y) && !used[static_cast<size_t>(y) * map.width + x]; };
+  for (int y = 0; y < map.height; ++y) {
+    for (int x = 0; x < map.width; ++x) {
+      if (!free(x, y)) continue;
+      int x1 = x;
+      while (x1 + 1 < map.width && free(x1 + 1, y)) ++x1;
+      int y1 = y;
+      auto rowFree = [&](int row) {
+        for (int i = x; i <= x1; ++i) {
+          if (!free(i, row)) return false;
+        }
+        return true;
+      };
+      while (y1 + 1 < map.height && rowFree(y1 + 1)) ++y1;
+      for (int j = y; j <= y1; ++j) {
+        for (int i = x; i <= x1; ++i) used[static_cast<size_t>(j) * map.width + i] = 1;
+      }
+      auto* box = walls->AddComponent<BoxCollider2D>();
+      box->size = glm::vec2(x1 - x + 1, y1 - y + 1) * LevelMap::kTileUnits;
+      box->offset = glm::vec2(x + x1 + 1, y + y1 + 1) * (0.5f * LevelMap::kTileUnits);
+    }
+  }
+}
+
+void BuildDecoration(const LevelMap& map, GameObject* root) {
+  GameObject* parent = Child("Decoration", root);
+  for (const LevelObject& o : map.objects) {
+    if (o.layer != C::kDecorationLayer) continue;
+    const TiledTile* tile = map.tiled.TileFor(o.gid);
+    const TiledTileset* ts = map.tiled.TilesetFor(o.gid);
+    GameObject* go = Child(o.name.empty() ? "Furniture" : o.name.c_str(), parent, o.center);
+    go->transform().SetLocalEulerAngles({0.0f, 0.0f, o.angleDegrees});
+    Sprite sprite;
+    if (tile && !tile->image.empty()) {
+      sprite = Sprite::Load(ArtAsset(tile->image), kPixelsPerUnit);
+    } else if (ts && !ts->image.empty()) {
+      int id = static_cast<int>(o.gid - ts->firstGid);
+      sprite = Sprite::Load(ArtAsset(ts->image), kPixelsPerUnit);
+      sprite.region = {static_cast<float>(ts->margin + (id % ts->columns) * (ts->tileWidth + ts->spacing)),
+                       static_cast<float>(ts->margin + (id / ts->columns) * (ts->tileHeight + ts->spacing)),
+                       static_cast<float>(ts->tileWidth), static_cast<float>(ts->tileHeight)};
+    }
+    auto* renderer = go->AddComponent<SpriteRenderer>(sprite);
+    renderer->size = o.size;
+    renderer->flipX = o.flips.horizontal;
+    renderer->flipY = o.flips.vertical;
+    bool solid = map.IsSolidDecoration(o);
+    bool above = tile && tile->properties.GetBool(C::kPropAbove);
+    renderer->sortingOrder = above ? GameSorting::kAbove : solid ? GameSorting::kFurniture : GameSorting::kFloorDecoration;
+    if (solid) {
+      go->layer = GameLayers::kFurniture;
+      go->AddComponent<BoxCollider2D>()->size = o.size;
+    } else {
+      go->layer = GameLayers::kDecoration;
+    }
+  }
+}
+
+void BuildRooms(const LevelMap& map, GameObject* root, LevelControler* level) {
+  GameObject* parent = Child("Rooms", root);
+  for (const LevelObject* o : map.ObjectsOf(C::kRoom)) {
+    GameObject* go = Child(o->name.empty() ? "Room" : o->name.c_str(), parent, o->center);
+    auto* room = go->AddComponent<Room>();
+    room->cellSize = LevelMap::kTileUnits;
+    room->width = o->size.x;
+    room->height = o->size.y;
+    room->posX = o->center.x;
+    room->posY = o->center.y;
+    glm::vec2 h = 0.5f * o->size;
+    for (glm::vec2 corner : {glm::vec2(-h.x, -h.y), glm::vec2(h.x, -h.y), glm::vec2(h.x, h.y), glm::vec2(-h.x, h.y)}) {
+      room->listPosRoom.push_back(glm::vec3(o->center + corner, 0.0f));
+    }
+    level->listRoomcontrol.push_back(room);
+  }
+}
+
+// What a map object's properties set on the component its template carries.
+void ApplyProperties(const LevelObject& o, GameObject* go) {
+  if (auto* door = go->GetComponentInChildren<Door>(true)) {
+    door->opened = o.properties.GetBool(C::kPropOpen, door->opened);
+    door->isVertical = o.size.y > o.size.x;
+  }
+  if (auto* cabinet = go->GetComponentInChildren<Cabinet>(true)) {
+    cabinet->stateCabinet = o.properties.GetBool(C::kPropOccupied, cabinet->stateCabinet);
+  }
+  if (auto* mission = go->GetComponentInChildren<MissionInLevel>(true)) {
+    mission->missionIngameName = o.properties.GetInt(C::kPropMissionId, mission->missionIngameName);
+    mission->randomMission = o.properties.GetBool(C::kPropRandomMission, mission->randomMission);
+    mission->hide = o.properties.GetBool(C::kPropHide, mission->hide);
+  }
+}
+
+void BuildObjects(const LevelMap& map, GameObject* root, LevelControler* level) {
+  GameObject* points = Child("Points", root);
+  GameObject* props = Child("Props", root);
+  for (const LevelObject& o : map.objects) {
+    auto it = kClassTemplates.find(o.className);
+    if (it == kClassTemplates.end()) continue;
+    GameObject* parent = o.layer == C::kPropsLayer ? props : points;
+    GameObject* go = Instantiate(it->second, &parent->transform());
+    if (!go) continue;  // the template's absence is logged by Instantiate
+    if (!o.name.empty()) go->name = o.name;
+    go->transform().localPosition = glm::vec3(o.center, 0.0f);
+    // A door in a wall that runs up and down is the same door turned a quarter.
+    float angle = o.angleDegrees + (o.className == C::kDoor && o.size.y > o.size.x ? 90.0f : 0.0f);
+    go->transform().SetLocalEulerAngles({0.0f, 0.0f, angle});
+    ApplyProperties(o, go);
+    if (auto* start = go->GetComponentInChildren<StartLevelPoint>(true); start && !level->startPoint) {
+      level->startPoint = start;
+    }
+    if (auto* mission = go->GetComponentInChildren<MissionInLevel>(true)) level->listMissionIngame.push_back(mission);
+    if (auto* pipe = go->GetComponentInChildren<Holepipe>(true)) level->holepipelist.push_back(pipe);
+    if (auto* end = go->GetComponentInChildren<EndLevelPoint>(true)) level->targetMoveEnd = end;
+  }
+}
+
+}  // namespace
+
+namespace LevelBuilder {
+
+GameObject* Build(const LevelMap& map, const std::string& name) {
+  GameObject* root = GameObject::Create(name);
+  auto* level = root->AddComponent<LevelControler>();
+  auto* grid = root->AddComponent<GridGraph>();
+  glm::vec2 size = map.WorldSize();
+  grid->width = map.width;
+  grid->depth = map.height;
+  grid->nodeSize = LevelMap::kTileUnits;
+  grid->center = 0.5f * size;
+  grid->collisionDiameter = 2.0f * LevelMap::kScanRadius;
+  grid->obstacleLayerMask = GameLayers::kGridObstacleMask;
+  level->grid_Path = grid;
+  level->cellSize = LevelMap::kTileUnits;
+  level->viewRadius = 0.5f * std::max(size.x, size.y);
+  level->template_TargetCharAI = {kDestinationMarker};
+  level->machine_template = {kMachineTemplate};
+
+  BuildFloor(map, root);
+  BuildWalls(map, root);
+  BuildDecoration(map, root);
+  BuildRooms(map, root, level);
+  BuildObjects(map, root, level);
+
+  const LevelObject* spawn = map.ObjectsOf(C::kSpawnArea).front();
+  level->character_point = Child("CharacterPoint", root, spawn->center);
+  level->key_point = Child("KeyPoint", root);
+  level->targetchar_point = Child("TargetCharPoint", root);
+  level->boss_point = Child("BossPoint", root);
+  return root;
+}
+
+}  // namespace LevelBuilder

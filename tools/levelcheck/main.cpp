@@ -1,0 +1,134 @@
+// hush_levelcheck: checks level maps (assets/levels/*.tmj) the way the game reads them.
+//
+//   hush_levelcheck [--picture OUT.png] [--width PIXELS] MAP.tmj...
+//
+// Prints "ok" and a summary per good map, or the one line that says what is wrong (the file,
+// the layer, the object and the field); exits with 1 when any map fails. --picture draws the
+// (last) map whole, as the game builds it, into a PNG.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "game/gameplay/LevelBuilder.h"
+#include "game/gameplay/LevelMap.h"
+#include "game/gameplay/LevelObjectClasses.h"
+#include "game/scenes/GameTemplates.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace C = LevelObjectClasses;
+
+constexpr int kDefaultPictureWidth = 2400;
+constexpr int kMaxPictureWidth = 8192;
+
+bool ReadFile(const fs::path& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  out = s.str();
+  return true;
+}
+
+bool Check(const fs::path& path, LevelMap& map) {
+  std::string text, error;
+  std::string file = path.filename().string();
+  if (!ReadFile(path, text)) {
+    std::printf("%s: cannot be read\n", file.c_str());
+    return false;
+  }
+  fs::path folder = path.parent_path();
+  auto readBeside = [folder](const std::string& relative, std::string& out) { return ReadFile(folder / relative, out); };
+  if (!LevelMap::Read(text, file, map, error, readBeside)) {
+    std::printf("%s\n", error.c_str());
+    return false;
+  }
+  std::vector<uint8_t> reach = map.ReachableCells();
+  size_t reachable = 0;
+  for (uint8_t r : reach) reachable += r;
+  std::printf("ok %s: %d x %d tiles (%.0f x %.0f units), %zu rooms, %zu mission points, %zu doors, %zu hiding places, "
+              "%zu walkable cells\n",
+              file.c_str(), map.width, map.height, map.WorldSize().x, map.WorldSize().y, map.ObjectsOf(C::kRoom).size(),
+              map.ObjectsOf(C::kMissionPoint).size(), map.ObjectsOf(C::kDoor).size(),
+              map.ObjectsOf(C::kCabinet).size() + map.ObjectsOf(C::kHolepipe).size(), reachable);
+  return true;
+}
+
+int Picture(const LevelMap& map, const std::string& out, int width) {
+  hush::Log::SetConsoleLevel(hush::LogLevel::Warning);
+  hush::Engine engine;
+  glm::vec2 size = map.WorldSize();
+  int height = std::max(16, static_cast<int>(width * size.y / size.x));
+  hush::Screen::width = width;
+  hush::Screen::height = height;
+  std::unique_ptr<hush::RenderDevice> device = hush::RenderDevice::CreateSoftware(width, height);
+  if (!device) return 1;
+  hush::RenderSystem& rs = hush::RenderSystem::Get();
+  rs.SetDevice(device.get());
+  GameTemplates::RegisterAll();
+  LevelBuilder::Build(map, "Level");
+  auto* cam = hush::GameObject::Create("Main Camera");
+  cam->tag = "MainCamera";
+  cam->transform().SetPosition(glm::vec3(0.5f * size, 0.0f));
+  auto* camera = cam->AddComponent<hush::Camera>();
+  camera->orthographicSize = 0.5f * size.y;
+  engine.Step(1.0f / 60.0f);
+  engine.Step(1.0f / 60.0f);
+  int rc = rs.SaveScreenshot(out) ? 0 : 1;
+  rs.SetDevice(nullptr);
+  return rc;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string picture;
+  int width = kDefaultPictureWidth;
+  std::vector<fs::path> maps;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--picture" && i + 1 < argc) {
+      picture = argv[++i];
+    } else if (arg == "--width" && i + 1 < argc) {
+      width = std::atoi(argv[++i]);
+      if (width < 64 || width > kMaxPictureWidth) {
+        std::fprintf(stderr, "hush_levelcheck: --width takes 64 to %d pixels\n", kMaxPictureWidth);
+        return 2;
+      }
+    } else if (arg == "--help" || arg.rfind("--", 0) == 0) {
+      std::puts("Usage: hush_levelcheck [--picture OUT.png] [--width PIXELS] MAP.tmj...");
+      return arg == "--help" ? 0 : 2;
+    } else {
+      maps.emplace_back(arg);
+    }
+  }
+  if (maps.empty()) {
+    std::fprintf(stderr, "hush_levelcheck: no map given (see --help)\n");
+    return 2;
+  }
+  bool ok = true;
+  LevelMap last;
+  for (const fs::path& path : maps) {
+    LevelMap map;
+    if (Check(path, map)) {
+      last = std::move(map);
+    } else {
+      ok = false;
+    }
+  }
+  if (!picture.empty() && last.width > 0 && Picture(last, picture, width) != 0) return 1;
+  return ok ? 0 : 1;
+}
