@@ -12,6 +12,10 @@
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/testing/TestHarness.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
 
 using namespace hush;
 
@@ -132,4 +136,48 @@ TEST_F(HouseAdOverlayTest, PainterDrawsOnTopOnlyWhileAnAdIsUp) {
   h.Step();
   EXPECT_EQ(screenItems(), 0);
   RenderSystem::Get().SetDevice(nullptr);
+}
+
+// A press that began on a button before the ad went up ends under the ad: the button's press
+// is over, but it is no click.
+TEST_F(HouseAdOverlayTest, AReleaseWhileTheSceneIsPausedUnderTheAdIsNoClick) {
+  Canvas* canvas = Canvas::Create();
+  RectTransform* rt = RectTransform::Create("button", canvas->rectTransform(), {.sizeDelta = {300, 150}});
+  rt->gameObject()->AddComponent<UiImage>();
+  auto* button = rt->gameObject()->AddComponent<Button>();
+  int clicks = 0;
+  button->onClick.Subscribe([&] { ++clicks; });
+  h.PointerDown({960, 540});
+  h.Step();
+  ASSERT_TRUE(button->isPressed());
+  ASSERT_TRUE(overlay.Present(Ad(AdFormat::Interstitial, 5.0f)));
+  h.PointerUp({960, 540});
+  h.Step();
+  EXPECT_EQ(clicks, 0);
+  EXPECT_FALSE(button->isPressed());
+  overlay.Close();
+  h.Step(2);
+  EXPECT_EQ(clicks, 0);
+}
+
+// An ad put up by something that runs in the input stage before the overlay (a button's click)
+// still plays its whole length: the frame that put it up does not count towards it.
+TEST_F(HouseAdOverlayTest, AnAdOpenedFromTheInputStageLastsItsFullTime) {
+  bool open = false;
+  int system = h.engine().AddSystem(FrameStage::Input, [&] {
+    if (open) {
+      open = false;
+      overlay.Present(Ad(AdFormat::Rewarded, 2.0f));
+    }
+  }, 0, true);
+  h.Step();
+  open = true;
+  h.Step();
+  ASSERT_TRUE(overlay.IsPresenting());
+  h.Step(119);
+  EXPECT_TRUE(overlay.IsPresenting()) << "a 2 s ad is still up 119 frames later";
+  EXPECT_TRUE(calls.empty());
+  h.Step();
+  EXPECT_EQ(calls, (Calls{"reward", "closed.watched"}));
+  h.engine().RemoveSystem(system);
 }

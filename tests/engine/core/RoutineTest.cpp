@@ -45,6 +45,34 @@ class Runner : public Component {
   }
 };
 
+// Starts a routine from inside the frame, in Start and in its first Update, each recording the
+// frame on either side of one NextFrame.
+class StartsFromHooks : public Component {
+ public:
+  std::vector<int64_t> fromStart, fromUpdate;
+  void Start() override { StartRoutine(Record(fromStart)); }
+  void Update() override {
+    if (fromUpdate.empty()) StartRoutine(Record(fromUpdate));
+  }
+  Routine Record(std::vector<int64_t>& marks) {
+    marks.push_back(Time::frameCount);
+    co_await NextFrame{};
+    marks.push_back(Time::frameCount);
+  }
+};
+
+// The routine pass runs after Start and Update in the same frame: a routine started there must
+// not count that pass as its next frame.
+TEST(RoutineTest, ARoutineStartedInsideAFrameWaitsAWholeFrameAtNextFrame) {
+  TestHarness h;
+  auto* c = GameObject::Create("c")->AddComponent<StartsFromHooks>();
+  h.Step(3);
+  ASSERT_EQ(c->fromStart.size(), 2u);
+  ASSERT_EQ(c->fromUpdate.size(), 2u);
+  EXPECT_EQ(c->fromStart[1] - c->fromStart[0], 1);
+  EXPECT_EQ(c->fromUpdate[1] - c->fromUpdate[0], 1);
+}
+
 TEST(RoutineTest, WaitsFrameThenScaledThenRealSeconds) {
   TestHarness h;
   auto* r = GameObject::Create("r")->AddComponent<Runner>();

@@ -97,4 +97,34 @@ TEST(SettingsTest, PauseNotificationSaves) {
   EXPECT_FALSE(Settings::IsDirty());
 }
 
+// Recovering from the backup writes a good main file again at once, without waiting for a
+// value to change: the backup alone must not be all that is left.
+TEST(SettingsTest, RecoveryFromTheBackupWritesAGoodMainFileAtTheEndOfTheFrame) {
+  TestHarness h;
+  Settings::SetInt("Data_coin_value", 120);
+  ASSERT_TRUE(Settings::Save());
+  ASSERT_TRUE(Settings::Save());
+  Settings::Close();
+  WriteText(h.settingsDir() / "settings.json", "{\"Data_coin_value\": 1");
+  Settings::Open(h.settingsDir());
+  ASSERT_EQ(Settings::GetInt("Data_coin_value"), 120);
+  h.Step();
+  fs::remove(h.settingsDir() / "settings.json.bak");
+  Settings::Close();
+  Settings::Open(h.settingsDir());
+  EXPECT_EQ(Settings::GetInt("Data_coin_value"), 120);
+}
+
+// A change made after the last end-of-frame save reaches the disk when the store closes.
+TEST(SettingsTest, CloseSavesWhatChangedSinceTheLastFrame) {
+  TestHarness h;
+  h.Step();
+  Settings::SetInt("IsVfx", 0);
+  Settings::SetString("LastOpenGame", "639034128000000000");
+  Settings::Close();
+  Settings::Open(h.settingsDir());
+  EXPECT_EQ(Settings::GetInt("IsVfx", 1), 0);
+  EXPECT_EQ(Settings::GetString("LastOpenGame"), "639034128000000000");
+}
+
 }  // namespace

@@ -188,5 +188,25 @@ TEST(GridSearch, SmoothingKeepsOnlyCornersThatLinesOfSightNeed) {
   EXPECT_FALSE(d.HasLineOfSight({0.5f, 0.5f}, {1.5f, 1.5f}));
 }
 
+// A diagonal sight line through a cell corner is blocked as soon as either cell beside the
+// corner is: one blocked cell is enough, in every direction.
+TEST(GridSearchTest, LineOfSightNeverCutsABlockedCorner) {
+  const struct {
+    const char* rows;
+    glm::vec2 from, to;
+  } cases[] = {
+      {"..\n@.\n", {0.5f, 0.5f}, {1.5f, 1.5f}},
+      {".@\n..\n", {0.5f, 0.5f}, {1.5f, 1.5f}},
+      {"..\n@.\n", {1.5f, 1.5f}, {0.5f, 0.5f}},
+      {"@.\n..\n", {1.5f, 0.5f}, {0.5f, 1.5f}},
+      {"..\n.@\n", {0.5f, 1.5f}, {1.5f, 0.5f}},
+  };
+  for (const auto& c : cases) {
+    GridSearch g = FromText(c.rows);
+    EXPECT_FALSE(g.HasLineOfSight(c.from, c.to)) << c.rows;
+  }
+  EXPECT_TRUE(FromText("..\n..\n").HasLineOfSight({0.5f, 0.5f}, {1.5f, 1.5f}));
+}
+
 }  // namespace
 }  // namespace hush

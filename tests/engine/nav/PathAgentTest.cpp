@@ -141,6 +141,19 @@ struct AgentScene : WallScene {
   }
 };
 
+// The agent outlives its setter (a companion that stops following): the setter's callback
+// must go with it, or the next search calls into a destroyed component.
+TEST(PathAgent, ADestroyedDestinationSetterLeavesNoCallbackOnItsAgent) {
+  TestHarness h;
+  AgentScene s;
+  h.Step(2);
+  ASSERT_EQ(s.agent->onSearchPath.Count(), 1u);
+  Destroy(s.setter);
+  h.Step();
+  EXPECT_EQ(s.agent->onSearchPath.Count(), 0u);
+  h.Step(30);  // searches go on without it
+}
+
 TEST(PathAgent, WalksRoundTheWallAndReportsBothConditionsOnArrival) {
   TestHarness h;
   AgentScene s;

@@ -132,6 +132,42 @@ TEST(PhysicsContacts, LeavingByDisableDeactivateOrDestroySendsOneExit) {
   }
 }
 
+// A rebuilt shape (a door's area grown, a character's circle shrunk) ends and begins Box2D's
+// contact inside one step; someone standing in it has not entered again.
+TEST(PhysicsContacts, ResizingATriggerSomeoneStandsInSendsNoSecondEnter) {
+  for (bool resizeZone : {true, false}) {
+    SCOPED_TRACE(resizeZone ? "zone grows" : "walker shrinks");
+    TestHarness h;
+    TriggerScene s;
+    s.PlaceWalker(2.0f);
+    h.Step(2);
+    ASSERT_EQ(s.zoneLog->events, (Events{"enter:Walker"}));
+    if (resizeZone) {
+      s.zoneCollider->size = {1.4f, 1.4f};
+    } else {
+      s.walkerCollider->radius = 0.2f;
+    }
+    h.Step(3);
+    EXPECT_EQ(s.zoneLog->events, (Events{"enter:Walker"}));
+    EXPECT_EQ(s.walkerLog->events, (Events{"enter:Zone"}));
+  }
+}
+
+// Contact notifications reach enabled components only, like every other per-frame call.
+TEST(PhysicsContacts, DisabledComponentsHearNoContacts) {
+  TestHarness h;
+  TriggerScene s;
+  auto* muted = s.zone->AddComponent<ContactLog>();
+  muted->SetEnabled(false);
+  auto* mutedWalker = s.walker->AddComponent<ContactLog>();
+  mutedWalker->SetEnabled(false);
+  s.walker->AddComponent<HandMover>();
+  h.Step(60);
+  EXPECT_EQ(s.zoneLog->events, (Events{"enter:Walker", "exit:Walker"}));
+  EXPECT_TRUE(muted->events.empty());
+  EXPECT_TRUE(mutedWalker->events.empty());
+}
+
 TEST(PhysicsContacts, IgnoredLayersNeverTouchUntilTheMatrixAllowsThemAgain) {
   TestHarness h;
   TriggerScene s;

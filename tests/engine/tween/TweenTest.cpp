@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
 #include <vector>
@@ -354,6 +355,61 @@ TEST(TweenTest, StaleHandlesNeverReachTheTweenThatReusedTheirSlot) {
   EXPECT_EQ(fresh.Id().index, second.Id().index);
   EXPECT_FALSE(second.IsActive());  // a handle from the previous engine
   EXPECT_TRUE(fresh.IsActive());
+}
+
+// At 60 Hz a second of float frame steps lands just past 1.0; at other rates it falls just
+// short, and the tween must still end in the frame its duration is reached, not one later.
+TEST(TweenTest, AOneSecondMoveEndsOnTimeAtOtherFrameRates) {
+  for (int rate : {50, 30, 144}) {
+    SCOPED_TRACE(std::to_string(rate) + " Hz");
+    TestHarness h({.fixedDelta = 1.0f / static_cast<float>(rate)});
+    GameObject* go = GameObject::Create("box");
+    int completed = 0;
+    Tweens::Move(&go->transform(), {3.0f, 0.0f, 0.0f}, 1.0f).OnComplete([&] { ++completed; });
+    h.Step(rate - 1);
+    EXPECT_EQ(completed, 0);
+    h.Step(1);
+    EXPECT_EQ(completed, 1) << "complete on step " << rate;
+    EXPECT_EQ(go->transform().position().x, 3.0f);
+  }
+}
+
+// A completion callback that asks its own handle must hear that the tween has ended, whether
+// the tween ran out, was completed or was completed by tag.
+TEST(TweenTest, ATweensOwnHandleReadsInactiveInsideItsCompletionCallback) {
+  TestHarness h;
+  GameObject* go = GameObject::Create("box");
+  std::vector<bool> seen;
+  const std::function<void(Tween&)> finishes[] = {
+      [&](Tween&) { h.Step(kFramesPerSecond); },
+      [](Tween& t) { t.Complete(); },
+      [&](Tween&) { Tweens::Complete(go); },
+  };
+  for (const auto& finish : finishes) {
+    Tween t = Tweens::LocalMove(&go->transform(), {1.0f, 0.0f, 0.0f}, 0.5f).SetId(go);
+    t.OnComplete([&seen, &t] { seen.push_back(t.IsActive()); });
+    h.Step();
+    finish(t);
+  }
+  EXPECT_EQ(seen, (std::vector<bool>{false, false, false}));
+}
+
+// A tagged tween whose target went this frame is over, even before the next tween pass drops
+// it: killing or completing by tag neither counts it nor calls its callback.
+TEST(TweenTest, KillAndCompleteByTagIgnoreTweensWhoseTargetDied) {
+  TestHarness h;
+  int tag = 0;
+  for (bool complete : {false, true}) {
+    GameObject* go = GameObject::Create("box");
+    int completed = 0;
+    Tweens::LocalMove(&go->transform(), {1.0f, 0.0f, 0.0f}, 1.0f).SetId(&tag).OnComplete([&] { ++completed; });
+    h.Step();
+    Destroy(go);
+    h.Step();  // destroyed at the end of this frame, after its tweens moved
+    EXPECT_EQ(Tweens::Kill(&tag, complete), 0);
+    EXPECT_EQ(completed, 0);
+    EXPECT_FALSE(Tweens::IsTweening(&tag));
+  }
 }
 
 }  // namespace

@@ -116,6 +116,31 @@ TEST(PointerEventsTest, ClickReachesListenersInOrderOnlyWhileInteractable) {
   EXPECT_EQ(calls.size(), 2u);
 }
 
+// Two buttons side by side: a press that starts on one and ends on the other is no click of
+// either, and the first one's pressed look ends with the press.
+TEST(PointerEventsTest, PressOnOneButtonAndReleaseOnAnotherClicksNeither) {
+  TestHarness h;
+  Canvas* canvas = Canvas::Create();
+  RectTransform* left = Box("left", canvas->rectTransform(), {-200, 0}, {200, 100});
+  RectTransform* right = Box("right", canvas->rectTransform(), {200, 0}, {200, 100});
+  auto* a = left->gameObject()->AddComponent<Button>();
+  auto* b = right->gameObject()->AddComponent<Button>();
+  int clicksA = 0, clicksB = 0;
+  a->onClick.Subscribe([&] { ++clicksA; });
+  b->onClick.Subscribe([&] { ++clicksB; });
+  h.PointerDown({760, 540});
+  h.Step();
+  h.PointerMove({1160, 540});
+  h.PointerUp({1160, 540});
+  h.Step();
+  EXPECT_EQ(clicksA, 0);
+  EXPECT_EQ(clicksB, 0);
+  EXPECT_FALSE(a->isPressed());
+  EXPECT_FALSE(b->isPressed());
+  h.Tap({1160, 540});  // the second button still works on its own
+  EXPECT_EQ(clicksB, 1);
+}
+
 struct DragRecorder : Component, IPointerDownHandler, IPointerUpHandler, IDragHandler,
                       IInitializePotentialDragHandler {
   std::vector<std::string> log;
@@ -216,6 +241,19 @@ TEST(PointerEventsTest, ScrollViewDragsPagesAndTakesTheDragFromAButtonOnIt) {
 
   // A plain tap on the button still clicks it.
   h.Tap({960, 540});
+  EXPECT_EQ(clicks, 1);
+
+  // Once the scroll view takes the drag over, the button under the finger looks released
+  // while the finger is still down.
+  h.PointerDown({960, 540});
+  h.Step();
+  EXPECT_TRUE(button->isPressed());
+  h.PointerMove({860, 540});
+  h.Step();
+  EXPECT_FALSE(button->isPressed());
+  EXPECT_NE(item->gameObject()->GetComponent<UiImage>()->controlTint(), button->colors.pressedColor);
+  h.PointerUp({860, 540});
+  h.Step();
   EXPECT_EQ(clicks, 1);
 }
 

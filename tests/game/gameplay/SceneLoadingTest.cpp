@@ -108,4 +108,54 @@ TEST_F(SceneLoadingTest, StartUpLoaderWaitsForAConnectionThenLoads) {
   EXPECT_FALSE(screenRef) << "the loader's screen goes once it has faded";
 }
 
+// A second scene change asked for while the first still fades (a double tap) replaces it: one
+// completion, one load, and no routine left running once the screen is down.
+TEST_F(SceneLoadingTest, ASecondSceneChangeStopsTheFirstLoadingRoutine) {
+  auto* host = GameObject::Create("host");
+  DontDestroyOnLoad(host);
+  auto* loader = host->AddComponent<UILodingScene>();
+  int completions = 0;
+  loader->LoadScene(1, [&] { ++completions; });
+  h.Step(3);
+  loader->LoadScene(1, [&] { ++completions; });
+  ASSERT_TRUE(h.StepUntil([&] { return !loader->IsLoading(); }, 300));
+  h.Step(60);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(h.engine().RoutineCount(), 0u);
+}
+
+// The start-up loader as a scene without the offline notice builds it: it still loads.
+TEST_F(SceneLoadingTest, AStartUpLoaderWithoutAConnectionNoticeStillLoads) {
+  Reachability::SetForcedOnline(true);
+  auto* screen = GameObject::Create("LoaderScreen");
+  auto* loader = screen->AddComponent<LoadSceneBarIndex>();
+  loader->indexScene = 1;
+  loader->timeToStar = 0.3f;
+  loader->loadOnstar = true;
+  loader->root = screen;
+  EXPECT_TRUE(h.StepUntil([] { return SceneManager::ActiveSceneIndex() == 1; }, 300));
+}
+
+// The start-up screen must outlive the start scene it replaces, to fade out over the menu.
+TEST_F(SceneLoadingTest, TheStartUpScreenSurvivesTheLoadItStartsAndFadesOverTheMenu) {
+  Reachability::SetForcedOnline(true);
+  auto* screen = GameObject::Create("LoaderScreen");
+  auto* group = screen->AddComponent<CanvasGroup>();
+  auto* loader = screen->AddComponent<LoadSceneBarIndex>();
+  loader->indexScene = 1;
+  loader->timeToStar = 0.3f;
+  loader->loadOnstar = true;
+  loader->root = screen;
+  Ref<GameObject> screenRef = screen;
+  ASSERT_TRUE(h.StepUntil([] { return SceneManager::ActiveSceneIndex() == 1; }, 300));
+  EXPECT_TRUE(screenRef) << "in the frame the menu is active, the screen still exists";
+  EXPECT_NE(h.engine().Find("menu-thing"), nullptr);
+  EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+  // The bar finishes filling, then the screen fades over the menu and goes.
+  ASSERT_TRUE(h.StepUntil([&] { return !screenRef || group->alpha < 1.0f; }, 180));
+  ASSERT_TRUE(screenRef);
+  EXPECT_EQ(SceneManager::ActiveSceneIndex(), 1);
+  EXPECT_TRUE(h.StepUntil([&] { return !screenRef; }, 30));
+}
+
 }  // namespace

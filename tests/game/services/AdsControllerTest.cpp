@@ -230,6 +230,21 @@ TEST_F(AdsControllerTest, SecondControllerLeavesTheLiveOneAndTheServiceAlone) {
   EXPECT_EQ(AdsController::Instance, nullptr);
 }
 
+// The ad service lives for the whole process; a destroyed controller must leave none of its
+// handlers on it, or the next event calls into freed memory.
+TEST_F(AdsControllerTest, ADestroyedControllerLeavesNoListenerOnTheService) {
+  AdsController* c = StartController();
+  ASSERT_TRUE(fake->inter.onLoaded && fake->rewarded.onRewardReceived && fake->initialized);
+  Destroy(c->gameObject());
+  h.Step();
+  const auto& i = fake->inter;
+  const auto& r = fake->rewarded;
+  EXPECT_FALSE(i.onLoaded || i.onLoadFailed || i.onHidden || i.onDisplayFailed);
+  EXPECT_FALSE(r.onLoaded || r.onLoadFailed || r.onDisplayed || r.onClicked || r.onRevenuePaid || r.onHidden ||
+               r.onDisplayFailed || r.onRewardReceived);
+  EXPECT_FALSE(fake->initialized);
+}
+
 TEST_F(AdsControllerTest, BrokenSettingsFileLeavesAdsOffWithOneErrorLine) {
   auto dir = h.settingsDir() / "assets";
   std::filesystem::create_directories(dir / "data");

@@ -52,6 +52,23 @@ TEST_F(PoolTest, AdvanceInstancesGrowthAndFifoReuse) {
   EXPECT_EQ(pool.Pick(), out[5]) << "then the rest, last picked first";
 }
 
+// Every instance a pick hands out is awake, whether it was made in advance, reused after a
+// return or made on demand.
+TEST_F(PoolTest, APickedInstanceIsActiveWhereverItCameFrom) {
+  PoolImpl<Transform*> pool(Template{"Spark"}, 1, owner);
+  Transform* advance = pool.Pick();
+  EXPECT_TRUE(advance->gameObject()->activeSelf()) << "made in advance";
+  Transform* fresh = pool.Pick();
+  EXPECT_TRUE(fresh->gameObject()->activeSelf()) << "made on demand";
+  pool.Return(advance);
+  h.Step();
+  Transform* reused = pool.Pick();
+  EXPECT_EQ(reused, advance);
+  EXPECT_TRUE(reused->gameObject()->activeSelf()) << "reused";
+  PoolImpl<GameObject*> objects(Template{"Spark"}, 1, owner);
+  EXPECT_TRUE(objects.Pick()->activeSelf());
+}
+
 TEST_F(PoolTest, DelayedReturnCountsRealSecondsAndIsNotCancelled) {
   PoolImpl<Transform*> pool(Template{"Spark"}, 0, owner);
   EXPECT_EQ(Children(pool), 0);
