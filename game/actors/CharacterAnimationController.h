@@ -40,4 +40,8 @@ class CharacterAnimationController : public hush::Component {
   void Die();
   /// The one-shot "stun".
   void Stun();
+
+ private:
+  // "character-base": the body's initial skin with the carried item's skin on top.
+  void ComposeSkin(const std::string& carried);
 };
