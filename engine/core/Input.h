@@ -20,6 +20,24 @@ constexpr int Up = 0x40000052;
 constexpr int AcBack = 0x4000010E;  ///< a phone's Back button
 }  // namespace Key
 
+/// Buttons of a game controller, in the platform layer's game-controller order (a standard
+/// layout whatever the make: A is the bottom face button, Start the right-hand menu button).
+enum class GamepadButton {
+  A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
+  DpadUp, DpadDown, DpadLeft, DpadRight,
+};
+/// Number of GamepadButton values.
+inline constexpr int kGamepadButtonCount = 15;
+
+/// Axes of a game controller, in the platform layer's order. Sticks run from -1 to 1 with y
+/// down (pushed up is negative, as on the screen); triggers from 0 to 1.
+enum class GamepadAxis { LeftX, LeftY, RightX, RightY, TriggerLeft, TriggerRight };
+/// Number of GamepadAxis values.
+inline constexpr int kGamepadAxisCount = 6;
+
+/// The two sticks of a game controller.
+enum class GamepadStick { Left, Right };
+
 /// Kind of a pointer event.
 enum class PointerEventType { Down, Move, Up };
 
@@ -49,7 +67,15 @@ class Input {
   static void PushKey(int keyCode, bool down);
   /// Feeds typed text (UTF-8, as the platform's text input composes it).
   static void PushText(std::string_view text);
-  /// Forgets every pointer and key (focus lost, new engine).
+  /// A game controller was connected (true) or disconnected; padId is the platform layer's small
+  /// number for it. Disconnecting releases whatever it held.
+  static void PushGamepadConnected(int padId, bool connected);
+  /// Feeds a game-controller button; an unknown pad counts as connected from then on.
+  static void PushGamepadButton(int padId, GamepadButton button, bool down);
+  /// Feeds a game-controller axis value (clamped to its range); an unknown pad counts as
+  /// connected from then on.
+  static void PushGamepadAxis(int padId, GamepadAxis axis, float value);
+  /// Forgets every pointer, key and game controller (focus lost, new engine).
   static void Reset();
 
   /// Pointer events of this frame in arrival order.
@@ -70,6 +96,20 @@ class Input {
   static bool GetKeyUp(int keyCode);
   /// Text typed this frame (UTF-8; empty when none).
   static const std::string& TypedText();
+
+  /// Number of game controllers connected.
+  static int GamepadCount();
+  /// Whether a button is held on any game controller.
+  static bool GetGamepadButton(GamepadButton button);
+  /// Whether a button went down this frame on any game controller.
+  static bool GetGamepadButtonDown(GamepadButton button);
+  /// Whether a button went up this frame on any game controller (disconnecting counts).
+  static bool GetGamepadButtonUp(GamepadButton button);
+  /// An axis of the game controller that deflects it most (0 without one).
+  static float GetGamepadAxis(GamepadAxis axis);
+  /// A stick of the game controller that deflects it most, y up (world and canvas convention);
+  /// raw, with no dead zone: each use decides its own.
+  static glm::vec2 GetGamepadStick(GamepadStick stick);
 };
 
 }  // namespace hush

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
@@ -111,8 +112,13 @@ int RunWindow(Engine& engine, const AppOptions& o) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return 1;
   }
+  // Game controllers are welcome but optional: without the subsystem the game plays by touch,
+  // mouse and keys.
+  bool controllers = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  if (!controllers) Log::Warning(std::string("Game controllers unavailable: ") + SDL_GetError());
   PlatformEvents::InstallBackgroundSaveFilter();
-  PlatformEvents events;
+  auto eventsOwner = std::make_unique<PlatformEvents>();
+  PlatformEvents& events = *eventsOwner;
   UpdateSizes(window, *device, events);
   RenderSystem& rs = RenderSystem::Get();
   rs.SetDevice(device.get());
@@ -152,6 +158,8 @@ int RunWindow(Engine& engine, const AppOptions& o) {
   rs.SetDevice(nullptr);
   device.reset();
   SDL_SetEventFilter(nullptr, nullptr);
+  eventsOwner.reset();  // closes the controllers while their subsystem is still up
+  if (controllers) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   return rc;

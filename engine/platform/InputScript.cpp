@@ -44,11 +44,35 @@ bool ParseInt(const std::string& s, int64_t& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size();
 }
+
+// The platform's own names for controller buttons and axes, in GamepadButton / GamepadAxis order.
+constexpr const char* kPadButtons[kGamepadButtonCount] = {
+    "a", "b", "x", "y", "back", "guide", "start", "leftstick", "rightstick", "leftshoulder", "rightshoulder",
+    "dpup", "dpdown", "dpleft", "dpright"};
+constexpr const char* kPadAxes[kGamepadAxisCount] = {"leftx", "lefty", "rightx", "righty", "lefttrigger",
+                                                     "righttrigger"};
+
+std::string Lower(std::string_view name) {
+  std::string n(name);
+  std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::tolower(c); });
+  return n;
+}
+
+template <size_t N>
+int IndexOf(const char* const (&names)[N], std::string_view name) {
+  std::string n = Lower(name);
+  for (size_t i = 0; i < N; ++i) {
+    if (n == names[i]) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// Largest pad number a script may name; the platform numbers controllers from 0 up.
+constexpr int64_t kMaxPad = 15;
 }  // namespace
 
 int InputScript::KeyCode(std::string_view name) {
-  std::string n(name);
-  std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::string n = Lower(name);
   if (n.size() == 1 && std::isalnum(static_cast<unsigned char>(n[0]))) return n[0];
   static const std::pair<const char*, int> kNames[] = {
       {"return", Key::Return}, {"enter", Key::Return}, {"escape", Key::Escape}, {"space", Key::Space},
@@ -59,6 +83,10 @@ int InputScript::KeyCode(std::string_view name) {
   }
   return 0;
 }
+
+int InputScript::GamepadButtonCode(std::string_view name) { return IndexOf(kPadButtons, name); }
+
+int InputScript::GamepadAxisCode(std::string_view name) { return IndexOf(kPadAxes, name); }
 
 bool InputScript::Load(const std::string& path) {
   std::string text;
@@ -125,6 +153,36 @@ bool InputScript::Parse(std::string_view text, const std::string& sourceName) {
       if (e.key == 0) return fail("unknown key " + QuoteForLog(tok[2]) + " (a letter, a digit, return, escape, space, backspace, left, right, up, down or back)");
       e.down = ev != "keyup";
       e.releaseNextFrame = ev == "key";
+    } else if (ev == "padconnect" || ev == "paddisconnect" || ev == "paddown" || ev == "padup" || ev == "pad" ||
+               ev == "padaxis") {
+      // Arguments before the optional pad number: none, a button, or an axis and its value.
+      size_t fixed = ev == "padaxis" ? 2 : (ev == "padconnect" || ev == "paddisconnect") ? 0 : 1;
+      std::string usage = "\"" + ev + (fixed == 2 ? " AXIS VALUE" : fixed == 1 ? " BUTTON" : "") + " [PAD]\"";
+      if (tok.size() < 2 + fixed || tok.size() > 3 + fixed) return fail("expected " + usage);
+      if (tok.size() == 3 + fixed) {
+        int64_t pad;
+        if (!ParseInt(tok[2 + fixed], pad) || pad < 0 || pad > kMaxPad) {
+          return fail("expected a controller number from 0 to 15 after " + usage);
+        }
+        e.pad = static_cast<int>(pad);
+      }
+      if (ev == "padconnect" || ev == "paddisconnect") {
+        e.kind = Kind::PadConnect;
+        e.down = ev == "padconnect";
+      } else if (ev == "padaxis") {
+        e.kind = Kind::PadAxis;
+        e.key = GamepadAxisCode(tok[2]);
+        if (e.key < 0) return fail("unknown controller axis " + QuoteForLog(tok[2]) + " (leftx, lefty, rightx, righty, lefttrigger or righttrigger)");
+        if (!ParseFloat(tok[3], e.value) || e.value < -1.0f || e.value > 1.0f) {
+          return fail("expected an axis value from -1 to 1, got " + QuoteForLog(tok[3]));
+        }
+      } else {
+        e.kind = Kind::PadButton;
+        e.key = GamepadButtonCode(tok[2]);
+        if (e.key < 0) return fail("unknown controller button " + QuoteForLog(tok[2]) + " (a, b, x, y, back, guide, start, leftstick, rightstick, leftshoulder, rightshoulder, dpup, dpdown, dpleft or dpright)");
+        e.down = ev != "padup";
+        e.releaseNextFrame = ev == "pad";
+      }
     } else if (ev == "text") {
       // The rest of the line after "text ", spaces kept.
       size_t at = line.find("text");
@@ -135,7 +193,7 @@ bool InputScript::Parse(std::string_view text, const std::string& sourceName) {
       e.kind = Kind::Text;
       e.text = rest;
     } else {
-      return fail("unknown event " + QuoteForLog(ev) + " (expected down, move, up, tap, keydown, keyup, key or text)");
+      return fail("unknown event " + QuoteForLog(ev) + " (expected down, move, up, tap, keydown, keyup, key, text, padconnect, paddisconnect, paddown, padup, pad or padaxis)");
     }
     events_.push_back(e);
   }
@@ -160,6 +218,18 @@ void InputScript::Deliver(const Event& e, glm::vec2 screenSize) {
     Input::PushText(e.text);
     return;
   }
+  if (e.kind == Kind::PadConnect) {
+    Input::PushGamepadConnected(e.pad, e.down);
+    return;
+  }
+  if (e.kind == Kind::PadButton) {
+    Input::PushGamepadButton(e.pad, static_cast<GamepadButton>(e.key), e.down);
+    return;
+  }
+  if (e.kind == Kind::PadAxis) {
+    Input::PushGamepadAxis(e.pad, static_cast<GamepadAxis>(e.key), e.value);
+    return;
+  }
   Input::PushPointer(static_cast<PointerEventType>(e.pointerType), e.pointerId,
                      CanvasScale::CanvasToScreen(e.canvas, screenSize));
 }
@@ -177,7 +247,7 @@ void InputScript::Feed(int64_t frame, double seconds, glm::vec2 screenSize) {
     if (e.releaseNextFrame) {
       Event r = e;
       r.releaseNextFrame = false;
-      if (r.kind == Kind::Key) r.down = false;
+      if (r.kind == Kind::Key || r.kind == Kind::PadButton) r.down = false;
       else r.pointerType = static_cast<int>(PointerEventType::Up);
       releases_.push_back(r);
     }

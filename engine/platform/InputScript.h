@@ -24,6 +24,14 @@ namespace hush {
 ///   keyup NAME      space, backspace, left, right, up, down, back (the phone's Back button)
 ///   key NAME        down at that frame, up on the next one
 ///   text WORDS      typed text: the rest of the line (text fields)
+///   padconnect [PAD]            a game controller is plugged in (PAD: its number, 0 by
+///   paddisconnect [PAD]         default) or pulled out
+///   paddown BUTTON [PAD]        a controller button goes down; BUTTON is one of a, b, x, y,
+///   padup BUTTON [PAD]          back, guide, start, leftstick, rightstick, leftshoulder,
+///   pad BUTTON [PAD]            rightshoulder, dpup, dpdown, dpleft, dpright ("pad": down at
+///                               that frame, up on the next one)
+///   padaxis AXIS VALUE [PAD]    a controller axis moves: leftx, lefty, rightx, righty (-1 to
+///                               1, y down as on the screen), lefttrigger, righttrigger (0 to 1)
 class InputScript {
  public:
   /// Reads a script file; false with one error line naming the file, the line and what was
@@ -44,9 +52,13 @@ class InputScript {
 
   /// Key code of a key name (see the format above), or 0 when unknown.
   static int KeyCode(std::string_view name);
+  /// GamepadButton value of a button name (see the format above), or -1 when unknown.
+  static int GamepadButtonCode(std::string_view name);
+  /// GamepadAxis value of an axis name (see the format above), or -1 when unknown.
+  static int GamepadAxisCode(std::string_view name);
 
  private:
-  enum class Kind { Pointer, Key, Text };
+  enum class Kind { Pointer, Key, Text, PadConnect, PadButton, PadAxis };
   struct Event {
     bool byTime = false;
     int64_t frame = 0;
@@ -55,8 +67,10 @@ class InputScript {
     int pointerType = 0;  // PointerEventType
     glm::vec2 canvas{0.0f};
     int pointerId = 0;
-    int key = 0;
-    bool down = false;
+    int key = 0;  // key code, or a pad's button or axis
+    int pad = 0;
+    float value = 0.0f;
+    bool down = false;  // key or button down, pad connected
     std::string text{};
     bool releaseNextFrame = false;  // tap / key press
   };

@@ -16,6 +16,13 @@ constexpr int kMousePointerId = 0;
 static_assert(Key::Return == SDLK_RETURN && Key::Escape == SDLK_ESCAPE && Key::Space == SDLK_SPACE &&
               Key::Backspace == SDLK_BACKSPACE && Key::Right == SDLK_RIGHT && Key::Left == SDLK_LEFT &&
               Key::Down == SDLK_DOWN && Key::Up == SDLK_UP && Key::AcBack == SDLK_AC_BACK);
+static_assert(static_cast<int>(GamepadButton::A) == SDL_CONTROLLER_BUTTON_A &&
+              static_cast<int>(GamepadButton::Start) == SDL_CONTROLLER_BUTTON_START &&
+              static_cast<int>(GamepadButton::DpadRight) == SDL_CONTROLLER_BUTTON_DPAD_RIGHT &&
+              kGamepadButtonCount == SDL_CONTROLLER_BUTTON_DPAD_RIGHT + 1);
+static_assert(static_cast<int>(GamepadAxis::LeftX) == SDL_CONTROLLER_AXIS_LEFTX &&
+              static_cast<int>(GamepadAxis::TriggerRight) == SDL_CONTROLLER_AXIS_TRIGGERRIGHT &&
+              kGamepadAxisCount == SDL_CONTROLLER_AXIS_MAX);
 
 int SDLCALL BackgroundSaveFilter(void*, SDL_Event* e) {
   if (e->type == SDL_APP_WILLENTERBACKGROUND) Settings::Flush();
@@ -57,11 +64,50 @@ int PlatformEvents::FingerPointer(int64_t fingerId, bool create) {
   return id;
 }
 
+PlatformEvents::~PlatformEvents() {
+  for (auto& [id, controller] : controllers_) SDL_GameControllerClose(controller);
+}
+
+int PlatformEvents::PadNumber(int32_t instanceId, bool create) {
+  if (auto it = pads_.find(instanceId); it != pads_.end()) return it->second;
+  if (!create) return -1;
+  int n = 0;
+  while (std::any_of(pads_.begin(), pads_.end(), [&](const auto& kv) { return kv.second == n; })) ++n;
+  pads_[instanceId] = n;
+  Input::PushGamepadConnected(n, true);
+  return n;
+}
+
+void PlatformEvents::OpenController(int deviceIndex) {
+  // SDL announces every controller present at start-up as well as those plugged in later.
+  SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+  if (id < 0 || controllers_.count(id)) return;
+  SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+  if (!controller) return;
+  controllers_[id] = controller;
+  PadNumber(id, true);
+}
+
+void PlatformEvents::CloseController(int32_t instanceId) {
+  if (auto it = controllers_.find(instanceId); it != controllers_.end()) {
+    SDL_GameControllerClose(it->second);
+    controllers_.erase(it);
+  }
+  if (auto it = pads_.find(instanceId); it != pads_.end()) {
+    Input::PushGamepadConnected(it->second, false);
+    pads_.erase(it);
+  }
+}
+
 void PlatformEvents::UpdatePause(Engine& engine) {
   bool shouldPause = background_ || !focused_;
   if (shouldPause == paused_) return;
   paused_ = shouldPause;
-  if (paused_) Input::Reset();  // a finger lifted while away never sends its up
+  if (paused_) {
+    Input::Reset();  // a finger lifted while away never sends its up
+    // The controllers are still plugged in; only what they held is forgotten.
+    for (const auto& [id, n] : pads_) Input::PushGamepadConnected(n, true);
+  }
   engine.NotifyApplicationPause(paused_);
 }
 
@@ -130,6 +176,23 @@ void PlatformEvents::Handle(const SDL_Event& e, Engine& engine) {
       break;
     case SDL_KEYUP:
       Input::PushKey(e.key.keysym.sym, false);
+      break;
+    case SDL_CONTROLLERDEVICEADDED:
+      OpenController(e.cdevice.which);
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      CloseController(e.cdevice.which);
+      break;
+    case SDL_CONTROLLERAXISMOTION: {
+      // Full deflection is 32767 one way and 32768 the other.
+      float v = e.caxis.value >= 0 ? e.caxis.value / 32767.0f : e.caxis.value / 32768.0f;
+      Input::PushGamepadAxis(PadNumber(e.caxis.which, true), static_cast<GamepadAxis>(e.caxis.axis), v);
+      break;
+    }
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      Input::PushGamepadButton(PadNumber(e.cbutton.which, true), static_cast<GamepadButton>(e.cbutton.button),
+                               e.type == SDL_CONTROLLERBUTTONDOWN);
       break;
     case SDL_TEXTINPUT:
       Input::PushText(e.text.text);

@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 
 union SDL_Event;
+struct _SDL_GameController;
 
 namespace hush {
 
@@ -13,10 +14,17 @@ class Engine;
 /// Turns SDL events into engine input and lifecycle calls. Touch and mouse become one pointer
 /// path (mouse = pointer 0, fingers = 1, 2, ...); the copies SDL synthesises of each (mouse
 /// events made from touches, touches made from the mouse) are dropped, or every tap would
-/// count twice. Focus lost or the app in the background pauses the engine (one
-/// NotifyApplicationPause(true)); both cleared resumes it.
+/// count twice. Game controllers come and go while playing: each one connected gets a small pad
+/// number (the lowest free) for as long as it stays. Focus lost or the app in the background
+/// pauses the engine (one NotifyApplicationPause(true)); both cleared resumes it.
 class PlatformEvents {
  public:
+  PlatformEvents() = default;
+  PlatformEvents(const PlatformEvents&) = delete;
+  PlatformEvents& operator=(const PlatformEvents&) = delete;
+  /// Closes the game controllers it opened.
+  ~PlatformEvents();
+
   /// Window size in points and output size in pixels (they differ on high-DPI screens).
   void SetSizes(glm::vec2 windowPoints, glm::vec2 outputPixels);
   /// Handles one event.
@@ -39,10 +47,17 @@ class PlatformEvents {
   glm::vec2 ToPixels(float xPoints, float yPoints) const;
   glm::vec2 FingerToPixels(float nx, float ny) const;
   int FingerPointer(int64_t fingerId, bool create);
+  int PadNumber(int32_t instanceId, bool create);
+  void OpenController(int deviceIndex);
+  void CloseController(int32_t instanceId);
   void UpdatePause(Engine& engine);
   glm::vec2 windowPoints_{1.0f};
   glm::vec2 outputPixels_{1.0f};
   std::unordered_map<int64_t, int> fingers_;
+  // Game controllers by the platform's instance id: their pad number, and the handle when this
+  // object opened it.
+  std::unordered_map<int32_t, int> pads_;
+  std::unordered_map<int32_t, _SDL_GameController*> controllers_;
   bool mouseDown_ = false;
   bool focused_ = true;
   bool background_ = false;

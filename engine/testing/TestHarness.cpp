@@ -62,6 +62,8 @@ void TestHarness::Step(int frames) {
       else Input::PushKey(p.key, p.down);
     }
     pending_.clear();
+    for (auto& call : pendingCalls_) call();
+    pendingCalls_.clear();
     engine_->Step(options_.fixedDelta);
     if (options_.clockFollowsFrames) {
       clockTicks_ += static_cast<int64_t>(std::llround(options_.fixedDelta * LocalClock::kTicksPerSecond));
@@ -86,6 +88,12 @@ void TestHarness::PointerMove(glm::vec2 s) { pending_.push_back({true, static_ca
 void TestHarness::PointerUp(glm::vec2 s) { pending_.push_back({true, static_cast<int>(PointerEventType::Up), s, 0, false}); }
 void TestHarness::KeyDown(int k) { pending_.push_back({false, 0, {}, k, true}); }
 void TestHarness::KeyUp(int k) { pending_.push_back({false, 0, {}, k, false}); }
+void TestHarness::GamepadButtonEvent(int pad, GamepadButton b, bool down) {
+  pendingCalls_.push_back([=] { Input::PushGamepadButton(pad, b, down); });
+}
+void TestHarness::GamepadAxisEvent(int pad, GamepadAxis a, float value) {
+  pendingCalls_.push_back([=] { Input::PushGamepadAxis(pad, a, value); });
+}
 
 void TestHarness::Tap(glm::vec2 s) {
   PointerDown(s);

@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 
 namespace hush {
@@ -60,6 +61,10 @@ class TestHarness {
   void KeyDown(int keyCode);
   /// A key goes up.
   void KeyUp(int keyCode);
+  /// A game-controller button goes down or up (delivered on the next Step).
+  void GamepadButtonEvent(int padId, GamepadButton button, bool down);
+  /// A game-controller axis moves (delivered on the next Step).
+  void GamepadAxisEvent(int padId, GamepadAxis axis, float value);
 
   /// The fake local clock, in ticks.
   int64_t clockTicks() const { return clockTicks_; }
@@ -86,6 +91,7 @@ class TestHarness {
   std::filesystem::path settingsDir_;
   std::unique_ptr<Engine> engine_;
   std::vector<PendingInput> pending_;
+  std::vector<std::function<void()>> pendingCalls_;  // input kinds without a slot above
   int64_t clockTicks_;
 };
 

@@ -58,6 +58,43 @@ TEST(InputScript, EventsArriveAtTheirFrameInScreenPixels) {
   EXPECT_FALSE(Input::GetKey(Key::AcBack));
 }
 
+TEST(InputScript, ControllerEventsPlugPressAndMoveLikeTheDevice) {
+  TestHarness h;
+  InputScript script;
+  ASSERT_TRUE(script.Parse("0 padconnect\n"
+                           "1 padaxis leftx 1\n"
+                           "1 padaxis LeftY -0.5\n"
+                           "2 pad a\n"
+                           "3 paddown start 1\n"
+                           "5 paddisconnect 1\n",
+                           "pad.txt"));
+  struct Seen {
+    int pads;
+    glm::vec2 stick;
+    bool aDown, aHeld, startHeld, startUp;
+  };
+  std::vector<Seen> seen;
+  for (int64_t f = 0; f < 7; ++f) {
+    Input::BeginFrame();
+    script.Feed(f, f / 60.0, glm::vec2(1920.0f, 1080.0f));
+    seen.push_back({Input::GamepadCount(), Input::GetGamepadStick(GamepadStick::Left),
+                    Input::GetGamepadButtonDown(GamepadButton::A), Input::GetGamepadButton(GamepadButton::A),
+                    Input::GetGamepadButton(GamepadButton::Start), Input::GetGamepadButtonUp(GamepadButton::Start)});
+  }
+  EXPECT_EQ(seen[0].pads, 1);
+  EXPECT_EQ(seen[0].stick, glm::vec2(0.0f));
+  EXPECT_EQ(seen[1].stick, glm::vec2(1.0f, 0.5f));  // y up: pushed up is negative on the device
+  EXPECT_TRUE(seen[2].aDown && seen[2].aHeld);
+  EXPECT_FALSE(seen[3].aHeld);
+  EXPECT_EQ(seen[3].pads, 2);  // a second controller, by its first event
+  EXPECT_TRUE(seen[4].startHeld);
+  // Pulling a controller out lets go of what it held.
+  EXPECT_TRUE(seen[5].startUp);
+  EXPECT_FALSE(seen[5].startHeld);
+  EXPECT_EQ(seen[5].pads, 1);
+  Input::Reset();
+}
+
 TEST(InputScript, MalformedLinesGiveOneLineNamingFileAndLine) {
   struct Case {
     const char* text;
@@ -75,6 +112,12 @@ TEST(InputScript, MalformedLinesGiveOneLineNamingFileAndLine) {
       {"99999999999 tap 1 2\n", "frame number"},
       {"1e300s tap 1 2\n", "time"},
       {"0 text   \n", "text WORDS"},
+      {"0 pad z\n", "unknown controller button"},
+      {"0 padaxis leftz 1\n", "unknown controller axis"},
+      {"0 padaxis leftx 2\n", "axis value"},
+      {"0 padaxis leftx\n", "padaxis AXIS VALUE [PAD]"},
+      {"0 paddown a 99\n", "controller number"},
+      {"0 padconnect 1 2\n", "padconnect [PAD]"},
   };
   for (const Case& c : cases) {
     TestHarness h;
@@ -96,7 +139,7 @@ TEST(InputScript, MangledScriptsNeverCrashAndFailWithOneLine) {
   std::ifstream in(HUSH_FIXTURES_DIR "/render/sandbox_tour.txt");
   std::string seed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   ASSERT_FALSE(seed.empty());
-  const char kAlphabet[] = "0123456789 .-sxe#\ndownmoveuptapkeytext\t\r\xff";
+  const char kAlphabet[] = "0123456789 .-sxe#\ndownmoveuptapkeytextpadaxisleft\t\r\xff";
   uint64_t state = 12345;
   auto next = [&] {
     state = state * 6364136223846793005ull + 1442695040888963407ull;

@@ -99,5 +99,80 @@ TEST(PlatformEvents, FocusAndBackgroundPauseOnceAndResumeWhenBothClear) {
   EXPECT_TRUE(ev.QuitRequested());
 }
 
+SDL_Event Controller(Uint32 type, SDL_JoystickID which, int what = 0, int value = 0) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_CONTROLLERAXISMOTION) {
+    e.caxis.which = which;
+    e.caxis.axis = static_cast<Uint8>(what);
+    e.caxis.value = static_cast<Sint16>(value);
+  } else if (type == SDL_CONTROLLERBUTTONDOWN || type == SDL_CONTROLLERBUTTONUP) {
+    e.cbutton.which = which;
+    e.cbutton.button = static_cast<Uint8>(what);
+  } else {
+    e.cdevice.which = which;
+  }
+  return e;
+}
+
+TEST(PlatformEvents, ControllersComeAndGoAndLosingFocusForgetsOnlyWhatTheyHeld) {
+  TestHarness h;
+  PlatformEvents ev;
+  Input::BeginFrame();
+  ev.Handle(Controller(SDL_CONTROLLERAXISMOTION, 41, SDL_CONTROLLER_AXIS_LEFTX, -32768), h.engine());
+  ev.Handle(Controller(SDL_CONTROLLERBUTTONDOWN, 57, SDL_CONTROLLER_BUTTON_A), h.engine());
+  EXPECT_EQ(Input::GamepadCount(), 2);
+  EXPECT_EQ(Input::GetGamepadAxis(GamepadAxis::LeftX), -1.0f);
+  EXPECT_TRUE(Input::GetGamepadButtonDown(GamepadButton::A));
+  ev.Handle(Window(SDL_WINDOWEVENT_FOCUS_LOST), h.engine());
+  EXPECT_EQ(Input::GamepadCount(), 2);
+  EXPECT_FALSE(Input::GetGamepadButton(GamepadButton::A));
+  EXPECT_EQ(Input::GetGamepadAxis(GamepadAxis::LeftX), 0.0f);
+  ev.Handle(Window(SDL_WINDOWEVENT_FOCUS_GAINED), h.engine());
+  // One pad goes, another arrives by its first event.
+  ev.Handle(Controller(SDL_CONTROLLERDEVICEREMOVED, 41), h.engine());
+  EXPECT_EQ(Input::GamepadCount(), 1);
+  ev.Handle(Controller(SDL_CONTROLLERAXISMOTION, 63, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767), h.engine());
+  EXPECT_EQ(Input::GamepadCount(), 2);
+  EXPECT_EQ(Input::GetGamepadAxis(GamepadAxis::TriggerLeft), 1.0f);
+}
+
+// A controller plugged in and pulled out while playing, through SDL's own virtual device.
+TEST(PlatformEvents, AControllerPluggedInAndOutWhilePlaying) {
+  TestHarness h;
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) GTEST_SKIP() << "no game-controller support: " << SDL_GetError();
+  int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                         SDL_CONTROLLER_BUTTON_MAX, 0);
+  if (device < 0) {
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    GTEST_SKIP() << "no virtual controllers: " << SDL_GetError();
+  }
+  {
+    PlatformEvents ev;
+    auto pump = [&] {
+      Input::BeginFrame();
+      SDL_JoystickUpdate();
+      SDL_PumpEvents();
+      SDL_Event e;
+      while (SDL_PollEvent(&e)) ev.Handle(e, h.engine());
+    };
+    pump();
+    EXPECT_EQ(Input::GamepadCount(), 1);
+    SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+    ASSERT_NE(stick, nullptr);
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, 32767);
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_START, 1);
+    pump();
+    EXPECT_GT(Input::GetGamepadStick(GamepadStick::Left).x, 0.99f);
+    EXPECT_TRUE(Input::GetGamepadButton(GamepadButton::Start));
+    SDL_JoystickDetachVirtual(device);
+    pump();
+    EXPECT_EQ(Input::GamepadCount(), 0);
+    EXPECT_TRUE(Input::GetGamepadButtonUp(GamepadButton::Start));
+    EXPECT_EQ(Input::GetGamepadStick(GamepadStick::Left), glm::vec2(0.0f));
+  }
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
 }  // namespace
 }  // namespace hush
