@@ -1,25 +1,141 @@
 #include "game/actors/Character.h"
 
-// Bodies to follow with the characters.
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/skeleton/AnimatedSkeleton.h"
+#include "engine/skeleton/AnimationPlayer.h"
+#include "game/actors/BossCaptainWoggle.h"
+#include "game/actors/CharacterAnimationController.h"
+#include "game/actors/DummyBoss.h"
+#include "game/gameplay/GameTags.h"
+#include "game/gameplay/KeyLevel.h"
+#include "game/gameplay/LevelControler.h"
+#include "game/gameplay/MissionInLevel.h"
+#include "game/props/Door.h"
+#include "game/services/AudioObjectController.h"
 
-void Character::Die() {}
+namespace {
 
-void Character::HitDummy() {}
+// A dying character calls for help a little less than half the time, so a level full of
+// deaths does not become a chorus.
+constexpr float kHelpCallAbove = 0.6f;
+// Companions mostly pass through a door and let it shut behind them; now and then one leaves
+// it open.
+constexpr float kQuickDoorAbove = 0.2f;
 
-void Character::StartMove() { isMove = true; }
+constexpr const char* kDummyLayer = "Dummy";
+constexpr const char* kStunAnimation = "stun";
+constexpr const char* kFootstepEvent = "footstep";
 
-void Character::StopMove() { isMove = false; }
+}  // namespace
 
-void Character::Stop() {}
+void Character::Play(const std::string& sound) {
+  if (AudioObjectController* audio = audioControl.Get()) audio->Playe(sound);
+}
 
-void Character::OnTriggerEnter2D(hush::Collider2D*) {}
+void Character::Die() {
+  // A pending stun recovery or revive protection must not bring a dead character back.
+  StopAllRoutines();
+  hush::Log::Info(gameObject()->name + "Die");
+  StopMove();
+  isDead = true;
+  if (CharacterAnimationController* anim = animationControl.Get()) anim->Die();
+  if (hush::Component* carried = keyDrop.Get()) {
+    if (auto* key = dynamic_cast<KeyLevel*>(carried)) {
+      // The bird lies where its carrier fell, ready to be picked up again.
+      key->transform().SetPosition(transform().position());
+      key->gameObject()->SetActive(true);
+      keyDrop.Reset();
+    } else if (auto* captain = dynamic_cast<BossCaptainWoggle*>(carried)) {
+      if (LevelControler* level = LevelControler::instance) captain->transform().SetPosition(level->RandomPoint());
+      captain->gameObject()->SetActive(true);
+      keyDrop.Reset();
+    }
+    if (MissionInLevel* mission = lstMission.Get(); mission && !mission->completed) {
+      mission->NotComplete();
+      lstMission.Reset();
+    }
+  }
+  if (hush::Random::Value() > kHelpCallAbove) Play("Helpme");
+}
 
-void Character::InteractWithDoor(Door*) {}
+void Character::HitDummy() {
+  hush::Log::Info(gameObject()->name + "HitDummy");
+  StopMove();
+  isStunned = true;
+  if (CharacterAnimationController* anim = animationControl.Get()) anim->Stun();
+  StartRoutine(StopStun());
+}
 
-void Character::OnCollisionEnter2D(hush::Collision2D&) {}
+hush::Routine Character::StopStun() {
+  float seconds = 0.0f;
+  if (hush::AnimatedSkeleton* body = ske_animation.Get()) seconds = body->GetDuration(kStunAnimation);
+  co_await hush::Seconds{seconds};
+  // A character that died meanwhile stays down (and keeps its stunned flag).
+  if (isDead) co_return;
+  StartMove();
+  isStunned = false;
+}
 
-void Character::AddAnimationEvent() {}
+void Character::StartMove() {
+  hush::Log::Info(gameObject()->name + "StartMove");
+  isMove = true;
+}
 
-void Character::HandleEvent(const hush::SkeletonEvent&) {}
+void Character::StopMove() {
+  hush::Log::Info(gameObject()->name + "StopMove");
+  isMove = false;
+}
 
-hush::Routine Character::StopStun() { co_return; }
+void Character::Stop() {
+  StopAllRoutines();
+  SetEnabled(false);
+  if (CharacterAnimationController* anim = animationControl.Get()) anim->SetMove(0.0f, 0.0f);
+}
+
+bool Character::LyingDead() const { return isDead && !isMove; }
+
+void Character::OnTriggerEnter2D(hush::Collider2D* other) {
+  if (LyingDead() || !other || !other->gameObject()->CompareTag(GameTags::kItemActivated)) return;
+  if (Door* door = other->gameObject()->GetComponentInParent<Door>()) InteractWithDoor(door);
+}
+
+void Character::InteractWithDoor(Door* door) {
+  if (!door) return;
+  if (hush::Random::Value() > kQuickDoorAbove) {
+    door->OpenQuick();
+  } else {
+    door->Open();
+  }
+}
+
+void Character::OnCollisionEnter2D(hush::Collision2D& collision) {
+  if (isDead || !collision.gameObject) return;
+  if (collision.gameObject->layer != hush::LayerMask::NameToLayer(kDummyLayer)) return;
+  DummyBoss* dummy = collision.gameObject->GetComponent<DummyBoss>();
+  if (!dummy) return;
+  dummy->Explode();
+  HitDummy();
+}
+
+void Character::AddAnimationEvent() {
+  hush::AnimatedSkeleton* body = ske_animation.Get();
+  if (!body || eventSubscription_ >= 0) return;
+  eventSource_ = body;
+  eventSubscription_ = body->OnEvent().Subscribe([this](const hush::SkeletonEvent& e) { HandleEvent(e); });
+}
+
+void Character::HandleEvent(const hush::SkeletonEvent& e) {
+  if (e.name == kFootstepEvent) Play("CharacterFootStep");
+}
+
+void Character::OnDestroy() {
+  // The skeleton may outlive this component (it is removed on its own); it must not call back.
+  if (hush::AnimatedSkeleton* body = eventSource_.Get(); body && eventSubscription_ >= 0) {
+    body->OnEvent().Unsubscribe(eventSubscription_);
+  }
+  eventSubscription_ = -1;
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -106,7 +107,20 @@ class Character : public hush::Component {
   /// "footstep" plays "CharacterFootStep".
   void HandleEvent(const hush::SkeletonEvent& e);
 
+  /// Stops hearing the skeleton's events.
+  void OnDestroy() override;
+
  protected:
   /// Waits for the "stun" animation, then moves again unless dead.
   hush::Routine StopStun();
+  /// Plays a sound key on this character's speaker, if it has one.
+  void Play(const std::string& sound);
+  /// Dead and not revived: the body handles no contacts. (A revived player still counts as
+  /// dead for a while, but walks.) Without this the body would pick up the very bird it
+  /// dropped, which lands under it.
+  bool LyingDead() const;
+
+ private:
+  hush::Ref<hush::AnimatedSkeleton> eventSource_;
+  int eventSubscription_ = -1;
 };

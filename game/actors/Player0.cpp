@@ -1,26 +1,208 @@
 #include "game/actors/Player0.h"
 
-// Bodies to follow with the player. (Die needs UIManager.OpenRevive, which the UI manager does
-// not offer yet.)
+#include <glm/geometric.hpp>
 
-void Player0::Start() {}
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/skeleton/AnimatedSkeleton.h"
+#include "game/actors/BossCaptainWoggle.h"
+#include "game/actors/CharacterAnimationController.h"
+#include "game/actors/TouchPad.h"
+#include "game/core/Root.h"
+#include "game/economy/SkinIdIcon.h"
+#include "game/gameplay/CameraTuto.h"
+#include "game/gameplay/GameController.h"
+#include "game/gameplay/GameTags.h"
+#include "game/gameplay/KeyLevel.h"
+#include "game/gameplay/LevelControler.h"
+#include "game/gameplay/MissionInLevel.h"
+#include "game/gameplay/StartLevelPoint.h"
+#include "game/props/Cabinet.h"
+#include "game/props/Door.h"
+#include "game/props/GamePlayMenu.h"
+#include "game/props/Holepipe.h"
+#include "game/ui/UIManager.h"
 
-void Player0::Update() {}
+namespace {
 
-void Player0::Die() { Character::Die(); }
+// Speed and facing a revived player shows until the stick moves it: standing, facing right.
+constexpr float kReviveIdleSpeed = 0.01f;
 
-void Player0::OnTriggerEnter2D(hush::Collider2D* other) { Character::OnTriggerEnter2D(other); }
+GamePlayMenu* Hud() {
+  GameController* gc = GameController::gameController;
+  return gc ? gc->gamePlayMenu.Get() : nullptr;
+}
 
-void Player0::OnTriggerExit2D(hush::Collider2D*) {}
+bool MissionMode() {
+  GameController* gc = GameController::gameController;
+  return gc && gc->ifMissionMode();
+}
 
-void Player0::InteractWithDoor(Door*) {}
+void OfferUse(std::function<void()> action) {
+  if (GamePlayMenu* hud = Hud()) hud->OpenButtonAction(std::move(action));
+}
 
-void Player0::Revive() {}
+void WithdrawUse() {
+  if (GamePlayMenu* hud = Hud()) hud->CloseButtonAction();
+}
 
-void Player0::TryOpen(MissionInLevel*) {}
+template <class T>
+T* Find(hush::Collider2D* other) {
+  return other->gameObject()->GetComponentInParent<T>();
+}
 
-void Player0::HideInCabinet(ICabinet*) {}
+}  // namespace
 
-void Player0::ExitInCabinet() {}
+void Player0::Start() {
+  hush::AnimatedSkeleton* body = ske_animation.Get();
+  if (Root::initDone && body && SkinIdIcon::selectedSkin) {
+    body->initialSkinName() = SkinIdIcon::selectedSkin->SkinName();
+    body->Initialize();
+  }
+  AddAnimationEvent();
+  StartMove();
+  if (CameraTuto* cameras = CameraTuto::instance) cameras->MainTargetCamera(&transform());
+  joystick = TouchPad::instance;
+}
 
-hush::Routine Player0::CanDieAfter3S() { co_return; }
+void Player0::Update() {
+  if (!isMove || isCabinetHide) return;
+  glm::vec3 d = joystick ? joystick->velocityDirection() : glm::vec3(0.0f);
+  // The stick moves the body directly; the physics step turns the move into a velocity, so
+  // walls still stop it.
+  hush::Transform& t = transform();
+  t.SetPosition(t.position() + d * hush::Time::deltaTime * kMoveSpeed);
+  if (CharacterAnimationController* anim = animationControl.Get()) anim->SetMove(glm::length(d), d.x);
+}
+
+void Player0::Die() {
+  Character::Die();
+  if (Root::initDone && !isWin) {
+    if (UIManager* ui = Root::UIManager()) ui->OpenRevive();
+  }
+}
+
+void Player0::OnTriggerEnter2D(hush::Collider2D* other) {
+  if (!other || LyingDead()) return;
+  hush::GameObject* go = other->gameObject();
+  CharacterAnimationController* anim = animationControl.Get();
+  if (!keyDrop) {
+    if (KeyLevel* key = go->CompareTag(GameTags::kItemPullDrag) ? Find<KeyLevel>(other) : nullptr) {
+      keyDrop = key;
+      key->gameObject()->SetActive(false);
+      if (anim) anim->HaseKey(true, key->idIcon);
+      if (LevelControler* level = LevelControler::instance) level->WaypointToStartPoint();
+      Play("CollectItem");
+    } else if (BossCaptainWoggle* captain =
+                   go->CompareTag(GameTags::kCaptainWoggle) ? Find<BossCaptainWoggle>(other) : nullptr) {
+      keyDrop = captain;
+      captain->gameObject()->SetActive(false);
+      if (anim) anim->HaseTubeCheck(true);
+      if (LevelControler* level = LevelControler::instance) level->WaypointToStartPoint();
+      Play("CollectItem");
+    }
+  } else if (StartLevelPoint* start = go->CompareTag(GameTags::kStartPoint) ? Find<StartLevelPoint>(other) : nullptr) {
+    if (auto* key = dynamic_cast<KeyLevel*>(keyDrop.Get())) {
+      start->CollectLevelKey(key);
+      if (anim) anim->HaseKey(false, 0);
+    } else if (auto* captain = dynamic_cast<BossCaptainWoggle*>(keyDrop.Get())) {
+      start->CollectCapitanWoggle(captain);
+      if (anim) anim->HaseTubeCheck(false);
+    }
+    keyDrop.Reset();
+    if (LevelControler* level = LevelControler::instance) level->WaypointToKeyLevel();
+    Play("CollectItem");
+  }
+
+  if (go->CompareTag(GameTags::kMission) && MissionMode()) {
+    if (MissionInLevel* mission = Find<MissionInLevel>(other)) {
+      // Someone is already at it (or it is done): this contact offers nothing else either.
+      if (mission->completed || mission->waiting) return;
+      TryOpen(mission);
+    }
+  }
+  if (go->CompareTag(GameTags::kCabinet) && !isCabinetHide) {
+    hush::Ref<Cabinet> cabinet = Find<Cabinet>(other);
+    OfferUse([self = hush::Ref<Player0>(this), cabinet] {
+      if (self) self->HideInCabinet(cabinet.Get());
+    });
+  }
+  if (go->CompareTag(GameTags::kHolepipe) && !isCabinetHide && !MissionMode()) {
+    hush::Ref<Holepipe> pipe = Find<Holepipe>(other);
+    OfferUse([self = hush::Ref<Player0>(this), pipe] {
+      if (self) self->HideInCabinet(pipe.Get());
+    });
+  }
+  Character::OnTriggerEnter2D(other);
+}
+
+void Player0::OnTriggerExit2D(hush::Collider2D* other) {
+  if (!other) return;
+  hush::GameObject* go = other->gameObject();
+  bool hidingPlace = go->CompareTag(GameTags::kHolepipe) || go->CompareTag(GameTags::kCabinet);
+  bool door = go->CompareTag(GameTags::kItemActivated);
+  if (((hidingPlace || door) && !isCabinetHide) || (go->CompareTag(GameTags::kMission) && MissionMode())) {
+    WithdrawUse();
+  }
+}
+
+void Player0::InteractWithDoor(Door* door) {
+  hush::Ref<Door> target = door;
+  OfferUse([target] {
+    Door* d = target.Get();
+    if (!d) return;
+    if (d->opened) {
+      d->Close();
+    } else {
+      d->Open();
+    }
+  });
+}
+
+void Player0::Revive() {
+  hush::Log::Info(gameObject()->name + "Revive");
+  isMove = true;
+  StartRoutine(CanDieAfter3S());
+  if (CharacterAnimationController* anim = animationControl.Get()) anim->SetMove(kReviveIdleSpeed, kReviveIdleSpeed);
+}
+
+hush::Routine Player0::CanDieAfter3S() {
+  co_await hush::Seconds{kReviveProtectionSeconds};
+  isDead = false;
+}
+
+void Player0::TryOpen(MissionInLevel* mission) {
+  hush::Ref<MissionInLevel> target = mission;
+  OfferUse([self = hush::Ref<Player0>(this), target] {
+    MissionInLevel* m = target.Get();
+    if (!self || !m) return;
+    self->lstMission = m;
+    self->Play("CollectItem");
+    m->OpenMission();
+    WithdrawUse();
+  });
+}
+
+void Player0::HideInCabinet(ICabinet* cabinet) {
+  if (!cabinet) return;
+  // The same button leaves the hiding place, and an occupied one cannot be entered.
+  if (isCabinetHide || cabinet->State()) {
+    ExitInCabinet();
+    return;
+  }
+  cabinet_Item = cabinet;
+  isCabinetHide = true;
+  cabinet->Close();
+  if (hush::AnimatedSkeleton* body = ske_animation.Get()) body->SetEnabled(false);
+}
+
+void Player0::ExitInCabinet() {
+  if (!isCabinetHide) return;
+  isCabinetHide = false;
+  if (ICabinet* cabinet = cabinet_Item.Get()) {
+    cabinet->Open();
+    cabinet_Item.Reset();
+  }
+  if (hush::AnimatedSkeleton* body = ske_animation.Get()) body->SetEnabled(true);
+}

@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/vec3.hpp>
+
 #include "engine/core/Ref.h"
 #include "game/actors/Character.h"
 
@@ -45,4 +47,17 @@ class PlayerAI : public Character {
   void StartAnimEvent() {}
   /// Wandering and the movement animation.
   void Update() override;
+
+ private:
+  // Moves this companion's destination marker.
+  void MoveMarker(glm::vec3 position);
+  void MoveMarkerToRandomPoint();
+  // Starts GetTarget with a random goal of the level.
+  void StartErrand();
+  // Sends the agent to a point and waits until it is at the end of its path.
+  hush::Routine WalkTo(glm::vec3 position);
+  // Steps of the errand once the companion has reached its goal.
+  hush::Routine Fetch(hush::Ref<hush::Component> goal);
+
+  hush::Ref<hush::GameObject> marker_;
 };

@@ -14,6 +14,7 @@ class RectTransform;
 /// from the ring.
 class TouchPad : public hush::Component,
                  public hush::IPointerDownHandler,
+                 public hush::IInitializePotentialDragHandler,
                  public hush::IDragHandler,
                  public hush::IPointerUpHandler {
  public:
@@ -35,7 +36,9 @@ class TouchPad : public hush::Component,
   bool activeAnalog() const { return _activeAnalog; }
   /// Shows or hides ring and knob together.
   void SetActiveAnalog(bool active);
-  /// (knob - ring) / radius, x and y only; length 0 at rest and at most 1.
+  /// (knob - ring) / radius, x and y only; length 0 at rest and at most 1. While no finger is on
+  /// the pad, the desktop controls' direction (keys, game controller) instead; zero while the
+  /// pad is switched off.
   glm::vec3 velocityDirection() const;
   /// Half the ring's width in the pad's local units.
   float _analogRadius() const;
@@ -46,8 +49,14 @@ class TouchPad : public hush::Component,
   void Awake() override;
   void Start() override;
   void LateUpdate() override;
+  void OnDisable() override;
   void OnDestroy() override;
+  void OnInitializePotentialDrag(hush::PointerEventData& data) override;
   void OnPointerDown(hush::PointerEventData& data) override;
   void OnDrag(hush::PointerEventData& data) override;
   void OnPointerUp(hush::PointerEventData& data) override;
+
+ private:
+  // The pointer that holds the stick, -1 while none does.
+  int touchPointer_ = -1;
 };

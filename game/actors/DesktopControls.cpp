@@ -1,0 +1,80 @@
+#include "game/actors/DesktopControls.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/ui/Button.h"
+#include "game/actors/Player0.h"
+#include "game/gameplay/GameController.h"
+#include "game/props/GamePlayMenu.h"
+#include "game/ui/ButtonUI.h"
+#include "game/ui/PanelPauseUI.h"
+#include "game/ui/PanelUI.h"
+
+namespace {
+
+using hush::GamepadButton;
+using hush::Input;
+
+bool UsePressed() {
+  return Input::GetKeyDown(hush::Key::Space) || Input::GetKeyDown('e') || Input::GetGamepadButtonDown(GamepadButton::A);
+}
+
+bool BackPressed() {
+  return Input::GetKeyDown(hush::Key::Escape) || Input::GetKeyDown(hush::Key::AcBack) ||
+         Input::GetGamepadButtonDown(GamepadButton::Start);
+}
+
+}  // namespace
+
+bool DesktopControls::PressUseButton() {
+  GameController* gc = GameController::gameController;
+  GamePlayMenu* hud = gc ? gc->gamePlayMenu.Get() : nullptr;
+  if (!hud || !hud->isActiveAndEnabled()) return false;
+  ButtonUI* use = hud->_useButton.Get();
+  hush::Button* button = use ? use->_button : nullptr;
+  if (!button) {
+    // A HUD without its button art still has the action to run.
+    if (!hud->useAction) return false;
+    hud->Action();
+    return true;
+  }
+  // Only what a finger could tap: the button shown, on the visible screen layer, enabled.
+  if (!button->isActiveAndEnabled() || !button->IsInteractable()) return false;
+  button->onClick.Invoke();
+  return true;
+}
+
+bool DesktopControls::CloseTopPanel() {
+  // Panels are created bottom to top; the last open one is the one in front.
+  PanelUI* top = nullptr;
+  for (PanelUI* panel : hush::FindObjectsOfType<PanelUI>(true)) {
+    if (panel->isOpen()) top = panel;
+  }
+  if (!top) return false;
+  // Back means that panel's own close button, with whatever closing costs (declining an offer
+  // loses the level); a panel without one waits for its own buttons.
+  ButtonUI* close = top->_closeButtonUI;
+  hush::Button* button = close ? close->_button : nullptr;
+  if (button && button->isActiveAndEnabled() && button->IsInteractable()) button->onClick.Invoke();
+  return true;
+}
+
+bool DesktopControls::PauseLevel() {
+  GameController* gc = GameController::gameController;
+  Player0* player = gc ? gc->player.Get() : nullptr;
+  // Nothing to pause before the level runs or once it is won.
+  if (!player || player->isWin) return false;
+  std::vector<PanelPauseUI*> pauses = hush::FindObjectsOfType<PanelPauseUI>(true);
+  if (pauses.empty()) return false;
+  pauses.front()->Open();
+  return true;
+}
+
+void DesktopControls::Update() {
+  if (BackPressed()) {
+    if (!CloseTopPanel()) PauseLevel();
+  } else if (Input::GetGamepadButtonDown(GamepadButton::B)) {
+    CloseTopPanel();
+  }
+  if (UsePressed()) PressUseButton();
+}

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/nav/PathAgent.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/skeleton/AnimatedSkeleton.h"
+#include "game/actors/BossCaptainWoggle.h"
+#include "game/actors/DummyBoss.h"
+#include "game/gameplay/KeyLevel.h"
+#include "game/gameplay/MissionInLevel.h"
+#include "tests/game/actors/ActorFixture.h"
+
+using namespace hush;
+
+namespace {
+
+// Length of the body's "stun" animation (assets/skeletons/character.json).
+constexpr float kStunSeconds = 1.2f;
+
+template <class T>
+T* Item(const char* name, glm::vec3 at) {
+  auto* go = GameObject::Create(name);
+  go->transform().SetPosition(at);
+  return go->AddComponent<T>();
+}
+
+int Count(LogCapture& log, const std::string& line) {
+  int n = 0;
+  for (const LogLine& l : log.Lines()) n += l.text == line;
+  return n;
+}
+
+struct DropCase {
+  bool player;
+  bool captain;
+};
+
+class CharacterDeathTest : public ::testing::TestWithParam<DropCase> {
+ protected:
+  Character* Spawn(glm::vec3 at) {
+    if (GetParam().player) return world.SpawnPlayer(at);
+    PlayerAI* ai = world.SpawnCompanion(at);
+    ai->StopMove();  // stands where it was put
+    return ai;
+  }
+  TestHarness h;
+  ActorLevel world;
+};
+
+TEST_P(CharacterDeathTest, DropsWhatItCarries) {
+  const glm::vec3 fell{5.5f, -3.0f, 0.0f};
+  Character* c = Spawn(fell);
+  h.Step();
+  Component* item = GetParam().captain ? static_cast<Component*>(Item<BossCaptainWoggle>("Captain", {30, 30, 0}))
+                                       : Item<KeyLevel>("Key", {30, 30, 0});
+  item->gameObject()->SetActive(false);  // carried items are hidden
+  c->keyDrop = item;
+  c->Die();
+  EXPECT_TRUE(c->isDead);
+  EXPECT_FALSE(c->isMove);
+  EXPECT_FALSE(c->keyDrop);
+  EXPECT_TRUE(item->gameObject()->activeSelf());
+  glm::vec3 at = item->transform().position();
+  if (GetParam().captain) {
+    EXPECT_TRUE(ActorLevel::OnFloor(at)) << at.x << ", " << at.y;  // back at a random walkable point
+    EXPECT_NE(at, fell);
+  } else {
+    EXPECT_EQ(at, c->transform().position());  // the bird lies where its carrier fell
+  }
+  EXPECT_EQ(Count(h.log(), c->gameObject()->name + "Die"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Carriers, CharacterDeathTest,
+                         ::testing::Values(DropCase{true, false}, DropCase{true, true}, DropCase{false, false},
+                                           DropCase{false, true}),
+                         [](const auto& info) {
+                           return std::string(info.param.player ? "Player" : "Companion") +
+                                  (info.param.captain ? "Captain" : "Bird");
+                         });
+
+class CharacterTest : public ::testing::Test {
+ protected:
+  TestHarness h;
+  ActorLevel world;
+};
+
+TEST_F(CharacterTest, ACompanionDyingOnAMissionLeavesItOpen) {
+  PlayerAI* ai = world.SpawnCompanion();
+  auto* mission = Item<MissionInLevel>("Mission", {1, 1, 0});
+  mission->waiting = true;
+  ai->keyDrop = mission;
+  ai->lstMission = mission;
+  ai->Die();
+  EXPECT_FALSE(ai->lstMission);
+  EXPECT_FALSE(mission->completed);
+}
+
+TEST_F(CharacterTest, AStunLastsTheStunAnimationAndTheFirstOfTwoRecoveriesWins) {
+  PlayerAI* ai = world.SpawnCompanion();
+  h.Step();
+  ASSERT_FLOAT_EQ(ai->ske_animation->GetDuration("stun"), kStunSeconds);
+  ai->HitDummy();
+  EXPECT_TRUE(ai->isStunned);
+  EXPECT_FALSE(ai->isMove);
+  EXPECT_TRUE(ai->aiPath->isStopped);
+  EXPECT_EQ(ai->ske_animation->animationName(), "stun");
+  h.StepSeconds(kStunSeconds / 2);
+  ai->HitDummy();  // a second dummy before the first stun is over
+  h.StepSeconds(kStunSeconds / 2 - 0.05f);
+  EXPECT_TRUE(ai->isStunned);
+  h.StepSeconds(0.1f);
+  EXPECT_FALSE(ai->isStunned);
+  EXPECT_TRUE(ai->isMove);
+  EXPECT_FALSE(ai->aiPath->isStopped);
+  EXPECT_EQ(Count(h.log(), ai->gameObject()->name + "HitDummy"), 2);
+  EXPECT_EQ(Count(h.log(), ai->gameObject()->name + "StartMove"), 2);  // set-up, then one recovery so far
+}
+
+TEST_F(CharacterTest, DyingWhileStunnedStaysDownAndStunned) {
+  Player0* p = world.SpawnPlayer();
+  h.Step();
+  p->HitDummy();
+  h.StepSeconds(0.3f);
+  p->Die();
+  h.StepSeconds(2 * kStunSeconds);
+  EXPECT_TRUE(p->isDead);
+  EXPECT_TRUE(p->isStunned);
+  EXPECT_FALSE(p->isMove);
+  EXPECT_EQ(p->ske_animation->animationName(), "die_grundle");
+}
+
+TEST_F(CharacterTest, OnlyALivingCharacterIsStunnedByADummy) {
+  struct Case {
+    bool dead;
+    int layer;
+    bool dummy;
+    bool stunned;
+  };
+  const Case cases[] = {
+      {false, GameLayers::kDummy, true, true},
+      {true, GameLayers::kDummy, true, false},
+      {false, GameLayers::kMonster, true, false},  // not on the dummies' layer
+      {false, GameLayers::kDummy, false, false},   // on the layer, but no dummy
+  };
+  for (const Case& c : cases) {
+    Player0* p = world.SpawnPlayer();
+    h.Step();
+    p->isDead = c.dead;
+    auto* other = GameObject::Create("Other");
+    other->layer = c.layer;
+    if (c.dummy) other->AddComponent<DummyBoss>();
+    Collision2D hit;
+    hit.gameObject = other;
+    p->OnCollisionEnter2D(hit);
+    EXPECT_EQ(p->isStunned, c.stunned) << c.dead << " " << c.layer << " " << c.dummy;
+    Destroy(p->gameObject());
+    Destroy(other);
+    h.Step();
+  }
+}
+
+TEST_F(CharacterTest, StopEndsEverythingAndStandsIdle) {
+  PlayerAI* ai = world.SpawnCompanion();
+  h.Step();
+  ai->HitDummy();
+  ai->Stop();
+  h.StepSeconds(2 * kStunSeconds);
+  EXPECT_FALSE(ai->enabled());
+  EXPECT_FALSE(ai->isMove);  // the stun's recovery was cancelled with it
+  EXPECT_FALSE(ai->aiPath->enabled());
+  EXPECT_EQ(ai->ske_animation->animationName(), "idle");
+}
+
+}  // namespace
