@@ -21,7 +21,9 @@ constexpr double kMusicCeilingDb = -1.0;
 constexpr double kTimingJitterSeconds = 0.006;
 constexpr double kVelocityJitter = 0.08;
 constexpr double kDefaultReverbSend = 0.25;
-constexpr double kMinLoopSeconds = 20.0;
+// Long enough that a level rarely hears the loop come round twice, short enough to stay light.
+constexpr double kMinLoopSeconds = 60.0;
+constexpr double kMaxLoopSeconds = 90.0;
 
 using json = nlohmann::json;
 
@@ -193,6 +195,31 @@ std::vector<BeatNote> GenerateMelody(const Song& song, const json& gen) {
     }
   }
   return out;
+}
+
+// Bar ranges [from, to) in which a part rests: drop-outs, so a loop breathes and builds.
+bool ReadMutes(const json& part, const Song& song, std::vector<std::pair<double, double>>& mutes, std::string& error) {
+  auto it = part.find("mute");
+  if (it == part.end()) return true;
+  if (!it->is_array()) {
+    error = "mute: expected an array of [fromBar, toBar] pairs";
+    return false;
+  }
+  for (const auto& range : *it) {
+    if (!range.is_array() || range.size() != 2 || !range[0].is_number() || !range[1].is_number()) {
+      error = "mute: expected an array of [fromBar, toBar] pairs";
+      return false;
+    }
+    mutes.push_back({range[0].get<double>() * song.beatsPerBar, range[1].get<double>() * song.beatsPerBar});
+  }
+  return true;
+}
+
+bool InAny(const std::vector<std::pair<double, double>>& ranges, double beat) {
+  for (const auto& [from, to] : ranges) {
+    if (beat >= from - 1e-9 && beat < to - 1e-9) return true;
+  }
+  return false;
 }
 
 struct DrumLayer {
@@ -426,13 +453,18 @@ bool RenderSong(const json& r, std::vector<RenderedClip>& out, std::string& erro
     const std::string where = "parts[" + std::to_string(pi) + "]";
     if (!OnlyFields(part, {"type", "instrument", "gain", "reverb", "from", "to", "octave", "transpose", "echo", "step", "gate",
                            "pattern", "rhythm", "line", "generate", "legato", "startBeat", "loop", "kick", "snare", "hat",
-                           "shaker", "rim", "brush", "tom"},
+                           "shaker", "rim", "brush", "tom", "mute", "fill"},
                     error)) {
       error = where + ": " + error;
       return false;
     }
     const double from = Num(part, "from", 0) * song.beatsPerBar;
     const double to = Num(part, "to", song.bars) * song.beatsPerBar;
+    std::vector<std::pair<double, double>> mutes;
+    if (!ReadMutes(part, song, mutes, error)) {
+      error = where + "." + error;
+      return false;
+    }
     const double gain = Num(part, "gain", 0.5);
     Buffer track(length, 0.0f);
     auto humanise = [&](double beat) {
@@ -441,19 +473,44 @@ bool RenderSong(const json& r, std::vector<RenderedClip>& out, std::string& erro
     if (Str(part, "type", "") == "drums") {
       const double step = Num(part, "step", 0.25);
       const int stepsPerBar = static_cast<int>(std::round(song.beatsPerBar / step));
-      for (auto it = part.begin(); it != part.end(); ++it) {
-        auto drum = kit.find(it.key());
-        if (drum == kit.end()) continue;
-        if (!it->is_string() || it->get<std::string>().empty()) {
-          error = where + "." + it.key() + ": expected a pattern string";
+      // A fill: on the last bar of every `every` bars the drums it names play its one-bar
+      // patterns instead (a turnaround that tells the ear a new phrase is coming).
+      const json fill = part.value("fill", json::object());
+      int fillEvery = 0;
+      if (!fill.empty()) {
+        if (!fill.is_object() || !OnlyFields(fill, {"every", "kick", "snare", "hat", "shaker", "rim", "brush", "tom"}, error)) {
+          error = where + ".fill: " + (error.empty() ? "expected an object" : error);
           return false;
         }
-        const std::string pat = it->get<std::string>();
+        fillEvery = static_cast<int>(Num(fill, "every", 4));
+        if (fillEvery < 1) {
+          error = where + ".fill.every: expected a whole number of bars, 1 or more";
+          return false;
+        }
+      }
+      std::map<std::string, std::string> patterns, fills;
+      for (auto it = part.begin(); it != part.end(); ++it) {
+        if (kit.count(it.key())) patterns[it.key()] = it->is_string() ? it->get<std::string>() : "";
+      }
+      for (auto it = fill.begin(); it != fill.end(); ++it) {
+        if (!kit.count(it.key())) continue;
+        fills[it.key()] = it->is_string() ? it->get<std::string>() : "";
+        patterns.emplace(it.key(), std::string(1, '.'));  // a drum heard only in the fills
+      }
+      for (const auto& [name, pat] : patterns) {
+        auto drum = kit.find(name);
+        if (pat.empty() || (fills.count(name) && fills[name].empty())) {
+          error = where + "." + name + ": expected a pattern string";
+          return false;
+        }
         for (int bar = 0; bar < song.bars; ++bar) {
+          const bool fillBar = fillEvery > 0 && bar % fillEvery == fillEvery - 1 && fills.count(name);
+          const std::string& use = fillBar ? fills[name] : pat;
           for (int s = 0; s < stepsPerBar; ++s) {
             const double b = bar * song.beatsPerBar + s * step;
-            const char ch = pat[static_cast<size_t>(bar * stepsPerBar + s) % pat.size()];
-            if (ch == '.' || b < from || b >= to) continue;
+            const size_t at = fillBar ? static_cast<size_t>(s) : static_cast<size_t>(bar * stepsPerBar + s);
+            const char ch = use[at % use.size()];
+            if (ch == '.' || b < from || b >= to || InAny(mutes, b)) continue;
             const double vel = (ch == 'X' ? 1.0 : ch == 'g' ? 0.35 : 0.75) * (1.0 + rng.Bipolar() * kVelocityJitter);
             const double t = humanise(b);
             for (const DrumLayer& layer : drum->second) {
@@ -489,7 +546,7 @@ bool RenderSong(const json& r, std::vector<RenderedClip>& out, std::string& erro
         std::fprintf(stderr, "%s\n", text.c_str());
       }
       for (const BeatNote& n : notes) {
-        if (n.beat < from - 1e-9 || n.beat >= to - 1e-9) continue;
+        if (n.beat < from - 1e-9 || n.beat >= to - 1e-9 || InAny(mutes, n.beat)) continue;
         const double vel = n.velocity * gain * (1.0 + rng.Bipolar() * kVelocityJitter);
         const double t = std::max(0.0, humanise(n.beat));
         RenderNote(inst->second, {t, n.beats * song.SecondsPerBeat(), MidiToHz(n.midi + transpose), vel}, ++noteSeed,
@@ -534,8 +591,8 @@ bool RenderSong(const json& r, std::vector<RenderedClip>& out, std::string& erro
     return static_cast<float>(y);
   });
   NormaliseLoop(mix, kMusicLoudnessDb + Num(r, "levelDb", 0.0), kMusicCeilingDb);
-  if (seconds < kMinLoopSeconds) {
-    error = "loop is " + std::to_string(seconds) + " s, expected at least 20 s (more bars or repeats)";
+  if (seconds < kMinLoopSeconds || seconds > kMaxLoopSeconds) {
+    error = "loop is " + std::to_string(seconds) + " s, expected 60 to 90 s (change the bars, repeats or tempo)";
     return false;
   }
   // Seamless means the step from the last sample to the first is an ordinary one.
