@@ -439,6 +439,11 @@ def write_mode_pictures(bodies):
     def pose(body, skins, x, y, k, anim=None, t=0.0, flip=False):
         return placed(Poser(body).svg(skins, anim, t, flip=flip), x, y, k)
 
+    def threat(monster, at, k, glow, badge=(40, 40)):
+        """The challenge variant's night: the mode's monster in its red glow, a vignette, the flame."""
+        return (menace(*glow) + pose(monster, [], at[0], at[1], k, "walk", 0.25, flip=True) + vignette()
+                + flame_badge(*badge))
+
     def birds_scene(night):
         mood = NIGHT if night else DAY
         out = [room(mood), window(300, 18, night), start_point(88, 250)]
@@ -446,10 +451,7 @@ def write_mode_pictures(bodies):
                 [(1, 290, 214, 0.0), (2, 400, 262, 0.4), (4, 200, 282, 0.8)]]
         out.append(pose(ch, [hero, "Bird/I0"], 150 if night else 230, 276, 0.62, "run_bird", 0.12, flip=night))
         if night:
-            out.append(menace(380, 200))
-            out.append(pose(tw, [], 392, 292, 0.62, "walk", 0.25, flip=True))
-            out.append(vignette())
-            out.append(flame_badge())
+            out.append(threat(tw, (392, 292), 0.62, (380, 200)))
         return "".join(out)
 
     def missions_scene(night):
@@ -460,10 +462,7 @@ def write_mode_pictures(bodies):
         if not night:
             out.append(pose(ch, [friend], 420, 292, 0.5, "idle", 0.4, flip=True))
         else:
-            out.append(menace(370, 210))
-            out.append(pose(kr, [], 360, 290, 0.62, "walk", 0.2, flip=True))
-            out.append(vignette())
-            out.append(flame_badge())
+            out.append(threat(kr, (360, 290), 0.62, (370, 210)))
         return "".join(out)
 
     def hunt_scene(night):
@@ -474,10 +473,7 @@ def write_mode_pictures(bodies):
         out.append(pose(ch, [hero, "Tube/tube_check"], tube_x - 120, 286, 0.62, "run", 0.1))
         out.append(captain_tube(tube_x + 40 if not night else 420, 150))
         if night:
-            out.append(menace(360, 200))
-            out.append(pose(gr, [], 370, 296, 0.5, "walk", 0.3, flip=True))
-            out.append(vignette())
-            out.append(flame_badge())
+            out.append(threat(gr, (370, 296), 0.5, (360, 200)))
         return "".join(out)
 
     def escape_scene(night):
@@ -486,10 +482,7 @@ def write_mode_pictures(bodies):
         out.append(pose(ch, [hero], 200, 282, 0.62, "run", 0.15, flip=True))
         out.append(pose(du, [], 300, 270, 0.55, "run", 0.2, flip=True))
         if night:
-            out.append(menace(390, 200))
-            out.append(pose(qu, [], 400, 292, 0.55, "walk", 0.2, flip=True))
-            out.append(vignette())
-            out.append(flame_badge(440, 40))
+            out.append(threat(qu, (400, 292), 0.55, (390, 200), badge=(440, 40)))
         else:
             out.append(pose(ch, [friend], 400, 280, 0.55, "run", 0.3, flip=True))
         return "".join(out)
