@@ -22,6 +22,10 @@ ROOMS_FIRST = 1
 FURN_FIRST = ROOMS_FIRST + ROOMS_TSJ["tilecount"]
 
 OUTDOOR = {"grass", "grass_flowers", "path", "deck"}
+# Doors into these rooms start shut; the rest stand open. A shut door blocks the path-finding
+# grid until someone opens it, so open doors keep the house one place for walkers, and the shut
+# ones make the private rooms places to slip into.
+PRIVATE = {"bath", "bedroom", "guest", "nursery", "cell", "storage"}
 
 # What each kind of room is floored with and furnished by: (item, anchor) in the order tried.
 # Anchors: N, S, E, W walls (centred, or at a fraction along), corners, C the middle.
@@ -153,7 +157,7 @@ class Level:
             return "h", row, lo, hi
         raise ValueError(f"{self.name}: rooms {a.name} and {b.name} share no wall")
 
-    def connect(self, a, b, at=0.5, door=True, width=4, floor=None):
+    def connect(self, a, b, at=0.5, door=True, width=4, floor=None, open_=None):
         """A gap in the wall between two rooms; a sliding door fills it unless door is False."""
         kind, line, lo, hi = self._shared(a, b)
         if hi - lo < width:
@@ -170,10 +174,12 @@ class Level:
             for d in (-2, -1, 1, 2):
                 self.clear.add((x + d, y) if kind == "v" else (x, y + d))
         if door:
+            if open_ is None:
+                open_ = self.rooms[a].kind not in PRIVATE and self.rooms[b].kind not in PRIVATE
             if kind == "v":
-                self.doors.append((line, start, 1, width))
+                self.doors.append((line, start, 1, width, open_))
             else:
-                self.doors.append((start, line, width, 1))
+                self.doors.append((start, line, width, 1, open_))
 
     # --- objects -------------------------------------------------------------------------------
     def _free(self, x, y, w, h, room, margin=0):
@@ -411,7 +417,8 @@ class Level:
         decor = [obj("", item, px, py, pw, ph, gid=FURN_FIRST + FURN[item][0])
                  for (item, px, py, pw, ph, _) in sorted(self.decor, key=lambda d: (d[5], d[2]))]
         rooms = [obj("Room", r.name, r.x * T, r.y * T, r.w * T, r.h * T) for r in self.rooms.values()]
-        props = [obj("Door", "Door", x * T, y * T, w * T, h * T) for (x, y, w, h) in self.doors]
+        props = [obj("Door", "Door", x * T, y * T, w * T, h * T, {"open": True} if opened else None)
+                 for (x, y, w, h, opened) in self.doors]
         props += [obj(c, n or c, x, y, w, h, p) for (c, n, x, y, w, h, p) in self.props]
         points = [obj(c, n, x, y, w, h, p) for (c, n, x, y, w, h, p) in self.points]
         spawns = [obj("SpawnArea", "Characters", *self.spawn)]

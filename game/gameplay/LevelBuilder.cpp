@@ -41,8 +41,17 @@ constexpr const char* kMachineTemplate = "Machine";
 constexpr float kPixelsPerUnit = LevelMap::kTilePixels / LevelMap::kTileUnits;
 
 // Art of a tileset image named by the map ("../art/level_tiles.svg"): the rasterised PNG of the
-// same stem.
-std::string ArtAsset(const std::string& image) { return "art/" + std::filesystem::path(image).stem().string() + ".png"; }
+// same stem. The level art is kept for the whole process once loaded, so a replay or the next
+// level does not decode the same pictures again.
+Sprite LevelArt(const std::string& image) {
+  static std::map<std::string, Sprite, std::less<>> art;
+  auto it = art.find(image);
+  if (it == art.end()) {
+    std::string asset = "art/" + std::filesystem::path(image).stem().string() + ".png";
+    it = art.emplace(image, Sprite::Load(asset, kPixelsPerUnit)).first;
+  }
+  return it->second;
+}
 
 GameObject* Child(const char* name, GameObject* parent, glm::vec2 position = glm::vec2(0.0f)) {
   GameObject* go = GameObject::Create(name, &parent->transform());
@@ -60,7 +69,7 @@ void BuildFloor(const LevelMap& map, GameObject* root) {
   floor->art.resize(maxGid + 1);
   for (const TiledTileset& ts : map.tiled.tilesets) {
     if (ts.image.empty()) continue;  // image collections hold furniture, never floor
-    TextureRef texture = Texture::Load(ArtAsset(ts.image));
+    TextureRef texture = LevelArt(ts.image).texture;
     for (int id = 0; id < ts.tileCount; ++id) {
       int col = id % ts.columns, row = id / ts.columns;
       floor->art[ts.firstGid + id] = {texture, RectF{static_cast<float>(ts.margin + col * (ts.tileWidth + ts.spacing)),
@@ -111,10 +120,10 @@ void BuildDecoration(const LevelMap& map, GameObject* root) {
     go->transform().SetLocalEulerAngles({0.0f, 0.0f, o.angleDegrees});
     Sprite sprite;
     if (tile && !tile->image.empty()) {
-      sprite = Sprite::Load(ArtAsset(tile->image), kPixelsPerUnit);
+      sprite = LevelArt(tile->image);
     } else if (ts && !ts->image.empty()) {
       int id = static_cast<int>(o.gid - ts->firstGid);
-      sprite = Sprite::Load(ArtAsset(ts->image), kPixelsPerUnit);
+      sprite = LevelArt(ts->image);
       sprite.region = {static_cast<float>(ts->margin + (id % ts->columns) * (ts->tileWidth + ts->spacing)),
                        static_cast<float>(ts->margin + (id / ts->columns) * (ts->tileHeight + ts->spacing)),
                        static_cast<float>(ts->tileWidth), static_cast<float>(ts->tileHeight)};

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/VirtualCamera.h"
+#include "game/core/DataManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/Root.h"
+#include "game/gameplay/CameraTuto.h"
+#include "tests/game/gameplay/LevelFixture.h"
+
+using namespace hush;
+
+namespace {
+
+// A root with the game state (no UI: the offers it opens have nowhere to go) and a game
+// controller in a scene of its own, playing the test level.
+class GameControllerTest : public ::testing::TestWithParam<float> {
+ protected:
+  void SetUp() override {
+    Root::ResetStatics();
+    GameController::targetMode = -1;
+    LevelFixture::RegisterTemplates();
+  }
+  void TearDown() override {
+    Templates::ClearRegistrations();
+    GameController::targetMode = -1;
+    Root::ResetStatics();
+  }
+  void WithRoot() {
+    auto* go = GameObject::Create("Root");
+    auto* r = go->AddComponent<Root>();
+    r->_dataManager = go->AddComponent<DataManager>();
+    r->_gameManager = go->AddComponent<GameManager>();
+    h.Step();
+    ASSERT_TRUE(Root::initDone);
+    r->_gameManager->_gameStarted = true;  // as StartGame leaves it
+  }
+  // Starts the controller and steps until the level's content is in.
+  GameController* Start(GameController* gc) {
+    gc->gameObject()->SetActive(true);
+    h.Step(4);
+    return gc;
+  }
+  Player0* PlayerOf(GameController* gc) { return gc->player.Get(); }
+
+  TestHarness h{HarnessOptions{.fixedDelta = GetParam()}};
+};
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, GameControllerTest, ::testing::Values(1.0f / 60.0f, 1.0f / 25.0f));
+
+TEST_P(GameControllerTest, CountDownRunsAtNineTenthsOfRealTimeAndTimesOutOnce) {
+  WithRoot();
+  struct Case {
+    float timer;
+    float realSecondsToTimeOut;
+  };
+  for (Case c : {Case{30.0f, 33.33f}, Case{45.0f, 50.0f}}) {
+    SCOPED_TRACE(c.timer);
+    GameController* gc = LevelFixture::MakeController();
+    gc->timerTotale = c.timer;
+    Start(gc);
+    Player0* player = PlayerOf(gc);
+    ASSERT_NE(player, nullptr);
+    h.StepSeconds(c.realSecondsToTimeOut - 0.2f);
+    EXPECT_GT(gc->timerTotale, 0.0f);
+    EXPECT_FALSE(player->isDead);
+    h.StepSeconds(0.4f);
+    EXPECT_LT(gc->timerTotale, 0.0f);
+    EXPECT_TRUE(player->isDead) << "timed out: the player counts as dead";
+    float frozen = gc->timerTotale;
+    h.StepSeconds(3.0f);
+    EXPECT_EQ(gc->timerTotale, frozen) << "the count stops after the one time-out";
+    gc->AddTime();
+    EXPECT_FLOAT_EQ(gc->timerTotale, frozen + 15.0f);
+    EXPECT_FALSE(player->isDead);
+    h.StepSeconds(1.0f);
+    EXPECT_NEAR(gc->timerTotale, frozen + 15.0f - 0.9f, 0.06f) << "and runs again after extra time";
+    Destroy(gc->gameObject());
+    h.Step();
+  }
+}
+
+TEST_P(GameControllerTest, AZeroCountDownNeverRunsAndWithoutTheRootANegativeOneOnlyStops) {
+  GameController* gc = Start([] {
+    GameController* c = LevelFixture::MakeController();
+    c->timerTotale = 0.0f;
+    return c;
+  }());
+  h.StepSeconds(5.0f);
+  EXPECT_EQ(gc->timerTotale, 0.0f);
+  EXPECT_FALSE(PlayerOf(gc)->isDead);
+  gc->timerTotale = 0.5f;  // no root: running out stops the count without flagging anyone
+  h.StepSeconds(2.0f);
+  EXPECT_LT(gc->timerTotale, 0.0f);
+  EXPECT_GT(gc->timerTotale, -0.1f);
+  EXPECT_FALSE(PlayerOf(gc)->isDead);
+}
+
+TEST_P(GameControllerTest, StartRoutineWaitsTwoFramesThenSpawnsInOrderWithTheControllersOwnFields) {
+  GameController* gc = LevelFixture::MakeController();
+  gc->ifTweezleBird = true;
+  gc->gameObject()->SetActive(true);
+  h.Step();  // Start: the layout is created and the routine waits
+  ASSERT_TRUE(gc->levelControler);
+  LevelControler* level = gc->levelControler.Get();
+  EXPECT_EQ(level->transform().parent(), &gc->transform()) << "placed under the controller";
+  EXPECT_TRUE(level->listCharacter.empty());
+  h.Step();
+  EXPECT_TRUE(level->listCharacter.empty()) << "one frame waited";
+  h.Step();
+  ASSERT_EQ(level->listCharacter.size(), 6u) << "the player and the default five companions";
+  EXPECT_EQ(level->listCharacter[0].Get(), gc->player.Get());
+  EXPECT_EQ(level->gameControl.Get(), gc);
+  EXPECT_EQ(level->lstKey.size(), 6u) << "the default goal is the birds";
+  EXPECT_EQ(level->listMonster.size(), 1u);
+  EXPECT_EQ(gc->timerTotale, 30.0f) << "nothing counts down before the player is there";
+  EXPECT_EQ(gc->gamePlayMenu->_totale, 6);
+}
+
+TEST_P(GameControllerTest, ParameterEntryDecidesGoalContentAndTimerAndABrokenLayoutIsSkipped) {
+  Templates::Register("T/Broken", []() -> GameObject* { return nullptr; });
+  GameController* gc = LevelFixture::MakeController();
+  ParametrMode mode;
+  mode.id = ModeId::Missioin;
+  mode.targetCountAi = 2;
+  mode.timerTotale = 45;
+  mode.ifQuillara = true;
+  mode.levelsControler = {{"T/Broken"}, {LevelFixture::kLevel}, {"T/Broken"}};
+  gc->parametrModes = {ParametrMode{}, mode};
+  GameController::targetMode = 1;
+  Start(gc);
+  EXPECT_EQ(gc->idGame, ModeId::Missioin);
+  EXPECT_TRUE(gc->ifMissionMode());
+  EXPECT_TRUE(gc->ifQuillara);
+  ASSERT_TRUE(gc->levelControler) << "the entry's good layout stands in for a broken pick";
+  EXPECT_EQ(gc->levelControler->listCharacter.size(), 3u);
+  EXPECT_EQ(gc->levelControler->listMonster.size(), 1u);
+  EXPECT_TRUE(gc->levelControler->lstKey.empty());
+  EXPECT_FALSE(gc->levelControler->startPoint->gameObject()->activeSelf()) << "no start point in the mission goal";
+  EXPECT_LT(gc->timerTotale, 45.0f);
+  EXPECT_GT(gc->timerTotale, 44.5f);
+
+  // Every layout of the entry broken: the built-in one is played.
+  Destroy(gc->gameObject());
+  h.Step();
+  GameController* again = LevelFixture::MakeController();
+  mode.levelsControler = {{"T/Broken"}};
+  again->parametrModes = {ParametrMode{}, mode};
+  again->fallbackLevelPref = {LevelFixture::kLevel};
+  Start(again);
+  EXPECT_TRUE(again->levelControler);
+}
+
+TEST_P(GameControllerTest, LastGoalStepWinsOnceAfterOnePointTwoSeconds) {
+  WithRoot();
+  GameController* gc = Start(LevelFixture::MakeController());
+  gc->gamePlayMenu->UpdateCoplete(2);
+  gc->EndTask();
+  EXPECT_FALSE(PlayerOf(gc)->isWin);
+  gc->EndTask();
+  EXPECT_TRUE(PlayerOf(gc)->isWin) << "the count-down stops at once";
+  h.StepSeconds(1.1f);
+  EXPECT_FALSE(h.log().Contains("Win Game"));
+  h.StepSeconds(0.2f);
+  EXPECT_TRUE(h.log().Contains("Win Game"));
+  Root::GameManager()->_gameStarted = true;  // even a game state that would take a second win
+  gc->EndTask();                            // gets none from a count past the total
+  h.StepSeconds(2.0f);
+  int wins = 0;
+  for (const auto& line : h.log().Lines()) wins += line.text == "Win Game";
+  EXPECT_EQ(wins, 1);
+}
+
+TEST_P(GameControllerTest, WithoutTheRootTheLastGoalStepMovesTheCameraButNeverWins) {
+  auto* rig = GameObject::Create("Rig")->AddComponent<CameraTuto>();
+  rig->mainCameraVirtual = GameObject::Create("Main")->AddComponent<VirtualCamera>();
+  rig->tragetCameraVirtual = GameObject::Create("Target")->AddComponent<VirtualCamera>();
+  rig->DeactiveTargetCamera();
+  GameController* gc = Start(LevelFixture::MakeController());
+  gc->gamePlayMenu->UpdateCoplete(1);
+  gc->EndTask();
+  EXPECT_TRUE(rig->tragetCameraVirtual->gameObject()->activeSelf());
+  EXPECT_EQ(rig->tragetCameraVirtual->follow(), &PlayerOf(gc)->transform());
+  h.StepSeconds(2.0f);
+  EXPECT_FALSE(PlayerOf(gc)->isWin);
+  EXPECT_FALSE(h.log().Contains("Win Game"));
+}
+
+TEST_P(GameControllerTest, ExtraTimeAndReviveHandBackAMissionLeftOpen) {
+  GameController* gc = Start(LevelFixture::MakeController());
+  auto* mission = GameObject::Create("Mission")->AddComponent<MissionInLevel>();
+  Player0* player = PlayerOf(gc);
+  for (int way = 0; way < 2; ++way) {
+    SCOPED_TRACE(way == 0 ? "AddTime" : "RevivePlayer");
+    mission->waiting = true;
+    player->lstMission = mission;
+    if (way == 0) {
+      gc->AddTime();
+    } else {
+      gc->RevivePlayer();
+    }
+    EXPECT_FALSE(mission->waiting) << "open for anyone again";
+    EXPECT_FALSE(player->lstMission);
+  }
+  mission->completed = true;  // a finished mission stays the player's until it clears it
+  player->lstMission = mission;
+  gc->AddTime();
+  EXPECT_TRUE(player->lstMission);
+}
+
+}  // namespace
