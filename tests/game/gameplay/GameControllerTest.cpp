@@ -57,6 +57,7 @@ TEST_P(GameControllerTest, CountDownRunsAtNineTenthsOfRealTimeAndTimesOutOnce) {
     SCOPED_TRACE(c.timer);
     GameController* gc = LevelFixture::MakeController();
     gc->timerTotale = c.timer;
+    gc->targetCountAi = 0;  // companions fetching the birds would win the level under the test
     Start(gc);
     Player0* player = PlayerOf(gc);
     ASSERT_NE(player, nullptr);
@@ -83,6 +84,7 @@ TEST_P(GameControllerTest, AZeroCountDownNeverRunsAndWithoutTheRootANegativeOneO
   GameController* gc = Start([] {
     GameController* c = LevelFixture::MakeController();
     c->timerTotale = 0.0f;
+    c->targetCountAi = 0;
     return c;
   }());
   h.StepSeconds(5.0f);
