@@ -172,7 +172,8 @@ void RenderNote(const VoiceParams& v, const Note& note, uint64_t seed, Buffer& o
   }
   const float pluckAvg = static_cast<float>(0.5 + 0.45 * v.pluckDamp);
 
-  double hz = note.hz, cut = v.cutoff;
+  const bool filtered = v.filter != "none";
+  double hz = note.hz, cut = v.cutoff, fmIndex = v.fmIndex;
   // Envelope shape at a sample index; evaluated at control rate and interpolated in between.
   auto envelopeAt = [&](int64_t index) {
     const double t = static_cast<double>(index) / kSampleRate;
@@ -206,6 +207,7 @@ void RenderNote(const VoiceParams& v, const Note& note, uint64_t seed, Buffer& o
       cut = v.cutoff;
       if (v.cutoffEnd > 0.0) cut = v.cutoff * std::pow(v.cutoffEnd / v.cutoff, std::min(t / length, 1.0));
       cut += v.envCutoff * env;
+      if (fm) fmIndex = v.fmIndex * std::exp(-t / std::max(v.fmDecay, 1e-4));
     }
 
     double s = 0.0;
@@ -216,8 +218,7 @@ void RenderNote(const VoiceParams& v, const Note& note, uint64_t seed, Buffer& o
       linePos = (linePos + 1) % line.size();
       s = y;
     } else if (fm) {
-      const double index = v.fmIndex * std::exp(-t / std::max(v.fmDecay, 1e-4));
-      const double mod = modOsc.Next(Wave::Sine, hz * v.fmRatio, rng) * index;
+      const double mod = modOsc.Next(Wave::Sine, hz * v.fmRatio, rng) * fmIndex;
       // Phase modulation through a frequency offset keeps the carrier's pitch centred.
       s = osc[0].Next(Wave::Sine, hz * (1.0 + mod * v.fmRatio * 0.5), rng);
     } else {
@@ -226,7 +227,7 @@ void RenderNote(const VoiceParams& v, const Note& note, uint64_t seed, Buffer& o
     }
     if (v.sub > 0.0) s += v.sub * subOsc.Next(Wave::Sine, hz * 0.5, rng);
     if (v.noise > 0.0) s += v.noise * rng.Bipolar();
-    if (v.filter != "none") {
+    if (filtered) {
       s = filter.Process(static_cast<float>(s), mode, cut, v.resonance);
     }
     if (v.highpass > 0.0) s = highpass.Process(static_cast<float>(s), FilterMode::HighPass, v.highpass, 0.7);
