@@ -443,6 +443,9 @@ class Level:
             tmj["tilesets"] = [rooms]
             tmj["layers"] = [l for l in layers if l["name"] != "decoration"]
             text = compact_data(json.dumps(tmj, separators=(",", ":")), self.width)
+            # The same map seeds the level reader's fuzz target.
+            with open(os.path.join(HERE, "..", "..", "tests", "fuzz", "seeds", "level.tmj"), "w") as f:
+                f.write(text + "\n")
             with open(embed_to, "w") as f:
                 f.write("// Written by assets/levels/make_levels.py: the layout used when every map of a\n"
                         "// parameter entry is broken. Do not edit by hand.\n"

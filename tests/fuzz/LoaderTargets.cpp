@@ -14,6 +14,7 @@
 #include "engine/platform/InputScript.h"
 #include "engine/skeleton/SkeletonLoader.h"
 #include "game/economy/ListSkin.h"
+#include "game/gameplay/LevelMap.h"
 #include "game/gameplay/ModesData.h"
 
 namespace {
@@ -57,6 +58,10 @@ void Run(std::string_view text) {
 #elif HUSH_FUZZ_TARGET == 6
   hush::AdConfig config;
   hush::AdConfig::Parse(text, "ads.json", config);
+#elif HUSH_FUZZ_TARGET == 7
+  LevelMap map;
+  std::string error;
+  LevelMap::Read(text, "fuzz.tmj", map, error);
 #else
 #error "HUSH_FUZZ_TARGET names no loader"
 #endif

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/testing/TestHarness.h"
+#include "game/actors/TouchPad.h"
+#include "game/gameplay/CameraTuto.h"
+#include "game/gameplay/KeyLevel.h"
+#include "game/gameplay/TutorialSceneManager.h"
+
+using namespace hush;
+
+namespace {
+
+TEST(TutorialSceneManagerTest, TheIntroductionHidesTheStickShowsTheKeyThenGivesTheStickBack) {
+  TestHarness h;
+  auto* rig = GameObject::Create("Rig")->AddComponent<CameraTuto>();
+  rig->mainCameraVirtual = GameObject::Create("Main")->AddComponent<VirtualCamera>();
+  rig->tragetCameraVirtual = GameObject::Create("Target")->AddComponent<VirtualCamera>();
+  rig->DeactiveTargetCamera();
+  GameObject* stick = GameObject::Create("Stick");
+  stick->AddComponent<TouchPad>();
+  auto* key = GameObject::Create("Key")->AddComponent<KeyLevel>();
+  auto* intro = GameObject::Create("Tutorial")->AddComponent<TutorialSceneManager>();
+  intro->keyLevel = key;
+  h.Step();
+  EXPECT_EQ(intro->joyStick.Get(), TouchPad::instance);
+  EXPECT_FALSE(stick->activeSelf()) << "no steering while the camera moves";
+  h.StepSeconds(0.8f);
+  EXPECT_FALSE(rig->tragetCameraVirtual->gameObject()->activeSelf());
+  h.StepSeconds(0.1f);
+  EXPECT_TRUE(rig->tragetCameraVirtual->gameObject()->activeSelf());
+  EXPECT_EQ(rig->tragetCameraVirtual->follow(), &key->transform());
+  h.StepSeconds(0.7f);
+  EXPECT_FALSE(stick->activeSelf()) << "still hidden just before 1.65 s";
+  h.StepSeconds(0.1f);
+  EXPECT_TRUE(stick->activeSelf());
+  EXPECT_FALSE(rig->tragetCameraVirtual->gameObject()->activeSelf());
+}
+
+}  // namespace
