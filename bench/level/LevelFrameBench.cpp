@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
+
 #include "engine/core/SceneManager.h"
 #include "engine/nav/GridGraph.h"
 #include "engine/testing/TestHarness.h"
@@ -86,6 +88,7 @@ struct RunFigures {
   double crowdMicros = 0.0;
   size_t characters = 0;
   size_t monsters = 0;
+  float playerWalked = 0.0f;
 };
 
 bool RunOnce(const ParametrMode& entryMode, int entry, const Largest& largest, RunFigures& out) {
@@ -113,7 +116,10 @@ bool RunOnce(const ParametrMode& entryMode, int entry, const Largest& largest, R
     SteerInCircles(h, frame);
     h.Step(1);
   }
+  Character* player = level->listCharacter.empty() ? nullptr : level->listCharacter[0].Get();
+  glm::vec3 playerFrom = player ? player->transform().position() : glm::vec3(0.0f);
   out.defaultMicros = TimeFrames(h, frame);
+  if (player) out.playerWalked = glm::distance(playerFrom, player->transform().position());
 
   // Half monsters, half companions, as a crowded level would add them.
   for (int i = 0; i < kExtraActors / 2; ++i) level->AddMonster(gc->bossTweezleBird);
@@ -149,8 +155,9 @@ bool ReportLevelFrameFigures() {
     crowds.push_back(f.crowdMicros);
   }
   std::printf("level frames on %s (entry %d, %zu grid cells), median of %d runs of %d frames; "
-              "with the crowd %zu characters and %zu monsters\n",
-              largest.layout.name.c_str(), largest.entry, largest.cells, kRuns, kTimedFrames, f.characters, f.monsters);
+              "with the crowd %zu characters and %zu monsters; the player ended %.1f units from where it was\n",
+              largest.layout.name.c_str(), largest.entry, largest.cells, kRuns, kTimedFrames, f.characters, f.monsters,
+              f.playerWalked);
   std::printf("figure level_frame_default_us %.1f us goal <= %.0f\n", Median(defaults), kDefaultGoalMicros);
   std::printf("figure level_frame_200_actors_us %.1f us goal <= %.0f\n", Median(crowds), kCrowdGoalMicros);
   return true;
