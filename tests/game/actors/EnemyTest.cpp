@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/Time.h"
+#include "engine/physics/LayerMask.h"
 #include "game/actors/BossQuillara.h"
 #include "game/actors/Player0.h"
 #include "game/gameplay/MissionInLevel.h"
@@ -13,6 +14,25 @@ using namespace hush;
 namespace {
 
 constexpr glm::vec2 kLair{4.0f, 4.0f};
+
+// Fair but frightening: every hunter is slower than a running player, so one who sees it coming
+// gets away, and no monster floods a level with dummies.
+TEST(EnemyTest, EveryMonsterTemplateIsOutrunByTheRunningPlayer) {
+  MonsterWorld w;
+  for (const char* name : {TemplateNames::kBossTweezleBird, TemplateNames::kBossGrundleWexley,
+                           TemplateNames::kBossQuillara, TemplateNames::kBossKrankAI}) {
+    auto* m = Instantiate(name)->GetComponent<Enemy>();
+    ASSERT_NE(m, nullptr) << name;
+    EXPECT_GT(m->currentSpeed, 0.5f * Player0::kMoveSpeed) << name;
+    EXPECT_LT(m->currentSpeed, Player0::kMoveSpeed) << name;
+    EXPECT_GE(m->timeDropDummy, 8) << name;
+    EXPECT_TRUE(m->ske_animation->isValid()) << name;
+    EXPECT_GT(m->ske_animation->GetDuration("attack"), 0.0f) << name;
+  }
+  auto* dummy = Instantiate(TemplateNames::kDummyBoss)->GetComponent<DummyBoss>();
+  EXPECT_LT(dummy->currentSpeed, Player0::kMoveSpeed);
+  EXPECT_EQ(dummy->gameObject()->layer, LayerMask::NameToLayer("Dummy"));
+}
 
 TEST(EnemyTest, AttacksWithinOneUnitAndOnlyChasesBeyondIt) {
   struct Case {

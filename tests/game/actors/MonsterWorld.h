@@ -15,6 +15,7 @@
 #include "game/actors/DummyBoss.h"
 #include "game/actors/Enemy.h"
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/GameLayers.h"
 #include "game/gameplay/LevelControler.h"
 #include "game/scenes/GameTemplates.h"
 #include "game/scenes/TemplateNames.h"
@@ -32,6 +33,7 @@ class Victim : public Character {
 struct MonsterWorld {
   explicit MonsterWorld(float fps = 60.0f) : harness({.fixedDelta = 1.0f / fps}) {
     hush::Templates::ClearRegistrations();
+    GameLayers::Register();
     GameTemplates::RegisterMonsters();
     // A 30 x 30 unit open floor centred on the origin.
     auto* gridObject = hush::GameObject::Create("Grid");
