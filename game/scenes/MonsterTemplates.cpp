@@ -47,21 +47,24 @@ struct MonsterDef {
   float speed;
   /// Seconds between its dummies in the modes that use them (negative: none).
   int timeDropDummy;
+  /// Its own attack sound.
+  const char* attackSound;
 };
 
-// The bird is the quickest hunter: still 0.6 u/s under a running player, so a chase in the
-// open is lost slowly and a player who turns at once reaches a cabinet first.
+// The bird hunts at 5.0 u/s, 0.6 under a running player: a chase in the open is lost slowly, and
+// a player who turns at once reaches a cabinet first.
 constexpr MonsterDef kTweezleBird{TemplateNames::kBossTweezleBird, "skeletons/monster_tweezlebird.json",
-                                  BossType::TweezleBrid, 5.0f, 12};
+                                  BossType::TweezleBrid, 5.0f, 12, "BossTweezleBirdAttack"};
 // The big one lumbers: 4.4 u/s lets a player out-walk it at three quarters of the stick.
 constexpr MonsterDef kGrundleWexley{TemplateNames::kBossGrundleWexley, "skeletons/monster_grundlewexley.json",
-                                    BossType::GrundleWexley, 4.4f, 15};
+                                    BossType::GrundleWexley, 4.4f, 15, "BossGrundleWexleyAttack"};
 // Quillara re-targets only every 0.6 s, so it overshoots a character who changes direction; it
 // makes up for that with the highest speed, still under the player's.
 constexpr MonsterDef kQuillara{TemplateNames::kBossQuillara, "skeletons/monster_quillara.json",
-                               BossType::Quillara, 5.2f, 14};
+                               BossType::Quillara, 5.2f, 14, "BossQuillaraAttack"};
+// The robot sits between the bird and the big one; no mode spawns it yet.
 constexpr MonsterDef kKrankAI{TemplateNames::kBossKrankAI, "skeletons/monster_krank.json", BossType::Kranklet,
-                              4.8f, 12};
+                              4.8f, 12, "BossKrankAttack"};
 
 // The automatic re-search of a hunting monster's agent: the monster itself asks for a new path
 // each time it re-targets a character, so the agent's own searches are only for roaming.
@@ -155,6 +158,7 @@ void RegisterMonster(const MonsterDef& def) {
     auto* monster = AddWalkerBehaviour<T>(go, w, def.speed);
     monster->typeBoss = def.type;
     monster->timeDropDummy = def.timeDropDummy;
+    monster->attackSound = def.attackSound;
     go->SetActive(true);
     return go;
   });

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/LayerMask.h"
+#include "game/services/AudioTable.h"
 #include "game/actors/BossQuillara.h"
 #include "game/actors/Player0.h"
 #include "game/gameplay/MissionInLevel.h"
@@ -19,6 +20,14 @@ constexpr glm::vec2 kLair{4.0f, 4.0f};
 // gets away, and no monster floods a level with dummies.
 TEST(EnemyTest, EveryMonsterTemplateIsOutrunByTheRunningPlayer) {
   MonsterWorld w;
+  AudioTable table;
+  ASSERT_TRUE(AudioTable::Load("data/audio_table.json", table));
+  auto hasSound = [&](const std::string& key) {
+    for (const KeyTrack& row : table.soundTracksSerializers) {
+      if (row.key == key) return true;
+    }
+    return false;
+  };
   for (const char* name : {TemplateNames::kBossTweezleBird, TemplateNames::kBossGrundleWexley,
                            TemplateNames::kBossQuillara, TemplateNames::kBossKrankAI}) {
     auto* m = Instantiate(name)->GetComponent<Enemy>();
@@ -28,6 +37,7 @@ TEST(EnemyTest, EveryMonsterTemplateIsOutrunByTheRunningPlayer) {
     EXPECT_GE(m->timeDropDummy, 8) << name;
     EXPECT_TRUE(m->ske_animation->isValid()) << name;
     EXPECT_GT(m->ske_animation->GetDuration("attack"), 0.0f) << name;
+    EXPECT_TRUE(hasSound(m->attackSound)) << name << " " << m->attackSound;
   }
   auto* dummy = Instantiate(TemplateNames::kDummyBoss)->GetComponent<DummyBoss>();
   EXPECT_LT(dummy->currentSpeed, Player0::kMoveSpeed);
