@@ -285,7 +285,13 @@ class Level:
         # A cabinet stands on 1.25 x 0.5 units (160 x 64 px) in the middle of three tiles; a pipe
         # mouth takes one tile.
         w, h = (3, 1) if kind == "Cabinet" else (1, 1)
-        spot = self._place(room, w, h, anchor)
+        # A cabinet is drawn standing up from its footprint; one tile off a north wall it rises
+        # over that wall's face, as furniture against a wall does, and never over the roof line.
+        if kind == "Cabinet" and anchor.startswith("N"):
+            shifted = Room(room.name, room.x, room.y + 1, room.w, room.h - 1, room.kind, room.floor)
+            spot = self._place(shifted, w, h, anchor) or self._place(room, w, h, anchor)
+        else:
+            spot = self._place(room, w, h, anchor)
         if not spot:
             raise ValueError(f"{self.name}: no room for a {kind} in {name}")
         x, y = spot

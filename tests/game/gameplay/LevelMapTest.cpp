@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/nav/GridGraph.h"
@@ -12,6 +15,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/testing/TestHarness.h"
 #include "game/gameplay/FallbackLevelMap.h"
+#include "game/gameplay/GameController.h"
 #include "game/gameplay/GameLayers.h"
 #include "game/gameplay/LevelBuilder.h"
 #include "game/gameplay/LevelControler.h"
@@ -21,6 +25,7 @@
 #include "game/gameplay/ParametrModeCatalogue.h"
 #include "game/gameplay/StartLevelPoint.h"
 #include "game/scenes/GameTemplates.h"
+#include "game/scenes/TemplateNames.h"
 
 using namespace hush;
 using nlohmann::json;
@@ -168,6 +173,36 @@ TEST(LevelMapTest, EveryShippedMapPassesAndItsScannedGridMatchesTheChecker) {
     h.Step();
   }
   EXPECT_EQ(h.log().Count(LogLevel::Error), 0);
+  Templates::ClearRegistrations();
+}
+
+// A broken map in a parameter entry, as a run meets it: one error line naming the map and what is
+// wrong, and the level is played on another layout (here the built-in one), start point and all.
+TEST(LevelMapTest, ARunSkipsABrokenMapOfItsEntryForAWorkingLayout) {
+  TestHarness h;
+  std::filesystem::path assets = h.settingsDir() / "assets";
+  std::filesystem::create_directories(assets / "levels");
+  json broken = FallbackMap();
+  Object(broken, "points", "StartPoint")["type"] = "EndPoint";
+  std::ofstream(assets / "levels" / "broken_house.tmj") << broken.dump();
+  Assets::AddSearchFolder(assets);
+  LevelMapLibrary::Clear();
+  Templates::ClearRegistrations();
+  GameTemplates::RegisterAll();
+  auto* gc = GameObject::Create("GameController")->AddComponent<GameController>();
+  gc->levelControlerPref = {"Level/broken_house"};
+  gc->fallbackLevelPref = {"Level/fallback"};
+  gc->targetCountAi = 0;
+  gc->playerPref = {TemplateNames::kPlayer};
+  gc->keyLevel = {TemplateNames::kKeyLevel};
+  h.Step(3);
+  ASSERT_TRUE(gc->levelControler);
+  EXPECT_EQ(gc->levelControler->gameObject()->name, "Level/fallback");
+  EXPECT_TRUE(gc->levelControler->startPoint);
+  EXPECT_EQ(h.log().Count(LogLevel::Error), 1);
+  EXPECT_TRUE(h.log().Contains(LogLevel::Error, "broken_house.tmj: field layer \"points\": expected exactly one StartPoint"));
+  Assets::ClearSearchFolders();
+  LevelMapLibrary::Clear();
   Templates::ClearRegistrations();
 }
 
