@@ -14,6 +14,8 @@ using namespace hush;
 namespace {
 constexpr float kPopSeconds = 0.15f;
 constexpr float kTwoPi = 6.2831853f;
+// The counter stays a moment after the last landing so the player sees the new amount.
+constexpr float kCounterLingerSeconds = 0.6f;
 
 float LegSeconds(glm::vec3 from, glm::vec3 to, float speed) {
   return speed > 0.0f ? glm::distance(from, to) / speed : 0.0f;
@@ -24,6 +26,8 @@ void PanelCoinEffect::Awake() {
   for (Transform* coin : _effectCoin) {
     if (coin) coin->localScale = glm::vec3(0.0f);
   }
+  _flying.assign(_effectCoin.size(), false);
+  if (_counter) _counter->SetActive(false);
 }
 
 void PanelCoinEffect::FromPositionToCoin(glm::vec3 position, int count, const std::string& sound) {
@@ -32,28 +36,57 @@ void PanelCoinEffect::FromPositionToCoin(glm::vec3 position, int count, const st
 }
 
 void PanelCoinEffect::StartEffect(glm::vec3 start, glm::vec3 target, int count, const std::string& sound) {
+  _flying.resize(_effectCoin.size(), false);
+  // Speed and radius are in the effect's own units; on a canvas they follow its scale.
+  float unit = transform().lossyScale().x;
+  float speed = _effectSpeed * unit;
+  float force = _effectForce * unit;
   for (int i = 0; i < count && i < static_cast<int>(_effectCoin.size()); ++i) {
     Transform* coin = _effectCoin[i];
     if (!coin) continue;
+    if (!_flying[i]) ++_inFlight;
+    _flying[i] = true;
     coin->SetPosition(start);
     coin->localScale = glm::vec3(0.0f);
     float angle = Random::Value() * kTwoPi;
-    float radius = _effectForce * Random::Value();
+    float radius = force * Random::Value();
     glm::vec3 burst{start.x + std::sin(angle) * radius, start.y + std::cos(angle) * radius, start.z};
     Tweens::KillTarget(coin);
     Tweens::Scale(coin, 1.0f, kPopSeconds).SetUpdate(true);
-    float speed = _effectSpeed;
     Tweens::Move(coin, burst, LegSeconds(start, burst, speed))
         .SetEase(Ease::InQuad)
         .SetUpdate(true)
-        .OnComplete([coin, target, sound, speed] {
+        .OnComplete([this, coin, target, sound, speed] {
           AudioManager::Play(sound);
           Tweens::Move(coin, target, LegSeconds(coin->position(), target, speed))
               .SetEase(Ease::OutQuad)
               .SetUpdate(true)
-              .OnComplete([coin] { Tweens::Scale(coin, 0.0f, kPopSeconds).SetUpdate(true); });
+              .OnComplete([this, coin] { Landed(coin); });
         });
   }
+  if (_inFlight > 0) ShowCounter(true);
+}
+
+void PanelCoinEffect::Landed(Transform* coin) {
+  Tweens::Scale(coin, 0.0f, kPopSeconds).SetUpdate(true);
+  for (size_t i = 0; i < _effectCoin.size(); ++i) {
+    if (_effectCoin[i] == coin && _flying[i]) {
+      _flying[i] = false;
+      --_inFlight;
+    }
+  }
+  if (_inFlight == 0 && _counter) {
+    Tweens::Kill(this);
+    Tweens::DelayedCall(kCounterLingerSeconds, [this] { if (_inFlight == 0) ShowCounter(false); }, true)
+        .SetId(this)
+        .SetTarget(this);
+  }
+}
+
+void PanelCoinEffect::ShowCounter(bool show) {
+  if (!_counter) return;
+  Tweens::Kill(this);
+  _counter->SetActive(show);
 }
 
 void PanelCoinEffect::TestFromCentreToCoin() {

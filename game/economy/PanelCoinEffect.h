@@ -7,8 +7,9 @@
 #include "engine/core/Component.h"
 
 namespace hush {
+class GameObject;
 class Transform;
-}
+}  // namespace hush
 
 /// The reward flight: a handful of coin (or crystal) sprites burst out of a point and then fly
 /// into the currency counter, each with a pick-up sound as it turns towards the counter.
@@ -18,10 +19,15 @@ class PanelCoinEffect : public hush::Component {
   std::vector<hush::Transform*> _effectCoin;
   /// Where the sprites land (the currency counter).
   hush::Transform* _tragteCoin = nullptr;
-  /// Speed of both legs of the flight, world distance per second.
+  /// Speed of both legs of the flight, in the effect's own units per second (on the UI canvas:
+  /// reference canvas units, whatever the screen size).
   float _effectSpeed = 1.0f;
-  /// Largest burst radius.
+  /// Largest burst radius, in the effect's own units.
   float _effectForce = 5.0f;
+  /// Shown from the start of a flight until shortly after its last sprite has landed, so the
+  /// sprites always land on a counter the player sees (optional; over dimmed panels and in
+  /// levels the menu's own counter is hidden).
+  hush::GameObject* _counter = nullptr;
 
   /// Every sprite starts invisible.
   void Awake() override;
@@ -32,4 +38,13 @@ class PanelCoinEffect : public hush::Component {
   void StartEffect(glm::vec3 stratP, glm::vec3 targetP, int count, const std::string& sound);
   /// A flight of 20 from the effect's own position (for checking a scene's wiring).
   void TestFromCentreToCoin();
+
+  /// Sprites still on their way.
+  int InFlight() const { return _inFlight; }
+
+ private:
+  void Landed(hush::Transform* coin);
+  void ShowCounter(bool show);
+  int _inFlight = 0;
+  std::vector<bool> _flying;
 };

@@ -33,31 +33,6 @@ constexpr int kColumns = 4;
 constexpr int kMaxCards = 8;
 constexpr float kCardsTop = 385;
 
-ButtonCurrencyUI* CurrencyButton(const std::string& name, RectTransform* parent, glm::vec2 position,
-                                 DataManager::Datatype type, const std::string& icon, Color plus) {
-  // The counter's face is the button; a tap anywhere on it opens the currency shop.
-  RectTransform* rect = UiKit::Group(name, parent, {.size = {340, 104}, .position = position, .anchor = {1, 0.5f}, .pivot = {1, 0.5f}});
-  UiImage* back = rect->gameObject()->AddComponent<UiImage>();
-  back->color = Palette::Ink.WithAlpha(0.85f);
-  auto* widget = rect->gameObject()->AddComponent<ButtonCurrencyUI>();
-  widget->_rect = rect;
-  auto* button = rect->gameObject()->AddComponent<hush::Button>();
-  button->colors.pressedColor = {0.7f, 0.7f, 0.75f, 1.0f};
-  widget->_button = button;
-  widget->dataType = type;
-  UiKit::Icon("Icon", rect, icon, {.size = {88, 88}, .position = {10, 0}, .anchor = {0, 0.5f}, .pivot = {0, 0.5f}});
-  Text* amount = Label("Amount", rect, "0", 48, Palette::Cream, {170, 90}, {4, 0}, TextAnchor::MiddleCenter, true);
-  auto* counter = amount->gameObject()->AddComponent<CurrencyUI>();
-  counter->_text = amount;
-  counter->_rect = amount->rectTransform();
-  widget->currency = counter;
-  UiImage* plusBadge = Image("Plus", rect, plus, {64, 64}, {-14, 0}, {1, 0.5f});
-  plusBadge->rectTransform()->SetPivot({1, 0.5f});
-  plusBadge->raycastTarget = false;
-  Label("Text", plusBadge->rectTransform(), "+", 52, Palette::Cream, {64, 64}, {0, 2}, TextAnchor::MiddleCenter, true);
-  return widget;
-}
-
 // A round-cornerless square button with an icon and a short caption under it.
 ButtonUI* SideButton(const std::string& name, RectTransform* parent, glm::vec2 position, Color color,
                      const std::string& icon, const std::string& caption) {
@@ -132,6 +107,31 @@ ButtonSelectModeUI* ModeCard(RectTransform* parent, int index, const ModeGame& m
 }
 
 }  // namespace
+
+ButtonCurrencyUI* CurrencyButton(const std::string& name, RectTransform* parent, glm::vec2 position,
+                                 DataManager::Datatype type, const std::string& icon, Color plus) {
+  // The counter's face is the button; a tap anywhere on it opens the currency shop.
+  RectTransform* rect = UiKit::Group(name, parent, {.size = {340, 104}, .position = position, .anchor = {1, 0.5f}, .pivot = {1, 0.5f}});
+  UiImage* back = rect->gameObject()->AddComponent<UiImage>();
+  back->color = Palette::Ink.WithAlpha(0.85f);
+  auto* widget = rect->gameObject()->AddComponent<ButtonCurrencyUI>();
+  widget->_rect = rect;
+  auto* button = rect->gameObject()->AddComponent<hush::Button>();
+  button->colors.pressedColor = {0.7f, 0.7f, 0.75f, 1.0f};
+  widget->_button = button;
+  widget->dataType = type;
+  UiKit::Icon("Icon", rect, icon, {.size = {88, 88}, .position = {10, 0}, .anchor = {0, 0.5f}, .pivot = {0, 0.5f}});
+  Text* amount = Label("Amount", rect, "0", 48, Palette::Cream, {170, 90}, {4, 0}, TextAnchor::MiddleCenter, true);
+  auto* counter = amount->gameObject()->AddComponent<CurrencyUI>();
+  counter->_text = amount;
+  counter->_rect = amount->rectTransform();
+  widget->currency = counter;
+  UiImage* plusBadge = Image("Plus", rect, plus, {64, 64}, {-14, 0}, {1, 0.5f});
+  plusBadge->rectTransform()->SetPivot({1, 0.5f});
+  plusBadge->raycastTarget = false;
+  Label("Text", plusBadge->rectTransform(), "+", 52, Palette::Cream, {64, 64}, {0, 2}, TextAnchor::MiddleCenter, true);
+  return widget;
+}
 
 UIMain* BuildMainMenu(RectTransform* canvas, const ModesData* modes) {
   RectTransform* safe = UiKit::Group("UIMain", canvas, {.size = kSafeArea});

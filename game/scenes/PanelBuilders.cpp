@@ -1,6 +1,7 @@
 #include "game/scenes/PanelBuilders.h"
 
 #include "engine/ui/UiImage.h"
+#include "game/scenes/EconomyPanels.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/UiKit.h"
 #include "game/ui/ButtonToggleUI.h"
@@ -101,6 +102,7 @@ void BuildPanels(UIManager* ui, RectTransform* canvas) {
   ui->_panelLose = BuildLose(canvas);
   ui->_panelTask = Fill("PanelTasks", canvas);
   BuildTaskPanels(ui->_panelTask);
+  EconomyPanels::BuildPanels(ui, canvas);
   BuildConnection(canvas);
 }
 

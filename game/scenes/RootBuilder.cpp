@@ -8,6 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Root.h"
 #include "game/gameplay/UILodingScene.h"
+#include "game/scenes/EconomyPanels.h"
 #include "game/scenes/GameCatalogues.h"
 #include "game/scenes/MenuBuilder.h"
 #include "game/scenes/PanelBuilders.h"
@@ -45,6 +46,7 @@ void BuildRoot() {
   root->_uIManager = canvas->gameObject()->AddComponent<UIManager>();
   root->_uIManager->_tutoWindow = MenuBuilder::BuildMainMenu(canvas->rectTransform(), &catalogues->modes);
   PanelBuilders::BuildPanels(root->_uIManager, canvas->rectTransform());
+  EconomyPanels::BuildFlights(root->_uIManager, canvas->rectTransform());
   auto* loading = canvas->gameObject()->AddComponent<UILodingScene>();
   CanvasGroup* group = nullptr;
   loading->progressValue = BuildLoadingScreen(canvas->rectTransform(), group, "Loading...");

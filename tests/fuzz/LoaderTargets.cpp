@@ -13,6 +13,7 @@
 #include "engine/core/Settings.h"
 #include "engine/platform/InputScript.h"
 #include "engine/skeleton/SkeletonLoader.h"
+#include "game/economy/EconomyCatalogue.h"
 #include "game/economy/ListSkin.h"
 #include "game/gameplay/LevelMap.h"
 #include "game/gameplay/ModesData.h"
@@ -62,6 +63,9 @@ void Run(std::string_view text) {
   LevelMap map;
   std::string error;
   LevelMap::Read(text, "fuzz.tmj", map, error);
+#elif HUSH_FUZZ_TARGET == 8
+  EconomyCatalogue economy;
+  economy.LoadFromText(std::string(text), "economy.json");
 #else
 #error "HUSH_FUZZ_TARGET names no loader"
 #endif

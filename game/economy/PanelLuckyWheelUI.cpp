@@ -1,0 +1,176 @@
+#include "game/economy/PanelLuckyWheelUI.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/LocalClock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
+#include "game/core/Root.h"
+#include "game/economy/LastOpenGameStamp.h"
+#include "game/economy/RewardedOffer.h"
+#include "game/ui/ButtonUI.h"
+#include "game/ui/DisplayUI.h"
+#include "game/ui/UIManager.h"
+
+using namespace hush;
+
+namespace {
+// The wheel gathers speed at 100 degrees per second each second, holds its top speed for two
+// seconds and loses 90 degrees per second each second: a spin of about ten seconds at 360.
+constexpr float kSpeedUpDegreesPerSecond2 = 100.0f;
+constexpr float kTopSpeedHoldSeconds = 2.0f;
+constexpr float kSlowDownDegreesPerSecond2 = 90.0f;
+// Six hours between free spins.
+constexpr int64_t kFreeSpinTicks = 216'000'000'000;
+constexpr int64_t kTicksPerHour = 36'000'000'000;
+constexpr int64_t kTicksPerMinute = 600'000'000;
+constexpr Color kSliceText{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kSliceLit{0.0f, 1.0f, 0.0f, 1.0f};
+
+Text* SliceText(GameObject* item) { return item ? item->GetComponentInChildren<Text>(true) : nullptr; }
+}  // namespace
+
+void PanelLuckyWheelUI::Init() {
+  PanelUI::Init();
+  if (_freeButton) _freeButton->Init([this] { StartLockWheel(); });
+  if (_videosButton) _videosButton->Init([this] { StartLockWheelAds(); });
+  // A first start (or a stamp that is not a number) finds none: the free spin is there at once.
+  _lastFreeLuckyWheel = LastOpenGameStamp::Load(LocalClock::NowTicks());
+}
+
+void PanelLuckyWheelUI::Open() {
+  std::vector<int> gains(Items.size(), 0);
+  for (size_t i = 0; i < Items.size(); ++i) {
+    Text* text = SliceText(Items[i]);
+    const std::string& s = text ? text->text() : std::string();
+    auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), gains[i]);
+    if (s.empty() || error != std::errc() || end != s.data() + s.size()) {
+      Log::Error("Lucky wheel: slice " + std::to_string(i) + " does not show a whole number of crystals");
+      return;
+    }
+  }
+  _gains = std::move(gains);
+  PanelUI::Open();
+}
+
+void PanelLuckyWheelUI::StartLockWheel() {
+  if (_onUpdate || Items.empty()) return;
+  _onUpdate = true;
+  StartRoutine(IStartLockWheel(0));
+}
+
+void PanelLuckyWheelUI::StartLockWheelAds() {
+  if (_onUpdate || Items.empty()) return;
+  _onUpdate = true;
+  Ref<PanelLuckyWheelUI> self = this;
+  RewardedOffer::Request(
+      [self] {
+        if (self) self->StartRoutine(self->IStartLockWheel(self->_adsGain));
+      },
+      [self] {
+        // No ad, or closed before it paid: the wheel is free again, nothing spun.
+        if (self) self->_onUpdate = false;
+      });
+}
+
+Routine PanelLuckyWheelUI::IStartLockWheel(int adsGain) {
+  _onUpdate = true;
+  if (_freeButton) _freeButton->Interactable(false);
+  _speed = 0.0f;
+  while (_speed < _circleSpeedRotate) {
+    _speed += kSpeedUpDegreesPerSecond2 * Time::unscaledDeltaTime;
+    co_await NextFrame{};
+  }
+  co_await RealSeconds{kTopSpeedHoldSeconds};
+  while (_speed > 0.0f) {
+    _speed -= kSlowDownDegreesPerSecond2 * Time::unscaledDeltaTime;
+    co_await NextFrame{};
+  }
+  _speed = 0.0f;
+  _onUpdate = false;
+  int slice = SliceAt(WheelAngle());
+  int prize = slice < static_cast<int>(_gains.size()) ? _gains[slice] : 0;
+  Log::Info("Scrool " + std::to_string(slice) + "coins" + std::to_string(prize));
+  CollectCrystal(prize + adsGain);
+  if (UIManager* ui = Root::UIManager(); ui && slice < static_cast<int>(Items.size()) && Items[slice]) {
+    ui->ShowCrystalFx(Items[slice]->transform().position(), prize + adsGain);
+  }
+  for (GameObject* item : Items) {
+    if (Text* text = SliceText(item)) text->color = kSliceText;
+  }
+}
+
+void PanelLuckyWheelUI::CollectCrystal(int crystal) {
+  _lastFreeLuckyWheel = LocalClock::NowTicks();
+  LastOpenGameStamp::Store(_lastFreeLuckyWheel);
+  if (GameManager* gm = Root::GameManager()) gm->GainCurrencyCystal(crystal);
+}
+
+void PanelLuckyWheelUI::FreeButtonInteractable(bool intercate) {
+  if (_freeButton) {
+    _freeButton->gameObject()->SetActive(intercate);
+    // A spin greys the free button out; it is pressable again once the next free spin is due.
+    if (intercate) _freeButton->Interactable(true);
+  }
+  if (_videosButton) _videosButton->gameObject()->SetActive(!intercate);
+}
+
+void PanelLuckyWheelUI::Update() {
+  if (_onUpdate) {
+    if (_circleTransform) {
+      glm::vec3 euler = _circleTransform->localEulerAngles();
+      euler.z = std::fmod(euler.z + _speed * Time::unscaledDeltaTime, 360.0f);
+      _circleTransform->SetLocalEulerAngles(euler);
+    }
+    int slice = SliceAt(WheelAngle());
+    if (slice != _index) HighlightSlice(slice);
+    return;
+  }
+  int64_t now = LocalClock::NowTicks();
+  if (_lastFreeLuckyWheel > now) {
+    // The clock went back past the last spin: count the six hours from now, not from a time
+    // that has not come yet.
+    _lastFreeLuckyWheel = now;
+    LastOpenGameStamp::Store(now);
+  }
+  int64_t remaining = _lastFreeLuckyWheel + kFreeSpinTicks - now;
+  if (remaining <= 0) {
+    FreeButtonInteractable(true);
+    if (_timerFree) _timerFree->SetDisplay("Free spin");
+  } else {
+    FreeButtonInteractable(false);
+    if (_timerFree) {
+      _timerFree->SetDisplay(std::to_string(remaining / kTicksPerHour) + "h " +
+                             std::to_string(remaining % kTicksPerHour / kTicksPerMinute) + "m");
+    }
+  }
+}
+
+float PanelLuckyWheelUI::WheelAngle() const {
+  if (!_circleTransform) return 0.0f;
+  float angle = std::fmod(_circleTransform->localEulerAngles().z, 360.0f);
+  if (angle < 0.0f) angle += 360.0f;
+  return angle >= 360.0f ? 0.0f : angle;
+}
+
+int PanelLuckyWheelUI::SliceAt(float angle) const {
+  int n = static_cast<int>(Items.size());
+  if (n == 0) return 0;
+  int slice = static_cast<int>(angle / (360.0f / static_cast<float>(n)));
+  return slice < 0 ? 0 : slice >= n ? n - 1 : slice;
+}
+
+void PanelLuckyWheelUI::HighlightSlice(int slice) {
+  for (GameObject* item : Items) {
+    if (Text* text = SliceText(item)) text->color = kSliceText;
+  }
+  if (slice >= 0 && slice < static_cast<int>(Items.size())) {
+    if (Text* text = SliceText(Items[slice])) text->color = kSliceLit;
+  }
+  _index = slice;
+}

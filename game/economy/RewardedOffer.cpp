@@ -1,0 +1,15 @@
+#include "game/economy/RewardedOffer.h"
+
+#include "engine/tween/Tweens.h"
+#include "game/services/AdsController.h"
+
+void RewardedOffer::Request(std::function<void()> reward, std::function<void()> noReward) {
+  if (AdsController* ads = AdsController::Instance) {
+    ads->ShowRewardedInterstitialAd(std::move(reward), [noReward = std::move(noReward)](AdNoReward) {
+      if (noReward) noReward();
+    });
+    return;
+  }
+  // Without a controller no ad can ever come: answer on the next frame, as the controller would.
+  if (noReward) hush::Tweens::DelayedCall(0.0f, std::move(noReward), true);
+}

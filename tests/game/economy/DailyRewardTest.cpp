@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "game/economy/DayRewardUI.h"
+#include "game/economy/EconomyCatalogue.h"
+#include "game/economy/PanelCoinEffect.h"
+#include "game/economy/PanelLuckyWheelUI.h"
+#include "game/economy/PanelRewardUI.h"
+#include "game/scenes/EconomyPanels.h"
+#include "game/ui/DisplayUI.h"
+#include "tests/game/economy/EconomyGame.h"
+
+using namespace hush;
+
+namespace {
+
+class DailyRewardTest : public EconomyGame {
+ protected:
+  PanelRewardUI* daily() { return Panel<PanelRewardUI>(); }
+  PanelLuckyWheelUI* wheel() { return Panel<PanelLuckyWheelUI>(); }
+  // Which card shows which mark: "c" claimed, "T" today, "." neither.
+  std::string Marks() {
+    std::string marks;
+    for (DayRewardUI* day : daily()->dayRewardUIs) {
+      marks += day->_claimed->activeSelf() ? 'c' : day->_canClaim->activeSelf() ? 'T' : '.';
+    }
+    return marks;
+  }
+};
+
+// When the daily reward opens, after how long since the last claim, and on which day.
+TEST_F(DailyRewardTest, OpensOnTheStreaksNextDayOnlyAfterADayAndRestartsAfterThreeDays) {
+  struct Case {
+    int64_t hoursAgo;
+    int storedDay;
+    bool opens;
+    const char* marks;
+    int storedAfter;
+  } cases[] = {
+      {24, 3, false, ".......", 3},  // exactly a day: not yet
+      {25, 3, true, "cccT...", 4},   // the next day of the streak
+      {72, 2, true, "ccT....", 3},   // exactly three days is still the streak
+      {80, 3, true, "T......", 1},   // more than three days: day 0 again
+      {30, 7, true, "T......", 1},   // past the last card: day 0, nothing marked claimed
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.hoursAgo) + " h, day " + std::to_string(c.storedDay));
+    MakeHarness({.clockFollowsFrames = false});  // exactly so many hours at start-up
+    SeedLastOpenGame(c.hoursAgo * kHour);
+    Settings::SetInt("LastOpenGameDat", c.storedDay);
+    StartGame();
+    ASSERT_EQ(daily()->dayRewardUIs.size(), 7u);
+    EXPECT_EQ(daily()->isOpen(), c.opens);
+    EXPECT_EQ(Marks(), c.marks);
+    EXPECT_EQ(Settings::GetInt("LastOpenGameDat"), c.storedAfter) << "stored at opening, before any claim";
+    TearDown();
+  }
+}
+
+TEST_F(DailyRewardTest, TheAdDoublesTodaysCoinsOnceAndTheFlightCarriesThem) {
+  MakeHarness();
+  SeedLastOpenGame(30 * kHour);
+  Settings::SetInt("LastOpenGameDat", 2);
+  StartGame();
+  ASSERT_TRUE(daily()->isOpen());
+  DayRewardUI* today = daily()->dayRewardUIs[2];
+  today->coin = 100;
+  today->crystale = 0;
+  int coins = Coins();
+  Tap(daily()->_claimX2Button);
+  EXPECT_EQ(Coins(), coins) << "nothing before the ad has paid";
+  ASSERT_TRUE(h->StepUntil([&] { return Coins() != coins; }, 60 * 20));
+  EXPECT_EQ(Coins(), coins + 200);
+  // 200 coins fly as many sprites as the flight has (20), not 200.
+  EXPECT_EQ(ui()->_panelCoinEffect->InFlight(), static_cast<int>(ui()->_panelCoinEffect->_effectCoin.size()));
+  EXPECT_TRUE(today->_claimed->activeSelf());
+  EXPECT_FALSE(daily()->isOpen());
+  // The single claim of the same opening (a second tap as the card leaves) pays nothing more.
+  daily()->Claim();
+  EXPECT_EQ(Coins(), coins + 200);
+  int64_t stored = std::stoll(Settings::GetString("LastOpenGame"));
+  EXPECT_LE(LocalClock::NowTicks() - stored, kMinute);
+  // The claim restarts the wheel's wait as well: at the next start the free spin is 6 h away.
+  Relaunch(kHour);
+  EXPECT_FALSE(daily()->isOpen());
+  h->Step();
+  EXPECT_EQ(wheel()->_timerFree->_displayText->text(), "4h 59m");
+}
+
+TEST_F(DailyRewardTest, TheCloseButtonClaimsTheSingleReward) {
+  MakeHarness();
+  SeedLastOpenGame(26 * kHour);
+  Settings::SetInt("LastOpenGameDat", 0);
+  StartGame();
+  ASSERT_TRUE(daily()->isOpen());
+  int coins = Coins();
+  int first = daily()->dayRewardUIs[0]->coin;
+  ASSERT_GT(first, 0);
+  Tap(daily()->_closeButtonUI);
+  EXPECT_EQ(Coins(), coins + first);
+  EXPECT_FALSE(daily()->isOpen());
+  EXPECT_EQ(ui()->_panelCoinEffect->InFlight(), std::min(first, 20));
+}
+
+// A first start on an empty device, with the two panels set up in the game's order: the free
+// spin is there at once and the daily reward first opens a day later.
+TEST_F(DailyRewardTest, FirstStartTheWheelFirstSpinsFreeAndTheDailyRewardWaitsADay) {
+  MakeHarness();
+  StartGame();
+  EXPECT_FALSE(daily()->isOpen());
+  EXPECT_EQ(wheel()->_lastFreeLuckyWheel, 0);
+  EXPECT_EQ(wheel()->_timerFree->_displayText->text(), "Free spin");
+  EXPECT_TRUE(Shown(wheel()->_freeButton));
+  EXPECT_EQ(std::stoll(Settings::GetString("LastOpenGame")), daily()->_lastOpenGame) << "the daily reward read the wheel's stamp";
+  Relaunch(24 * kHour + kMinute);
+  EXPECT_TRUE(daily()->isOpen());
+  EXPECT_EQ(Marks(), "T......");
+}
+
+// The other order (a layout that sets the daily reward up first): it greets the player on day 0
+// at once, and the first free spin comes six hours after that start.
+TEST_F(DailyRewardTest, FirstStartTheDailyRewardFirstOpensOnDayZeroAndTheSpinWaitsSixHours) {
+  MakeHarness();
+  Canvas* canvas = Canvas::Create({.name = "UI"});
+  EconomyCatalogue economy;
+  ASSERT_TRUE(economy.LoadAsset());
+  PanelRewardUI* daily = EconomyPanels::BuildDailyReward(canvas->rectTransform(), economy);
+  PanelLuckyWheelUI* wheel = EconomyPanels::BuildLuckyWheel(canvas->rectTransform(), economy);
+  daily->Init();
+  wheel->Init();
+  h->Step(3);
+  EXPECT_TRUE(daily->isOpen());
+  EXPECT_EQ(daily->_lastOpenGame, 0);
+  EXPECT_EQ(Settings::GetInt("LastOpenGameDat"), 1) << "stored at once";
+  EXPECT_EQ(wheel->_timerFree->_displayText->text(), "5h 59m");
+  h->AdvanceClock(6 * kHour);
+  h->Step();
+  EXPECT_EQ(wheel->_timerFree->_displayText->text(), "Free spin");
+}
+
+// A clock set back (the stored stamp lies in the future) locks neither reward for longer than
+// its own wait; a stamp that is not a number reads as none.
+TEST_F(DailyRewardTest, AClockSetBackWaitsNoLongerThanUsualAndAGarbledStampReadsAsNone) {
+  MakeHarness();
+  SeedLastOpenGame(-10 * 24 * kHour);  // ten days ahead
+  StartGame();
+  EXPECT_FALSE(daily()->isOpen());
+  h->Step();
+  std::string countdown = wheel()->_timerFree->_displayText->text();
+  EXPECT_TRUE(countdown == "5h 59m" || countdown == "6h 0m") << countdown;
+  h->AdvanceClock(6 * kHour);
+  h->Step();
+  EXPECT_TRUE(Shown(wheel()->_freeButton)) << "six hours, not ten days";
+  Relaunch(19 * kHour);  // a day and a minute after the start that saw the clock set back
+  EXPECT_TRUE(daily()->isOpen()) << "a day, not ten";
+
+  TearDown();
+  MakeHarness();
+  Settings::SetString("LastOpenGame", "yesterday");
+  StartGame();
+  // As on a first start: the free spin is there and a proper stamp is stored for the next one.
+  EXPECT_EQ(wheel()->_lastFreeLuckyWheel, 0);
+  EXPECT_TRUE(Shown(wheel()->_freeButton));
+  EXPECT_FALSE(daily()->isOpen());
+  EXPECT_NO_THROW(std::stoll(Settings::GetString("LastOpenGame")));
+  EXPECT_EQ(Settings::GetString("LastOpenGame").find_first_not_of("0123456789"), std::string::npos);
+}
+
+}  // namespace
