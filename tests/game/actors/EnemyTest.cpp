@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <limits>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Time.h"
 #include "engine/physics/LayerMask.h"
-#include "game/services/AudioTable.h"
 #include "game/actors/BossQuillara.h"
 #include "game/actors/Player0.h"
 #include "game/gameplay/MissionInLevel.h"
@@ -20,11 +22,13 @@ constexpr glm::vec2 kLair{4.0f, 4.0f};
 // gets away, and no monster floods a level with dummies.
 TEST(EnemyTest, EveryMonsterTemplateIsOutrunByTheRunningPlayer) {
   MonsterWorld w;
-  AudioTable table;
-  ASSERT_TRUE(AudioTable::Load("data/audio_table.json", table));
+  // The table's rows as written (the clips themselves are synthesised by the build).
+  std::ifstream file(std::string(HUSH_SOURCE_DIR) + "/assets/data/audio_table.json");
+  nlohmann::json table = nlohmann::json::parse(file, nullptr, false);
+  ASSERT_FALSE(table.is_discarded());
   auto hasSound = [&](const std::string& key) {
-    for (const KeyTrack& row : table.soundTracksSerializers) {
-      if (row.key == key) return true;
+    for (const auto& row : table["soundTracksSerializers"]) {
+      if (row.value("key", "") == key) return true;
     }
     return false;
   };
