@@ -170,10 +170,11 @@ TEST_F(LevelControlerTest, RegistriesOutliveTheirObjectsAndStopAllSkipsTheGone) 
 
 TEST_F(LevelControlerTest, ANewerLayoutDestroysTheOlderOneAndBecomesTheInstance) {
   EXPECT_EQ(LevelControler::instance, level);
+  Ref<GameObject> first = root;
   GameObject* second = Instantiate(LevelFixture::kLevel);
   EXPECT_EQ(LevelControler::instance, second->GetComponent<LevelControler>());
   h.Step();
-  EXPECT_TRUE(root->isDestroying() || Ref<GameObject>(root).Get() == nullptr);
+  EXPECT_FALSE(first) << "the older layout went whole";
   Destroy(second);
   h.Step();
   EXPECT_EQ(LevelControler::instance, nullptr) << "gone with its layout";
