@@ -1,8 +1,10 @@
 #pragma once
 
 namespace hush {
+class GameObject;
 class RectTransform;
 class Transform;
+class WaypointIndicator;
 }  // namespace hush
 class CanvasBoss;
 class GamePlayMenu;
@@ -18,6 +20,10 @@ GamePlayMenu* BuildHud(hush::RectTransform* screen);
 /// The doctor's speech bubble above its head (GameplayHud.cpp): a small world canvas under
 /// parent, hidden until CanvasBoss.Find opens it.
 CanvasBoss* BuildBossBubble(hush::Transform* parent);
+/// A goal's arrow on the level's screen layer pointing at target (GoalTemplates.cpp), shown from
+/// the start when active; null while the scene has no screen layer (a goal built outside a level
+/// scene works the same without it).
+hush::WaypointIndicator* GoalArrow(hush::GameObject* target, bool hideOnScreen, bool active);
 /// The analog stick over the touch area (GameplayStick.cpp); returns it, or null while there is
 /// none.
 TouchPad* BuildStick(hush::RectTransform* screen);

@@ -22,6 +22,7 @@
 #include "game/gameplay/StartLevelPoint.h"
 #include "game/props/CanvasScreenSpace.h"
 #include "game/scenes/GameTemplates.h"
+#include "game/scenes/GameplayParts.h"
 #include "game/scenes/PropArt.h"
 #include "game/scenes/TemplateNames.h"
 #include "game/scenes/UiKit.h"
@@ -53,21 +54,6 @@ SpriteRenderer* Look(const std::string& name, Transform* parent, Sprite sprite, 
   auto* r = go->AddComponent<SpriteRenderer>(std::move(sprite));
   r->sortingOrder = order;
   return r;
-}
-
-// An arrow on the level's screen layer pointing at target; none while the scene has no layer
-// (a goal built outside a level scene works the same without it).
-WaypointIndicator* Arrow(GameObject* target, bool hideOnScreen, bool active) {
-  CanvasScreenSpace* layer = CanvasScreenSpace::instance;
-  auto* screen = layer ? layer->gameObject()->GetComponent<RectTransform>() : nullptr;
-  if (!screen) return nullptr;
-  RectTransform* holder = UiKit::Group("Waypoint " + target->name, screen, {.size = {kArrowPixels, kArrowPixels}});
-  UiKit::Icon("Arrow", holder, "goal_arrow", {.size = {kArrowPixels, kArrowPixels}});
-  auto* arrow = holder->gameObject()->AddComponent<WaypointIndicator>();
-  arrow->SetTarget(target);
-  arrow->hideOnScreen = hideOnScreen;
-  holder->gameObject()->SetActive(active);
-  return arrow;
 }
 
 ParticleSystem* Burst(GameObject* on, Color from, Color to, int count, bool loop) {
@@ -107,7 +93,7 @@ GameObject* MakeKey() {
   auto* trigger = go->AddComponent<CircleCollider2D>();
   trigger->radius = kKeyPickRadius;
   trigger->isTrigger = true;
-  key->waypoint = Arrow(go, true, true);
+  key->waypoint = GameplayParts::GoalArrow(go, true, true);
   return go;
 }
 
@@ -141,7 +127,7 @@ GameObject* MakeStartPoint() {
   trigger->radius = kStartPointRadius;
   trigger->isTrigger = true;
   // Shown by the level while something is carried.
-  point->waypoint_Arrow = Arrow(go, true, false);
+  point->waypoint_Arrow = GameplayParts::GoalArrow(go, true, false);
   return go;
 }
 
@@ -168,7 +154,7 @@ GameObject* MakeMissionPoint() {
   mission->myBox = trigger;
   // The marker follows the mission to the screen edge when it is out of sight, and sits on it
   // otherwise; without a screen layer the bobbing marker stands in.
-  if (WaypointIndicator* arrow = Arrow(go, false, true)) {
+  if (WaypointIndicator* arrow = GameplayParts::GoalArrow(go, false, true)) {
     arrow->targetOffset = kMissionMarkerAt + glm::vec3(0.0f, 0.6f, 0.0f);
     mission->waypoint = arrow->gameObject();
   } else {
@@ -178,6 +164,23 @@ GameObject* MakeMissionPoint() {
 }
 
 }  // namespace
+
+namespace GameplayParts {
+
+WaypointIndicator* GoalArrow(GameObject* target, bool hideOnScreen, bool active) {
+  CanvasScreenSpace* layer = CanvasScreenSpace::instance;
+  auto* screen = layer ? layer->gameObject()->GetComponent<RectTransform>() : nullptr;
+  if (!screen) return nullptr;
+  RectTransform* holder = UiKit::Group("Waypoint " + target->name, screen, {.size = {kArrowPixels, kArrowPixels}});
+  UiKit::Icon("Arrow", holder, "goal_arrow", {.size = {kArrowPixels, kArrowPixels}});
+  auto* arrow = holder->gameObject()->AddComponent<WaypointIndicator>();
+  arrow->SetTarget(target);
+  arrow->hideOnScreen = hideOnScreen;
+  holder->gameObject()->SetActive(active);
+  return arrow;
+}
+
+}  // namespace GameplayParts
 
 namespace GameTemplates {
 

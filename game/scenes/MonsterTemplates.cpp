@@ -16,6 +16,9 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/skeleton/AnimatedSkeleton.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/WaypointIndicator.h"
 #include "game/actors/BossCaptainWoggle.h"
 #include "game/actors/BossGrundleWexley.h"
 #include "game/actors/BossKrankAI.h"
@@ -231,6 +234,8 @@ void RegisterCaptain() {
     captain->audioObjectController = speaker;
     captain->myCollider = area;
     captain->timeIdle = kCaptainIdleSeconds;
+    // The arrow to a captain still to be rescued; the level switches it with the goal.
+    captain->waypoint = GameplayParts::GoalArrow(go, true, true);
     go->SetActive(true);
     return go;
   });

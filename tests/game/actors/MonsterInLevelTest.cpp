@@ -9,6 +9,10 @@
 #include "engine/nav/PathAgent.h"
 #include "engine/skeleton/AnimatedSkeleton.h"
 #include "engine/testing/TestHarness.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/WaypointIndicator.h"
+#include "game/actors/BossCaptainWoggle.h"
 #include "game/actors/Character.h"
 #include "game/actors/DummyBoss.h"
 #include "game/actors/Enemy.h"
@@ -105,6 +109,16 @@ TEST_F(MonsterInLevelTest, ADummyStunsOnContactAndIsReplacedOnItsMonstersInterva
   };
   ASSERT_TRUE(h.StepUntil([&] { return live() == 1; }, 600));
   EXPECT_NEAR(Time::time - hit, 4.0f, 0.05f);
+}
+
+// The screen-edge arrows point at every captain still to be rescued.
+TEST_F(MonsterInLevelTest, EveryCaptainHasItsArrow) {
+  ASSERT_EQ(level->listBossCapatin.size(), 6u);
+  for (const auto& captain : level->listBossCapatin) {
+    ASSERT_TRUE(captain->waypoint);
+    EXPECT_EQ(captain->waypoint->target(), captain->gameObject());
+    EXPECT_TRUE(captain->waypoint->gameObject()->activeSelf());
+  }
 }
 
 }  // namespace
