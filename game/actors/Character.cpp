@@ -50,7 +50,8 @@ void Character::Die() {
       key->gameObject()->SetActive(true);
       keyDrop.Reset();
     } else if (auto* captain = dynamic_cast<BossCaptainWoggle*>(carried)) {
-      if (LevelControler* level = LevelControler::instance) captain->transform().SetPosition(level->RandomPoint());
+      if (LevelControler* level = LevelControler::instance)
+        captain->transform().SetPosition(level->RandomPoint());
       captain->gameObject()->SetActive(true);
       keyDrop.Reset();
     }
@@ -72,7 +73,8 @@ void Character::HitDummy() {
 
 hush::Routine Character::StopStun() {
   float seconds = 0.0f;
-  if (hush::AnimatedSkeleton* body = ske_animation.Get()) seconds = body->GetDuration(kStunAnimation);
+  if (hush::AnimatedSkeleton* body = ske_animation.Get())
+    seconds = body->GetDuration(kStunAnimation);
   co_await hush::Seconds{seconds};
   // A character that died meanwhile stays down (and keeps its stunned flag).
   if (isDead) co_return;
@@ -96,7 +98,9 @@ void Character::Stop() {
   if (CharacterAnimationController* anim = animationControl.Get()) anim->SetMove(0.0f, 0.0f);
 }
 
-bool Character::LyingDead() const { return isDead && !isMove; }
+bool Character::LyingDead() const {
+  return isDead && !isMove;
+}
 
 void Character::OnTriggerEnter2D(hush::Collider2D* other) {
   if (LyingDead() || !other || !other->gameObject()->CompareTag(GameTags::kItemActivated)) return;
@@ -125,7 +129,8 @@ void Character::AddAnimationEvent() {
   hush::AnimatedSkeleton* body = ske_animation.Get();
   if (!body || eventSubscription_ >= 0) return;
   eventSource_ = body;
-  eventSubscription_ = body->OnEvent().Subscribe([this](const hush::SkeletonEvent& e) { HandleEvent(e); });
+  eventSubscription_ =
+      body->OnEvent().Subscribe([this](const hush::SkeletonEvent& e) { HandleEvent(e); });
 }
 
 void Character::HandleEvent(const hush::SkeletonEvent& e) {

@@ -1,9 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

@@ -73,7 +73,9 @@ void CharacterAnimationController::HaseKey(bool key, int icon) {
   SetMove(_speed, _xSpeed);
 }
 
-void CharacterAnimationController::HaseTube() { HaseTubeCheck(false); }
+void CharacterAnimationController::HaseTube() {
+  HaseTubeCheck(false);
+}
 
 void CharacterAnimationController::HaseTubeCheck(bool check) {
   if (check) PoolFx::Show(&PoolFx::FxFireworkPool, transform().position());

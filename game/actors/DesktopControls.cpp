@@ -16,7 +16,8 @@ using hush::GamepadButton;
 using hush::Input;
 
 bool UsePressed() {
-  return Input::GetKeyDown(hush::Key::Space) || Input::GetKeyDown('e') || Input::GetGamepadButtonDown(GamepadButton::A);
+  return Input::GetKeyDown(hush::Key::Space) || Input::GetKeyDown('e') ||
+         Input::GetGamepadButtonDown(GamepadButton::A);
 }
 
 bool BackPressed() {

@@ -1,7 +1,6 @@
 #include "game/actors/DesktopSteering.h"
 
 #include <algorithm>
-
 #include <glm/geometric.hpp>
 
 #include "engine/core/Input.h"
@@ -11,7 +10,9 @@ namespace {
 using hush::GamepadButton;
 using hush::Input;
 
-bool Held(int key1, int key2) { return Input::GetKey(key1) || Input::GetKey(key2); }
+bool Held(int key1, int key2) {
+  return Input::GetKey(key1) || Input::GetKey(key2);
+}
 
 }  // namespace
 

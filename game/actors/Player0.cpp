@@ -73,7 +73,8 @@ void Player0::Update() {
   // walls still stop it.
   hush::Transform& t = transform();
   t.SetPosition(t.position() + d * hush::Time::deltaTime * kMoveSpeed);
-  if (CharacterAnimationController* anim = animationControl.Get()) anim->SetMove(glm::length(d), d.x);
+  if (CharacterAnimationController* anim = animationControl.Get())
+    anim->SetMove(glm::length(d), d.x);
 }
 
 void Player0::Die() {
@@ -94,15 +95,17 @@ void Player0::OnTriggerEnter2D(hush::Collider2D* other) {
       if (anim) anim->HaseKey(true, key->idIcon);
       if (LevelControler* level = LevelControler::instance) level->WaypointToStartPoint();
       Play("CollectItem");
-    } else if (BossCaptainWoggle* captain =
-                   go->CompareTag(GameTags::kCaptainWoggle) ? Find<BossCaptainWoggle>(other) : nullptr) {
+    } else if (BossCaptainWoggle* captain = go->CompareTag(GameTags::kCaptainWoggle)
+                                                ? Find<BossCaptainWoggle>(other)
+                                                : nullptr) {
       keyDrop = captain;
       captain->gameObject()->SetActive(false);
       if (anim) anim->HaseTubeCheck(true);
       if (LevelControler* level = LevelControler::instance) level->WaypointToStartPoint();
       Play("CollectItem");
     }
-  } else if (StartLevelPoint* start = go->CompareTag(GameTags::kStartPoint) ? Find<StartLevelPoint>(other) : nullptr) {
+  } else if (StartLevelPoint* start =
+                 go->CompareTag(GameTags::kStartPoint) ? Find<StartLevelPoint>(other) : nullptr) {
     if (auto* key = dynamic_cast<KeyLevel*>(keyDrop.Get())) {
       start->CollectLevelKey(key);
       if (anim) anim->HaseKey(false, 0);
@@ -142,7 +145,8 @@ void Player0::OnTriggerExit2D(hush::Collider2D* other) {
   hush::GameObject* go = other->gameObject();
   bool hidingPlace = go->CompareTag(GameTags::kHolepipe) || go->CompareTag(GameTags::kCabinet);
   bool door = go->CompareTag(GameTags::kItemActivated);
-  if (((hidingPlace || door) && !isCabinetHide) || (go->CompareTag(GameTags::kMission) && MissionMode())) {
+  if (((hidingPlace || door) && !isCabinetHide) ||
+      (go->CompareTag(GameTags::kMission) && MissionMode())) {
     WithdrawUse();
   }
 }
@@ -164,7 +168,8 @@ void Player0::Revive() {
   hush::Log::Info(gameObject()->name + "Revive");
   isMove = true;
   StartRoutine(CanDieAfter3S());
-  if (CharacterAnimationController* anim = animationControl.Get()) anim->SetMove(kReviveIdleSpeed, kReviveIdleSpeed);
+  if (CharacterAnimationController* anim = animationControl.Get())
+    anim->SetMove(kReviveIdleSpeed, kReviveIdleSpeed);
 }
 
 hush::Routine Player0::CanDieAfter3S() {

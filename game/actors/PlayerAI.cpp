@@ -32,7 +32,9 @@ constexpr float kWanderArrivedBelow = 5.0f;
 constexpr float kMissionWorkMinSeconds = 0.75f;
 constexpr float kMissionWorkMaxSeconds = 8.0f;
 
-bool Present(const hush::Ref<hush::Component>& c) { return c && c->gameObject()->activeInHierarchy(); }
+bool Present(const hush::Ref<hush::Component>& c) {
+  return c && c->gameObject()->activeInHierarchy();
+}
 
 }  // namespace
 

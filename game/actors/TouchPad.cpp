@@ -45,12 +45,14 @@ glm::vec3 TouchPad::velocityDirection() const {
   return glm::vec3(d, 0.0f);
 }
 
-float TouchPad::_analogRadius() const { return analogBackground ? analogBackground->rect().size.x * 0.5f : 0.0f; }
+float TouchPad::_analogRadius() const {
+  return analogBackground ? analogBackground->rect().size.x * 0.5f : 0.0f;
+}
 
 void TouchPad::SetAnalogPosition(hush::PointerEventData& data, bool defaultPosition) {
   glm::vec2 point{0.0f};
-  if (!rect || !hush::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect.Get(), data.position,
-                                                                               hush::Camera::main(), &point)) {
+  if (!rect || !hush::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+                   rect.Get(), data.position, hush::Camera::main(), &point)) {
     return;
   }
   if (defaultPosition) {
@@ -80,9 +82,13 @@ void TouchPad::Awake() {
   instance = this;
 }
 
-void TouchPad::Start() { SetActiveAnalog(false); }
+void TouchPad::Start() {
+  SetActiveAnalog(false);
+}
 
-void TouchPad::LateUpdate() { deltaVelocity = glm::vec2(0.0f); }
+void TouchPad::LateUpdate() {
+  deltaVelocity = glm::vec2(0.0f);
+}
 
 void TouchPad::OnDisable() {
   // A pad switched off mid-gesture (a panel hid the screen layer) never hears that finger's

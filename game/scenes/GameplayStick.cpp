@@ -11,20 +11,17 @@ using namespace SceneKit;
 
 namespace {
 
-// Sizes in canvas units (1920 x 1080): a ring a thumb can sweep, a knob the thumb covers.
-// Each disc has a thin rim of a contrasting colour, so the stick reads on light and dark floors.
+// Sizes in canvas units (1920 x 1080): a ring a thumb can sweep, a knob the thumb covers. The
+// ring's art fills its rectangle, so the knob stops where the drawn rim is.
 constexpr float kRingDiameter = 300.0f;
 constexpr float kKnobDiameter = 140.0f;
-constexpr float kRimWidth = 8.0f;
 
-// A round image: a radial fill shown whole is a disc.
-UiImage* Disc(const std::string& name, RectTransform* parent, Color color, float diameter) {
-  UiImage* disc = Image(name, parent, color, {diameter, diameter});
-  disc->type = ImageType::Filled;
-  disc->fillMethod = FillMethod::Radial360;
-  disc->SetFillAmount(1.0f);
-  disc->raycastTarget = false;
-  return disc;
+UiImage* Part(const std::string& name, RectTransform* parent, const std::string& art,
+              float diameter) {
+  UiImage* image = Image(name, parent, Color{}, {diameter, diameter});
+  image->sprite = Sprite::Load("art/" + art + ".png");
+  image->raycastTarget = false;
+  return image;
 }
 
 }  // namespace
@@ -37,10 +34,8 @@ TouchPad* BuildStick(RectTransform* screen) {
   area->gameObject()->SetActive(false);  // the pad reads its ring and knob when it wakes
   auto* catcher = area->gameObject()->AddComponent<UiImage>();
   catcher->color = Palette::Ink.WithAlpha(0.0f);
-  UiImage* ring = Disc("AnalogBackground", area, Palette::Cream.WithAlpha(0.5f), kRingDiameter);
-  Disc("Inside", ring->rectTransform(), Palette::Ink.WithAlpha(0.35f), kRingDiameter - 2 * kRimWidth);
-  UiImage* knob = Disc("AnalogCenter", area, Palette::Ink.WithAlpha(0.45f), kKnobDiameter);
-  Disc("Face", knob->rectTransform(), Palette::Cream.WithAlpha(0.92f), kKnobDiameter - 2 * kRimWidth);
+  UiImage* ring = Part("AnalogBackground", area, "stick_ring", kRingDiameter);
+  UiImage* knob = Part("AnalogCenter", area, "stick_knob", kKnobDiameter);
   auto* pad = area->gameObject()->AddComponent<TouchPad>();
   pad->analogBackground = ring->rectTransform();
   pad->analogCenter = knob->rectTransform();

@@ -73,7 +73,8 @@ struct ActorLevel {
 
   /// Whether a point lies on the walkable floor.
   static bool OnFloor(glm::vec3 p) {
-    return p.x >= -kFloorHalfSide && p.x <= kFloorHalfSide && p.y >= -kFloorHalfSide && p.y <= kFloorHalfSide;
+    return p.x >= -kFloorHalfSide && p.x <= kFloorHalfSide && p.y >= -kFloorHalfSide &&
+           p.y <= kFloorHalfSide;
   }
 
   GameController* game = nullptr;

@@ -83,7 +83,7 @@ TEST_F(CharacterAnimationControllerTest, FacingFollowsTheSignOfTheHorizontalSpee
     float scaleX;
   };
   // Straight up or down (zero x) never turns the body; the smallest push either way does.
-  const Step steps[] = {{0.0f, 1.0f},  {-0.3f, -1.0f}, {0.0f, -1.0f}, {-0.0f, -1.0f},
+  const Step steps[] = {{0.0f, 1.0f},   {-0.3f, -1.0f}, {0.0f, -1.0f},   {-0.0f, -1.0f},
                         {1e-30f, 1.0f}, {0.0f, 1.0f},   {-1e-30f, -1.0f}};
   for (const Step& s : steps) {
     anim->SetMove(0.5f, s.xSpeed);

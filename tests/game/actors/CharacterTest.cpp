@@ -3,12 +3,15 @@
 #include <string>
 
 #include "engine/nav/PathAgent.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/skeleton/AnimatedSkeleton.h"
 #include "game/actors/BossCaptainWoggle.h"
 #include "game/actors/DummyBoss.h"
+#include "game/gameplay/GameTags.h"
 #include "game/gameplay/KeyLevel.h"
 #include "game/gameplay/MissionInLevel.h"
+#include "game/props/Door.h"
 #include "tests/game/actors/ActorFixture.h"
 
 using namespace hush;
@@ -52,8 +55,9 @@ TEST_P(CharacterDeathTest, DropsWhatItCarries) {
   const glm::vec3 fell{5.5f, -3.0f, 0.0f};
   Character* c = Spawn(fell);
   h.Step();
-  Component* item = GetParam().captain ? static_cast<Component*>(Item<BossCaptainWoggle>("Captain", {30, 30, 0}))
-                                       : Item<KeyLevel>("Key", {30, 30, 0});
+  Component* item = GetParam().captain
+                        ? static_cast<Component*>(Item<BossCaptainWoggle>("Captain", {30, 30, 0}))
+                        : Item<KeyLevel>("Key", {30, 30, 0});
   item->gameObject()->SetActive(false);  // carried items are hidden
   c->keyDrop = item;
   c->Die();
@@ -63,7 +67,8 @@ TEST_P(CharacterDeathTest, DropsWhatItCarries) {
   EXPECT_TRUE(item->gameObject()->activeSelf());
   glm::vec3 at = item->transform().position();
   if (GetParam().captain) {
-    EXPECT_TRUE(ActorLevel::OnFloor(at)) << at.x << ", " << at.y;  // back at a random walkable point
+    EXPECT_TRUE(ActorLevel::OnFloor(at))
+        << at.x << ", " << at.y;  // back at a random walkable point
     EXPECT_NE(at, fell);
   } else {
     EXPECT_EQ(at, c->transform().position());  // the bird lies where its carrier fell
@@ -72,8 +77,8 @@ TEST_P(CharacterDeathTest, DropsWhatItCarries) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Carriers, CharacterDeathTest,
-                         ::testing::Values(DropCase{true, false}, DropCase{true, true}, DropCase{false, false},
-                                           DropCase{false, true}),
+                         ::testing::Values(DropCase{true, false}, DropCase{true, true},
+                                           DropCase{false, false}, DropCase{false, true}),
                          [](const auto& info) {
                            return std::string(info.param.player ? "Player" : "Companion") +
                                   (info.param.captain ? "Captain" : "Bird");
@@ -93,7 +98,44 @@ TEST_F(CharacterTest, ACompanionDyingOnAMissionLeavesItOpen) {
   ai->lstMission = mission;
   ai->Die();
   EXPECT_FALSE(ai->lstMission);
+  EXPECT_FALSE(mission->waiting);
   EXPECT_FALSE(mission->completed);
+}
+
+TEST_F(CharacterTest, CompanionsOpenADoorTheyWalkIntoThePlayerOnlyOffersIt) {
+  struct Case {
+    bool player;
+    bool offered;  // the HUD's use button shows
+    bool opening;  // the door moves at once
+  };
+  const Case cases[] = {{false, false, true}, {true, true, false}};
+  for (const Case& c : cases) {
+    Character* who =
+        c.player ? static_cast<Character*>(world.SpawnPlayer()) : world.SpawnCompanion();
+    h.Step();
+    auto* doorObject = GameObject::Create("Door");
+    auto* door = doorObject->AddComponent<Door>();
+    auto* area = GameObject::Create("Area", &doorObject->transform());
+    area->tag = GameTags::kItemActivated;
+    auto* trigger = area->AddComponent<BoxCollider2D>();
+    trigger->isTrigger = true;
+    world.hud->CloseButtonAction();
+    who->OnTriggerEnter2D(trigger);
+    EXPECT_EQ(static_cast<bool>(world.hud->useAction), c.offered);
+    EXPECT_EQ(door->_onUpdate, c.opening);
+    if (c.player) {
+      // The button opens a shut door and shuts an open one; the player never uses the quick one.
+      world.hud->Action();
+      h.StepSeconds(1.0f);
+      EXPECT_TRUE(door->opened);
+      world.hud->Action();
+      h.StepSeconds(1.0f);
+      EXPECT_FALSE(door->opened);
+    }
+    Destroy(who->gameObject());
+    Destroy(doorObject);
+    h.Step();
+  }
 }
 
 TEST_F(CharacterTest, AStunLastsTheStunAnimationAndTheFirstOfTwoRecoveriesWins) {
@@ -114,7 +156,8 @@ TEST_F(CharacterTest, AStunLastsTheStunAnimationAndTheFirstOfTwoRecoveriesWins) 
   EXPECT_TRUE(ai->isMove);
   EXPECT_FALSE(ai->aiPath->isStopped);
   EXPECT_EQ(Count(h.log(), ai->gameObject()->name + "HitDummy"), 2);
-  EXPECT_EQ(Count(h.log(), ai->gameObject()->name + "StartMove"), 2);  // set-up, then one recovery so far
+  EXPECT_EQ(Count(h.log(), ai->gameObject()->name + "StartMove"),
+            2);  // set-up, then one recovery so far
 }
 
 TEST_F(CharacterTest, DyingWhileStunnedStaysDownAndStunned) {

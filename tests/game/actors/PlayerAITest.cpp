@@ -133,7 +133,8 @@ TEST_P(PlayerAIChanceTest, ErrandChanceByModeDropsAfterAMissionAttempt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, PlayerAIChanceTest,
-                         ::testing::Values(ChanceCase{ModeId::BabyBird, 0.45f}, ChanceCase{ModeId::CaptainWoggle, 0.45f},
+                         ::testing::Values(ChanceCase{ModeId::BabyBird, 0.45f},
+                                           ChanceCase{ModeId::CaptainWoggle, 0.45f},
                                            ChanceCase{ModeId::Missioin, 0.26f}));
 
 class PlayerAIMissionTest : public PlayerAITest {

@@ -11,12 +11,16 @@
 #include "engine/ui/RectTransform.h"
 #include "game/actors/BossCaptainWoggle.h"
 #include "game/actors/DummyBoss.h"
+#include "game/core/Root.h"
 #include "game/gameplay/GameTags.h"
 #include "game/gameplay/KeyLevel.h"
 #include "game/gameplay/MissionInLevel.h"
 #include "game/gameplay/StartLevelPoint.h"
 #include "game/props/Cabinet.h"
 #include "game/props/Holepipe.h"
+#include "game/scenes/UiKit.h"
+#include "game/ui/PanelUI.h"
+#include "game/ui/UIManager.h"
 #include "tests/game/actors/ActorFixture.h"
 
 using namespace hush;
@@ -39,7 +43,9 @@ T* Area(const char* name, const char* tag, glm::vec3 at = glm::vec3(0.0f)) {
   return go->AddComponent<T>();
 }
 
-Collider2D* ColliderOf(Component* c) { return c->gameObject()->GetComponent<Collider2D>(); }
+Collider2D* ColliderOf(Component* c) {
+  return c->gameObject()->GetComponent<Collider2D>();
+}
 
 class StickTest : public ::testing::TestWithParam<float> {
  protected:
@@ -84,8 +90,9 @@ TEST_P(StickTest, ArrowKeysAndWasdSteerLikeTheStickAndStopOnRelease) {
   };
   const float d = std::sqrt(0.5f);
   const Case cases[] = {
-      {{Key::Right, 0}, {1, 0}},     {{'a', 0}, {-1, 0}},          {{Key::Up, 'd'}, {d, d}},
-      {{'s', Key::Left}, {-d, -d}},  {{Key::Left, Key::Right}, {0, 0}},
+      {{Key::Right, 0}, {1, 0}},         {{'a', 0}, {-1, 0}},
+      {{Key::Up, 'd'}, {d, d}},          {{'s', Key::Left}, {-d, -d}},
+      {{Key::Left, Key::Right}, {0, 0}},
   };
   for (const Case& c : cases) {
     for (int k : c.keys) {
@@ -106,7 +113,9 @@ TEST_P(StickTest, ArrowKeysAndWasdSteerLikeTheStickAndStopOnRelease) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, StickTest, ::testing::Values(30.0f, 60.0f, 144.0f),
-                         [](const auto& info) { return std::to_string(static_cast<int>(info.param)) + "fps"; });
+                         [](const auto& info) {
+                           return std::to_string(static_cast<int>(info.param)) + "fps";
+                         });
 
 class PlayerTest : public ::testing::Test {
  protected:
@@ -126,7 +135,8 @@ TEST_F(PlayerTest, TheStickShowsWhereTheFingerLandsAndHasNoDeadZone) {
   h.PointerDown(kCentre + glm::vec2(-400, -200));
   h.Step();
   EXPECT_TRUE(world.pad->analogBackground->gameObject()->activeSelf());
-  EXPECT_EQ(glm::vec2(world.pad->analogBackground->transform().localPosition), glm::vec2(-400, 200));
+  EXPECT_EQ(glm::vec2(world.pad->analogBackground->transform().localPosition),
+            glm::vec2(-400, 200));
   // A twentieth of the ring's radius moves at a twentieth of the speed.
   h.PointerMove(kCentre + glm::vec2(-400 + 0.05f * kRingRadius, -200));
   h.Step();
@@ -149,7 +159,8 @@ TEST_F(PlayerTest, AControllerStickSteersPastASmallDeadZoneAndAFingerWins) {
     h.Step();
     glm::vec3 start = player->transform().position();
     h.Step(60);
-    EXPECT_NEAR(player->transform().position().x - start.x, -c.speed * kSpeed, 1e-3f) << c.deflection;
+    EXPECT_NEAR(player->transform().position().x - start.x, -c.speed * kSpeed, 1e-3f)
+        << c.deflection;
   }
   // A finger on the stick steers over the controller, and over the keys.
   h.KeyDown(Key::Up);
@@ -277,6 +288,36 @@ TEST_F(PlayerTest, ForThreeSecondsAfterARevivePlayerWalksButCountsAsDead) {
   EXPECT_FALSE(player->isDead);
   player->OnCollisionEnter2D(hit);
   EXPECT_TRUE(player->isStunned);
+}
+
+TEST_F(PlayerTest, DyingOpensTheReviveOfferUnlessTheLevelWasWon) {
+  struct Case {
+    bool startedUp;  // the game's start-up ran (a level opened on its own has no offers)
+    bool won;
+    bool offered;
+  };
+  const Case cases[] = {{true, false, true}, {true, true, false}, {false, false, false}};
+  for (const Case& c : cases) {
+    auto* rootObject = GameObject::Create("Root");
+    auto* root = rootObject->AddComponent<Root>();
+    root->SetEnabled(false);  // only its UI manager is wanted
+    root->_uIManager = rootObject->AddComponent<UIManager>();
+    RectTransform* ui = Canvas::Create({.name = "UI"})->rectTransform();
+    PanelUI* revive = UiKit::Panel<PanelUI>("Revive", ui, {});
+    revive->Init();
+    root->_uIManager->_panelRevive = revive;
+    Root::initDone = c.startedUp;
+    Player0* p = world.SpawnPlayer();
+    h.Step();
+    p->isWin = c.won;
+    p->Die();
+    EXPECT_EQ(revive->isOpen(), c.offered) << c.startedUp << " " << c.won;
+    Destroy(p->gameObject());
+    Destroy(rootObject);
+    Destroy(ui->gameObject());
+    h.Step();
+    Root::ResetStatics();
+  }
 }
 
 TEST_F(PlayerTest, DyingDuringTheProtectionCancelsIt) {
