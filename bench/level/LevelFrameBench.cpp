@@ -71,14 +71,21 @@ void SteerInCircles(hush::TestHarness& h, int frame) {
   h.PointerMove(centre + 120.0f * glm::vec2(std::cos(a), std::sin(a)));
 }
 
-double TimeFrames(hush::TestHarness& h, int& frame) {
+// Times frames one by one; `player`, when given, adds up how far it walked.
+double TimeFrames(hush::TestHarness& h, int& frame, Character* player = nullptr, float* walked = nullptr) {
   std::vector<double> micros;
   micros.reserve(kTimedFrames);
+  glm::vec3 last = player ? player->transform().position() : glm::vec3(0.0f);
   for (int i = 0; i < kTimedFrames; ++i, ++frame) {
     SteerInCircles(h, frame);
     auto t0 = Clock::now();
     h.Step(1);
     micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+    if (player && walked) {
+      glm::vec3 now = player->transform().position();
+      *walked += glm::distance(last, now);
+      last = now;
+    }
   }
   return Median(micros);
 }
@@ -117,9 +124,7 @@ bool RunOnce(const ParametrMode& entryMode, int entry, const Largest& largest, R
     h.Step(1);
   }
   Character* player = level->listCharacter.empty() ? nullptr : level->listCharacter[0].Get();
-  glm::vec3 playerFrom = player ? player->transform().position() : glm::vec3(0.0f);
-  out.defaultMicros = TimeFrames(h, frame);
-  if (player) out.playerWalked = glm::distance(playerFrom, player->transform().position());
+  out.defaultMicros = TimeFrames(h, frame, player, &out.playerWalked);
 
   // Half monsters, half companions, as a crowded level would add them.
   for (int i = 0; i < kExtraActors / 2; ++i) level->AddMonster(gc->bossTweezleBird);
@@ -147,6 +152,7 @@ bool ReportLevelFrameFigures() {
   std::vector<double> defaults, crowds;
   RunFigures f;
   for (int run = 0; run < kRuns; ++run) {
+    f = RunFigures{};
     if (!RunOnce(entries[largest.entry], largest.entry, largest, f)) {
       std::fprintf(stderr, "level frames: the level of %s did not start\n", largest.layout.name.c_str());
       return false;
@@ -155,7 +161,7 @@ bool ReportLevelFrameFigures() {
     crowds.push_back(f.crowdMicros);
   }
   std::printf("level frames on %s (entry %d, %zu grid cells), median of %d runs of %d frames; "
-              "with the crowd %zu characters and %zu monsters; the player ended %.1f units from where it was\n",
+              "with the crowd %zu characters and %zu monsters; the player walked %.1f units\n",
               largest.layout.name.c_str(), largest.entry, largest.cells, kRuns, kTimedFrames, f.characters, f.monsters,
               f.playerWalked);
   std::printf("figure level_frame_default_us %.1f us goal <= %.0f\n", Median(defaults), kDefaultGoalMicros);
