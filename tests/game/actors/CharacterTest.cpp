@@ -8,6 +8,10 @@
 #include "engine/skeleton/AnimatedSkeleton.h"
 #include "game/actors/BossCaptainWoggle.h"
 #include "game/actors/DummyBoss.h"
+#include "game/core/GameManager.h"
+#include "game/core/Root.h"
+#include "game/economy/ListSkin.h"
+#include "game/economy/SkinIdIcon.h"
 #include "game/gameplay/GameTags.h"
 #include "game/gameplay/KeyLevel.h"
 #include "game/gameplay/MissionInLevel.h"
@@ -86,6 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Carriers, CharacterDeathTest,
 
 class CharacterTest : public ::testing::Test {
  protected:
+  ~CharacterTest() override { Root::ResetStatics(); }
   TestHarness h;
   ActorLevel world;
 };
@@ -200,6 +205,31 @@ TEST_F(CharacterTest, OnlyALivingCharacterIsStunnedByADummy) {
     Destroy(p->gameObject());
     Destroy(other);
     h.Step();
+  }
+}
+
+TEST_F(CharacterTest, ThePlayerWearsTheSelectedLookAndCompanionsTheirOwn) {
+  ListSkin skins;
+  ASSERT_TRUE(skins.LoadAsset());
+  auto* rootObject = GameObject::Create("Root");
+  auto* root = rootObject->AddComponent<Root>();
+  root->SetEnabled(false);  // only its game state is wanted
+  root->_gameManager = rootObject->AddComponent<GameManager>();
+  root->_gameManager->skinData = &skins;
+  Root::initDone = true;
+  skins.Select(7);
+  Player0* p = world.SpawnPlayer();
+  std::vector<PlayerAI*> companions;
+  for (int i = 0; i < 6; ++i) companions.push_back(world.SpawnCompanion());
+  h.Step();
+  EXPECT_EQ(p->ske_animation->initialSkinName(), "Char/" + skins.listSkinResource[7].icon);
+  EXPECT_EQ(p->ske_animation->Rig().GetSkeleton().GetSkin().Name(),
+            p->ske_animation->initialSkinName());
+  for (PlayerAI* ai : companions) {
+    const std::string& look = ai->ske_animation->initialSkinName();
+    bool bot = false;
+    for (const SkinIdIcon& s : skins.listSkinBot) bot = bot || look == s.SkinName();
+    EXPECT_TRUE(bot) << look;
   }
 }
 
