@@ -48,6 +48,23 @@ TEST(EnemyTest, EveryMonsterTemplateIsOutrunByTheRunningPlayer) {
   EXPECT_EQ(dummy->gameObject()->layer, LayerMask::NameToLayer("Dummy"));
 }
 
+// A player who runs at full stick the moment a monster turns on it keeps its lead.
+TEST(EnemyTest, AFleeingPlayerKeepsItsLead) {
+  for (const char* name : {TemplateNames::kBossTweezleBird, TemplateNames::kBossGrundleWexley,
+                           TemplateNames::kBossQuillara, TemplateNames::kBossKrankAI}) {
+    MonsterWorld w(30.0f);
+    Enemy* m = w.AddMonster(name, {-12.0f, 0.0f}, true, true);
+    Victim* v = w.AddVictim({-9.5f, 0.0f});
+    for (int frame = 0; frame < 4 * 30; ++frame) {
+      v->transform().SetPosition(v->transform().position() + glm::vec3(Player0::kMoveSpeed * Time::deltaTime, 0, 0));
+      w.harness.Step(1);
+    }
+    EXPECT_EQ(v->deaths, 0) << name;
+    EXPECT_GT(glm::distance(m->transform().position2D(), v->transform().position2D()), 2.5f) << name;
+    EXPECT_GT(m->transform().position().x, -6.0f) << name << " chased all the way";
+  }
+}
+
 TEST(EnemyTest, AttacksWithinOneUnitAndOnlyChasesBeyondIt) {
   struct Case {
     float distance;
