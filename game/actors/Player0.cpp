@@ -39,8 +39,9 @@ bool MissionMode() {
   return gc && gc->ifMissionMode();
 }
 
-void OfferUse(std::function<void()> action) {
-  if (GamePlayMenu* hud = Hud()) hud->OpenButtonAction(std::move(action));
+// The use button shows what it will do: a door, a hiding place or a task.
+void OfferUse(std::function<void()> action, UseIcon icon) {
+  if (GamePlayMenu* hud = Hud()) hud->OpenButtonAction(std::move(action), icon);
 }
 
 void WithdrawUse() {
@@ -127,15 +128,19 @@ void Player0::OnTriggerEnter2D(hush::Collider2D* other) {
   }
   if (go->CompareTag(GameTags::kCabinet) && !isCabinetHide) {
     hush::Ref<Cabinet> cabinet = Find<Cabinet>(other);
-    OfferUse([self = hush::Ref<Player0>(this), cabinet] {
-      if (self) self->HideInCabinet(cabinet.Get());
-    });
+    OfferUse(
+        [self = hush::Ref<Player0>(this), cabinet] {
+          if (self) self->HideInCabinet(cabinet.Get());
+        },
+        UseIcon::Hide);
   }
   if (go->CompareTag(GameTags::kHolepipe) && !isCabinetHide && !MissionMode()) {
     hush::Ref<Holepipe> pipe = Find<Holepipe>(other);
-    OfferUse([self = hush::Ref<Player0>(this), pipe] {
-      if (self) self->HideInCabinet(pipe.Get());
-    });
+    OfferUse(
+        [self = hush::Ref<Player0>(this), pipe] {
+          if (self) self->HideInCabinet(pipe.Get());
+        },
+        UseIcon::Hide);
   }
   Character::OnTriggerEnter2D(other);
 }
@@ -153,15 +158,17 @@ void Player0::OnTriggerExit2D(hush::Collider2D* other) {
 
 void Player0::InteractWithDoor(Door* door) {
   hush::Ref<Door> target = door;
-  OfferUse([target] {
-    Door* d = target.Get();
-    if (!d) return;
-    if (d->opened) {
-      d->Close();
-    } else {
-      d->Open();
-    }
-  });
+  OfferUse(
+      [target] {
+        Door* d = target.Get();
+        if (!d) return;
+        if (d->opened) {
+          d->Close();
+        } else {
+          d->Open();
+        }
+      },
+      UseIcon::Door);
 }
 
 void Player0::Revive() {
@@ -179,14 +186,16 @@ hush::Routine Player0::CanDieAfter3S() {
 
 void Player0::TryOpen(MissionInLevel* mission) {
   hush::Ref<MissionInLevel> target = mission;
-  OfferUse([self = hush::Ref<Player0>(this), target] {
-    MissionInLevel* m = target.Get();
-    if (!self || !m) return;
-    self->lstMission = m;
-    self->Play("CollectItem");
-    m->OpenMission();
-    WithdrawUse();
-  });
+  OfferUse(
+      [self = hush::Ref<Player0>(this), target] {
+        MissionInLevel* m = target.Get();
+        if (!self || !m) return;
+        self->lstMission = m;
+        self->Play("CollectItem");
+        m->OpenMission();
+        WithdrawUse();
+      },
+      UseIcon::Task);
 }
 
 void Player0::HideInCabinet(ICabinet* cabinet) {

@@ -9,6 +9,7 @@
 #include "engine/skeleton/AnimatedSkeleton.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
 #include "game/actors/BossCaptainWoggle.h"
 #include "game/actors/DummyBoss.h"
 #include "game/core/Root.h"
@@ -17,6 +18,7 @@
 #include "game/gameplay/MissionInLevel.h"
 #include "game/gameplay/StartLevelPoint.h"
 #include "game/props/Cabinet.h"
+#include "game/props/Door.h"
 #include "game/props/Holepipe.h"
 #include "game/scenes/UiKit.h"
 #include "game/ui/PanelUI.h"
@@ -365,6 +367,34 @@ TEST_F(PlayerTest, HiddenThePlayerIsInvisibleAndStillAndAnOccupiedCabinetStaysSh
   player->HideInCabinet(occupied);
   EXPECT_FALSE(player->isCabinetHide);
   EXPECT_TRUE(occupied->State());
+}
+
+TEST_F(PlayerTest, TheUseButtonShowsWhatItWillDo) {
+  RectTransform* ui = Canvas::Create({.name = "UI"})->rectTransform();
+  world.hud->_useIcon = SceneKit::Image("Icon", ui, Color{}, {100, 100});
+  for (const char* art : {"icon_use_hand", "icon_use_door", "icon_use_hide", "icon_use_task"}) {
+    world.hud->_useIcons.push_back(Sprite::Load(std::string("art/") + art + ".png"));
+  }
+  world.game->idGame = ModeId::Missioin;
+  auto* doorObject = GameObject::Create("Door");
+  doorObject->AddComponent<Door>();
+  auto* areaObject = GameObject::Create("DoorArea", &doorObject->transform());
+  areaObject->tag = GameTags::kItemActivated;
+  auto* doorArea = areaObject->AddComponent<BoxCollider2D>();
+  doorArea->isTrigger = true;
+  struct Case {
+    Component* area;
+    const char* icon;
+  };
+  const Case cases[] = {
+      {doorArea, "icon_use_door"},
+      {Area<Cabinet>("Cabinet", GameTags::kCabinet), "icon_use_hide"},
+      {Area<MissionInLevel>("Mission", GameTags::kMission), "icon_use_task"},
+  };
+  for (const Case& c : cases) {
+    player->OnTriggerEnter2D(ColliderOf(c.area));
+    EXPECT_EQ(world.hud->_useIcon->sprite.name, c.icon);
+  }
 }
 
 struct HidingCase {
