@@ -3,10 +3,19 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/skeleton/AnimatedSkeletonUI.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiImage.h"
 #include "game/economy/ClaimBurstUI.h"
 #include "game/economy/DayRewardUI.h"
 #include "game/economy/EconomyCatalogue.h"
+#include "game/economy/ItemSkinShopUI.h"
+#include "game/economy/PanelBuyCurrencyUI.h"
+#include "game/economy/PanelNewRewardUI.h"
+#include "game/economy/PanelSkinUI.h"
+#include "game/economy/SkinShowUI.h"
 #include "game/economy/PanelCoinEffect.h"
 #include "game/economy/PanelLuckyWheelUI.h"
 #include "game/economy/PanelRewardUI.h"
@@ -17,6 +26,7 @@
 #include "game/ui/ButtonCurrencyUI.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/DisplayUI.h"
+#include "game/ui/ProgressBarTextUI.h"
 #include "game/ui/UIMain.h"
 #include "game/ui/UIManager.h"
 
@@ -51,13 +61,20 @@ Text* Caption(RectTransform* parent, const std::string& text, float size, glm::v
   return label;
 }
 
-// A wide action button with an icon on its left and a caption.
+// A wide action button with an icon on its left, a caption and, when given, a small icon after
+// the caption (the diamond of a bonus).
 ButtonUI* ActionButton(const std::string& name, RectTransform* parent, const Place& place, Color color,
-                       const std::string& icon, const std::string& caption, float fontSize = 50) {
+                       const std::string& icon, const std::string& caption, float fontSize = 50,
+                       const std::string& trailingIcon = "") {
   ButtonUI* button = UiKit::Button(name, parent, place, color);
   float iconSize = place.size.y - 46;
   UiKit::Icon("Icon", button->Rect(), icon, {.size = {iconSize, iconSize}, .position = {-place.size.x / 2 + iconSize / 2 + 26, 0}});
-  Caption(button->Rect(), caption, fontSize, {place.size.x - iconSize - 60, place.size.y - 20}, {iconSize / 2 + 10, 0});
+  float trailing = trailingIcon.empty() ? 0.0f : 84.0f;
+  float width = place.size.x - iconSize - 60 - trailing;
+  Caption(button->Rect(), caption, fontSize, {width, place.size.y - 20}, {iconSize / 2 + 10 - trailing / 2, 0});
+  if (!trailingIcon.empty()) {
+    UiKit::Icon("Trailing", button->Rect(), trailingIcon, {.size = {70, 70}, .position = {place.size.x / 2 - 60, 0}});
+  }
   return button;
 }
 
@@ -131,8 +148,10 @@ PanelLuckyWheelUI* BuildLuckyWheel(RectTransform* canvas, const EconomyCatalogue
 
   // The offer on the right: when the next free spin comes, the free spin, the ad spin.
   const float x = 400;
-  Text* hint = Label("Hint", card, "A free spin every 6 hours.\nWatch an ad to spin now and win 2 more!", 38,
-                     Palette::Ink, {640, 170}, {x, 250});
+  Text* hint = Label("Hint", card,
+                     "A free spin every 6 hours.\nOr watch an ad to spin now:\n" + std::to_string(economy.wheelAdsBonus) +
+                         " more diamonds on any prize!",
+                     38, Palette::Ink, {680, 170}, {x, 250});
   hint->wrap = true;
   UiImage* pill = Image("Timer", card, Palette::Ink, {540, 116}, {x, 70});
   pill->raycastTarget = false;
@@ -141,9 +160,8 @@ PanelLuckyWheelUI* BuildLuckyWheel(RectTransform* canvas, const EconomyCatalogue
                                      54, Palette::Cream, true);
   panel->_freeButton =
       ActionButton("FreeSpin", card, {.size = {540, 170}, .position = {x, -170}}, Palette::Green, "icon_wheel", "SPIN FREE");
-  panel->_videosButton =
-      ActionButton("AdSpin", card, {.size = {540, 170}, .position = {x, -170}}, Palette::Purple, "icon_ad", "SPIN  +2");
-  UiKit::Icon("Diamond", panel->_videosButton->Rect(), "icon_diamond", {.size = {70, 70}, .position = {210, 0}});
+  panel->_videosButton = ActionButton("AdSpin", card, {.size = {540, 170}, .position = {x, -170}}, Palette::Purple, "icon_ad",
+                                      "SPIN +" + std::to_string(economy.wheelAdsBonus), 50, "icon_diamond");
   panel->_videosButton->gameObject()->SetActive(false);
   return panel;
 }
@@ -244,6 +262,220 @@ PanelRewardUI* BuildDailyReward(RectTransform* canvas, const EconomyCatalogue& e
 namespace {
 
 // ---------------------------------------------------------------------------------------------
+// Skin shop
+
+constexpr glm::vec2 kShopCard{1840, 1040};
+constexpr float kShopBand = 120;
+constexpr float kItemSize = 200;
+constexpr float kItemGap = 26;
+constexpr glm::vec2 kViewport{940, 760};
+constexpr float kViewportX = 300;
+constexpr float kViewportY = -10;
+constexpr float kPreviewX = -590;
+constexpr Color kLegend = Color::FromHex(0xd8408f);
+
+struct PageLook {
+  const char* title;
+  Color frame;
+};
+const PageLook kPages[PanelSkinUI::kPages] = {
+    {"COIN SKINS", Palette::Gold}, {"DIAMOND SKINS", Palette::Purple}, {"LEGEND SKINS", kLegend}};
+
+// A bold outline of four bars around a rectangle of a size (focus and highlight marks).
+RectTransform* Outline(const std::string& name, RectTransform* parent, glm::vec2 size, float width, Color color) {
+  RectTransform* group = UiKit::Group(name, parent, {.size = size});
+  for (glm::vec4 bar : {glm::vec4(0, size.y / 2, size.x + width, width), glm::vec4(0, -size.y / 2, size.x + width, width),
+                        glm::vec4(-size.x / 2, 0, width, size.y + width), glm::vec4(size.x / 2, 0, width, size.y + width)}) {
+    Image("Bar", group, color, {bar.z, bar.w}, {bar.x, bar.y})->raycastTarget = false;
+  }
+  return group;
+}
+
+ItemSkinShopUI* ShopItem(RectTransform* page, int page_, int slot) {
+  int col = slot % 3, row = slot / 3;
+  float grid = 3 * kItemSize + 2 * kItemGap;
+  glm::vec2 position{-grid / 2 + kItemSize / 2 + col * (kItemSize + kItemGap), 210 - row * (kItemSize + kItemGap) - 40};
+  int index = page_ * PanelSkinUI::kItemsPerPage + slot;
+  auto* button = UiKit::ButtonAs<ButtonUI>("Item" + std::to_string(index), page, {.size = {kItemSize, kItemSize}, .position = position},
+                                           kPages[page_].frame);
+  RectTransform* rect = button->Rect();
+  auto* item = rect->gameObject()->AddComponent<ItemSkinShopUI>();
+  item->idItem = index;
+  item->skinTab = page_ + 1;
+  item->frame = rect->transform().Find("Face")->gameObject()->GetComponent<UiImage>();
+  item->coinFrame = {.color = Palette::Gold};
+  item->diamondFrame = {.color = Palette::Purple};
+  item->legendFrame = {.color = kLegend};
+  item->unlockSkin = {.color = Palette::Cream};
+  item->bgIcon = Image("Background", rect, Palette::InkSoft, {kItemSize - 36, kItemSize - 36});
+  item->bgIcon->raycastTarget = false;
+  item->icon = UiKit::Icon("Icon", rect, "look_skin00", {.size = {kItemSize - 40, kItemSize - 40}});
+  RectTransform* lock = UiKit::Group("Lock", rect, {.size = {kItemSize, kItemSize}});
+  Image("Veil", lock, Palette::Ink.WithAlpha(0.35f), {kItemSize - 36, kItemSize - 36})->raycastTarget = false;
+  UiKit::Icon("LockIcon", lock, "icon_lock", {.size = {72, 72}, .position = {kItemSize / 2 - 46, -kItemSize / 2 + 46}});
+  item->iconLock = lock->gameObject();
+  UiImage* check = Disc("Selected", rect, Palette::Green, 56, {kItemSize / 2 - 34, kItemSize / 2 - 34});
+  Caption(check->rectTransform(), "\u2713", 40, {56, 56}, {0, 0});
+  item->iconSelected = check->gameObject();
+  UiImage* inUse = Image("InUse", rect, Palette::Green, {150, 42}, {0, -kItemSize / 2 + 22});
+  inUse->raycastTarget = false;
+  Caption(inUse->rectTransform(), "IN USE", 28, {146, 40}, {0, 0});
+  item->selected = inUse->gameObject();
+  item->selet = Outline("Focus", rect, {kItemSize + 14, kItemSize + 14}, 12, Palette::Yellow)->gameObject();
+  item->selet->SetActive(false);
+  button->Init([item] { item->SellectClick(); });
+  return item;
+}
+
+// A lottery or ad button under the preview: an icon and a caption.
+ButtonUI* OfferButton(const std::string& name, RectTransform* card, Color color, const std::string& icon,
+                      const std::string& caption) {
+  return ActionButton(name, card, {.size = {520, 140}, .position = {kPreviewX, -420}}, color, icon, caption, 54);
+}
+
+}  // namespace
+
+PanelSkinUI* BuildSkinShop(RectTransform* canvas, const EconomyCatalogue& economy) {
+  auto* panel = UiKit::Panel<PanelSkinUI>("PanelSkin", canvas, {.cardSize = kShopCard});
+  RectTransform* card = panel->Rect();
+  panel->coinLotteryPrice = economy.coinLotteryPrice;
+  panel->crystalLotteryPrice = economy.crystalLotteryPrice;
+  panel->firstAdsTarget = economy.firstAdsTarget;
+
+  // The band: the title on the left, the player's coins and diamonds (a tap opens the currency
+  // panel over the shop), the close button in the corner.
+  UiImage* band = Image("TitleBand", card, Palette::Purple, {kShopCard.x - 12, kShopBand}, {0, kShopCard.y / 2 - 6 - kShopBand / 2});
+  band->raycastTarget = false;
+  Text* title = Label("Title", band->rectTransform(), "SKIN SHOP", 64, Palette::Cream, {600, 110}, {-560, 0},
+                      TextAnchor::MiddleCenter, true);
+  title->outlineWidth = 3.0f;
+  RectTransform* wallet = UiKit::Group("Currency", band->rectTransform(), {.size = {760, 110}, .position = {-140, 0}, .anchor = {1, 0.5f}, .pivot = {1, 0.5f}});
+  MenuBuilder::CurrencyButton("Coins", wallet, {-400, 0}, DataManager::Datatype::Coin, "icon_coin", Palette::Gold);
+  MenuBuilder::CurrencyButton("Diamonds", wallet, {-24, 0}, DataManager::Datatype::Crystal, "icon_diamond", Palette::Purple);
+  // The close button drawn by the panel layout sits under the band: bring it back on top.
+  if (panel->_closeButtonUI) panel->_closeButtonUI->transform().SetAsLastSibling();
+
+  // The preview of the skin in focus, its ads progress and the page's offer.
+  UiImage* stage = Image("Preview", card, Palette::Ink, {560, 620}, {kPreviewX, 90});
+  stage->raycastTarget = false;
+  UiImage* floor = Image("Floor", stage->rectTransform(), Color::FromHex(0xe9d3b0), {540, 600});
+  floor->raycastTarget = false;
+  auto* show = stage->gameObject()->AddComponent<SkinShowUI>();
+  RectTransform* body = UiKit::Group("Body", floor->rectTransform(), {.size = {460, 540}, .position = {0, -10}});
+  show->_skeletonGraphic = body->gameObject()->AddComponent<AnimatedSkeletonUI>();
+  show->_skeletonGraphic->SetDataAsset("skeletons/character.json");
+  show->_skeletonGraphic->SetAnimation("idle", true);
+  show->_progressAds = UiKit::ProgressBarText("AdsProgress", card, {.size = {500, 60}, .position = {kPreviewX, -280}}, Palette::Green);
+  show->_progressAds->gameObject()->SetActive(false);
+  panel->_skinShow = show;
+  panel->_randomCoin = OfferButton("RandomCoin", card, Palette::Gold, "icon_coin", std::to_string(economy.coinLotteryPrice));
+  panel->_randomCrystal = OfferButton("RandomCrystal", card, Palette::Purple, "icon_diamond", std::to_string(economy.crystalLotteryPrice));
+  panel->_watchAds = OfferButton("WatchAds", card, Palette::Green, "icon_ad", "WATCH");
+  panel->_randomCrystal->gameObject()->SetActive(false);
+  panel->_watchAds->gameObject()->SetActive(false);
+
+  // Three pages side by side in a clipped scroll view; arrows, dots and the page's offer in words.
+  RectTransform* viewport = UiKit::Group("Pages", card, {.size = kViewport, .position = {kViewportX, kViewportY}});
+  viewport->gameObject()->AddComponent<RectMask>();
+  auto* scroll = viewport->gameObject()->AddComponent<ScrollRect>();
+  // Pages turn by the arrows, a page at a time.
+  scroll->horizontal = false;
+  RectTransform* content = RectTransform::Create("Content", viewport,
+                                                 {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pivot = {0, 0.5f},
+                                                  .sizeDelta = {kViewport.x * PanelSkinUI::kPages, kViewport.y}});
+  scroll->SetContent(content);
+  panel->scrollRect = scroll;
+  for (int p = 0; p < PanelSkinUI::kPages; ++p) {
+    RectTransform* page = UiKit::Group("Page" + std::to_string(p), content,
+                                       {.size = kViewport, .position = {kViewport.x * (p + 0.5f), 0}, .anchor = {0, 0.5f}});
+    Text* heading = Label("Heading", page, kPages[p].title, 48, kPages[p].frame, {800, 70}, {0, kViewport.y / 2 - 45},
+                          TextAnchor::MiddleCenter, true);
+    heading->outlineWidth = 2.5f;
+    heading->outlineColor = Palette::Ink;
+    for (int slot = 0; slot < PanelSkinUI::kItemsPerPage; ++slot) ShopItem(page, p, slot);
+  }
+  auto arrow = [&](const char* name, float x, float turn) {
+    ButtonUI* button = UiKit::Button(name, card, {.size = {110, 170}, .position = {x, kViewportY}}, Palette::Teal);
+    UiImage* icon = UiKit::Icon("Icon", button->Rect(), "goal_arrow", {.size = {84, 84}});
+    icon->transform().SetLocalEulerAngles({0, 0, turn});
+    return button;
+  };
+  panel->leftScrole = arrow("Left", kViewportX - kViewport.x / 2 - 70, 180);
+  panel->rightScrole = arrow("Right", kViewportX + kViewport.x / 2 + 70, 0);
+  for (int p = 0; p < PanelSkinUI::kPages; ++p) {
+    glm::vec2 at{kViewportX + (p - 1) * 56.0f, -kShopCard.y / 2 + 90};
+    Disc("Dot", card, Palette::InkSoft.WithAlpha(0.5f), 30, at);
+    panel->dots.push_back(Disc("DotOn" + std::to_string(p), card, kPages[p].frame, 36, at)->gameObject());
+  }
+  panel->pageHint = UiKit::Display("Hint", card, {.size = {940, 50}, .position = {kViewportX, -kShopCard.y / 2 + 44}}, "", 32,
+                                   Palette::InkSoft, true);
+  return panel;
+}
+
+PanelNewRewardUI* BuildNewReward(RectTransform* canvas, const EconomyCatalogue& economy) {
+  auto* panel = UiKit::Panel<PanelNewRewardUI>("PanelNewReward", canvas,
+                                               {.cardSize = {1000, 860}, .title = "NEW SKIN!", .scale = true});
+  panel->_move = false;
+  RectTransform* card = panel->Rect();
+  panel->_bonusCrystals = economy.newRewardBonusCrystals;
+  // The won skin, standing in a burst of stars.
+  RectTransform* skin = UiKit::Group("RewardSkin", card, {.size = {900, 520}, .position = {0, 60}});
+  for (int i = 0; i < 10; ++i) {
+    float a = glm::radians(36.0f * i);
+    UiKit::Icon("Star", skin, "icon_star", {.size = {60, 60}, .position = {300 * std::sin(a), 20 + 210 * std::cos(a)}});
+  }
+  Disc("Glow", skin, Palette::Yellow.WithAlpha(0.55f), 420, {0, 10});
+  RectTransform* body = UiKit::Group("Body", skin, {.size = {380, 460}, .position = {0, 0}});
+  panel->_skeletonGraphic = body->gameObject()->AddComponent<AnimatedSkeletonUI>();
+  panel->_skeletonGraphic->SetDataAsset("skeletons/character.json");
+  panel->_skeletonGraphic->SetAnimation("idle", true);
+  panel->_objRewardSkin = skin->gameObject();
+  // The currency form (a coin or diamond with its amount).
+  RectTransform* currency = UiKit::Group("RewardCurrency", card, {.size = {600, 420}, .position = {0, 60}});
+  panel->_imageRewardCurrency = UiKit::Icon("Icon", currency, "icon_coin", {.size = {260, 260}, .position = {0, 60}});
+  panel->_currencyCoin = panel->_imageRewardCurrency->sprite;
+  panel->_currencyCrystal = Sprite::Load("art/icon_diamond.png");
+  panel->_rewardQuantityText = UiKit::Display("Quantity", currency, {.size = {500, 110}, .position = {0, -150}}, "", 80,
+                                              Palette::Ink, true);
+  panel->_objRewardCurrency = currency->gameObject();
+  currency->gameObject()->SetActive(false);
+  Text* note = Label("Note", card, "It is yours! Wear it in every level.", 38, Palette::Ink, {900, 60}, {0, -230});
+  note->wrap = false;
+  panel->_claimAdsButton = ActionButton("ClaimAds", card, {.size = {600, 140}, .position = {0, -340}}, Palette::Purple,
+                                        "icon_ad", "BONUS +" + std::to_string(economy.newRewardBonusCrystals), 50, "icon_diamond");
+  return panel;
+}
+
+PanelBuyCurrencyUI* BuildCurrency(RectTransform* canvas, const EconomyCatalogue& economy) {
+  auto* panel = UiKit::Panel<PanelBuyCurrencyUI>("PanelBuyCurrency", canvas, {.cardSize = {1300, 800}, .title = "FREE GIFTS"});
+  RectTransform* card = panel->Rect();
+  panel->freeCoins = economy.freeCoins;
+  panel->freeCoinsFlight = economy.freeCoinsFlight;
+  panel->freeCoinsCrystals = economy.freeCoinsCrystals;
+  panel->freeCrystals = economy.freeCrystals;
+  auto offer = [&](const char* name, float x, const std::string& icon, const std::string& amount, const std::string& extra) {
+    RectTransform* tile = UiKit::Group(name, card, {.size = {540, 520}, .position = {x, -40}});
+    UiImage* border = tile->gameObject()->AddComponent<UiImage>();
+    border->color = Palette::Ink;
+    border->raycastTarget = false;
+    Image("Face", tile, Palette::Cream, {528, 508})->raycastTarget = false;
+    UiKit::Icon("Icon", tile, icon, {.size = {200, 200}, .position = {0, 120}});
+    Text* label = Label("Amount", tile, amount, 72, Palette::Ink, {500, 90}, {0, -20}, TextAnchor::MiddleCenter, true);
+    label->wrap = false;
+    Label("Extra", tile, extra, 34, Palette::InkSoft, {500, 50}, {0, -80})->wrap = false;
+    return ActionButton("Watch", tile, {.size = {440, 130}, .position = {0, -175}}, Palette::Green, "icon_ad", "FREE");
+  };
+  panel->_adsButtonFreeCoin =
+      offer("FreeCoins", -300, "icon_coin", "+" + std::to_string(economy.freeCoins),
+            economy.freeCoinsCrystals > 0 ? "and +" + std::to_string(economy.freeCoinsCrystals) + " diamond" : "coins");
+  panel->_adsButtonFreeCrystal = offer("FreeDiamonds", 300, "icon_diamond", "+" + std::to_string(economy.freeCrystals), "diamonds");
+  Label("Note", card, "Watch a short video for each gift.", 36, Palette::InkSoft, {1100, 60}, {0, -350})->wrap = false;
+  return panel;
+}
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
 // Flights
 
 // Coins cross the screen in about half a second and burst up to a third of the card's height.
@@ -285,7 +517,17 @@ void BuildPanels(UIManager* ui, RectTransform* canvas) {
   // opens a day later.
   PanelLuckyWheelUI* wheel = BuildLuckyWheel(canvas, economy);
   BuildDailyReward(canvas, economy);
-  if (UIMain* menu = ui ? ui->_tutoWindow : nullptr) menu->_popupLockWheelUI = wheel;
+  PanelSkinUI* shop = BuildSkinShop(canvas, economy);
+  // Over the shop: the won skin, then the currency panel (its counters open it).
+  shop->newRewardPanel = BuildNewReward(canvas, economy);
+  PanelBuyCurrencyUI* currency = BuildCurrency(canvas, economy);
+  if (!ui) return;
+  ui->_panelNewReward = shop->newRewardPanel;
+  ui->_panelBuyCurrency = currency;
+  if (UIMain* menu = ui->_tutoWindow) {
+    menu->_popupLockWheelUI = wheel;
+    menu->_skinPanelUI = shop;
+  }
 }
 
 void BuildFlights(UIManager* ui, RectTransform* canvas) {

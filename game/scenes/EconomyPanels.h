@@ -4,8 +4,11 @@ namespace hush {
 class RectTransform;
 }
 class EconomyCatalogue;
+class PanelBuyCurrencyUI;
 class PanelLuckyWheelUI;
+class PanelNewRewardUI;
 class PanelRewardUI;
+class PanelSkinUI;
 class UIManager;
 
 /// The economy's popups as an editor would lay them out: the daily reward, the lucky wheel,
@@ -21,6 +24,12 @@ void BuildPanels(UIManager* ui, hush::RectTransform* canvas);
 PanelRewardUI* BuildDailyReward(hush::RectTransform* canvas, const EconomyCatalogue& economy);
 /// The lucky wheel with one slice per prize of the catalogue.
 PanelLuckyWheelUI* BuildLuckyWheel(hush::RectTransform* canvas, const EconomyCatalogue& economy);
+/// The skin shop: three pages of nine items, the preview, the lotteries and the ad offer.
+PanelSkinUI* BuildSkinShop(hush::RectTransform* canvas, const EconomyCatalogue& economy);
+/// The popup that shows a won skin.
+PanelNewRewardUI* BuildNewReward(hush::RectTransform* canvas, const EconomyCatalogue& economy);
+/// The currency panel with its two ad offers.
+PanelBuyCurrencyUI* BuildCurrency(hush::RectTransform* canvas, const EconomyCatalogue& economy);
 /// The two reward flights with their counters, above every panel.
 void BuildFlights(UIManager* ui, hush::RectTransform* canvas);
 

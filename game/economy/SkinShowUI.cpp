@@ -1,0 +1,30 @@
+#include "game/economy/SkinShowUI.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/skeleton/AnimatedSkeletonUI.h"
+#include "game/economy/SkinIdIcon.h"
+#include "game/ui/ProgressBarTextUI.h"
+
+using namespace hush;
+
+namespace {
+// What the preview plays once dressed.
+constexpr const char* kPreviewAnimation = "idle";
+}  // namespace
+
+void SkinShowUI::OnUpdateSkin(SkinIdIcon& skin, int targetAds) {
+  if (_skeletonGraphic) {
+    _skeletonGraphic->color = Color{1.0f, 1.0f, 1.0f, 1.0f};
+    _skeletonGraphic->initialSkinName() = skin.SkinName();
+    _skeletonGraphic->Initialize();
+    _skeletonGraphic->SetAnimation(kPreviewAnimation, true);
+  }
+  if (!_progressAds) return;
+  _progressAds->gameObject()->SetActive(targetAds >= 0);
+  if (targetAds > 0) {
+    _progressAds->SetProgressionRaw(static_cast<float>(skin.adsCount) / static_cast<float>(targetAds));
+    _progressAds->SetDisplay(std::to_string(skin.adsCount) + "/" + std::to_string(targetAds));
+  }
+}
