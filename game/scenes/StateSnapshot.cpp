@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
+#include "engine/skeleton/AnimatedSkeleton.h"
 #include "game/actors/BossCaptainWoggle.h"
 #include "game/actors/Character.h"
 #include "game/actors/Enemy.h"
@@ -63,6 +64,9 @@ json CharacterState(const Character* c) {
   o["isCabinetHide"] = c->isCabinetHide;
   o["isStunned"] = c->isStunned;
   o["isMove"] = c->isMove;
+  // The look the body wears ("Char/skin03"): the shop's selection shows here for the player.
+  hush::AnimatedSkeleton* body = c->ske_animation.Get();
+  o["skin"] = body ? json(body->initialSkinName()) : json(nullptr);
   return o;
 }
 

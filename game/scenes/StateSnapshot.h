@@ -16,7 +16,8 @@
 ///   timer       the count-down value left (count-down seconds), or null
 ///   goalDone    goal steps done as the HUD counts them, or null without a HUD
 ///   goalTotal   goal steps of the level as the HUD counts them, or null without a HUD
-///   player      { name, x, y, isDead, isWin, isCabinetHide, isStunned, isMove }, or null
+///   player      { name, x, y, isDead, isWin, isCabinetHide, isStunned, isMove, skin }, or null
+///               (skin: the body's skin name, "Char/skin03")
 ///   characters  every registered character (the player first, then the companions), as player
 ///   monsters    every registered monster: { name, x, y, isAttack }
 ///   keys        spawned keys: { idIcon, x, y, active } (active false while carried)
