@@ -83,7 +83,11 @@ void AdsController::RegisterRewardedEvents() {
   l.onRevenuePaid = [q](const hush::AdInfo&) { q->Post([] {}); };
   l.onHidden = [q, this](const hush::AdInfo&) {
     q->Post([this] {
-      if (_requestShowing) EndRewardRequest(AdNoReward::ClosedEarly);
+      // Not the end of the request yet: a service may report the reward after the close.
+      if (_requestShowing && !_inGrace) {
+        _inGrace = true;
+        _graceEnds = hush::Time::unscaledTimeAsDouble + kLateRewardGraceSeconds;
+      }
       LoadRewardedAd();
     });
   };
@@ -101,6 +105,7 @@ void AdsController::RegisterRewardedEvents() {
 
 void AdsController::Update() {
   _events->Drain();
+  if (_inGrace && hush::Time::unscaledTimeAsDouble >= _graceEnds) EndRewardRequest(AdNoReward::ClosedEarly);
   if (enableRefrechAds) {
     timer -= hush::Time::deltaTime;
     if (timer < 0.0f) {
@@ -148,7 +153,9 @@ void AdsController::ShowRewardedInterstitialAd(std::function<void()> callback) {
 
 void AdsController::ShowRewardedInterstitialAd(std::function<void()> callback,
                                                std::function<void(AdNoReward)> onNoReward) {
-  if (_requestOpen) EndRewardRequest(AdNoReward::Replaced);
+  // A request whose ad already closed was not replaced, it simply brought nothing; a reward
+  // that comes from now on belongs to the new request.
+  if (_requestOpen) EndRewardRequest(_inGrace ? AdNoReward::ClosedEarly : AdNoReward::Replaced);
   onUserEarnedReward = std::move(callback);
   _onNoReward = std::move(onNoReward);
   _requestOpen = true;
@@ -172,12 +179,14 @@ void AdsController::OnRewardReceived() {
   _onNoReward = nullptr;
   _requestOpen = false;
   _requestShowing = false;
+  _inGrace = false;
   if (reward) reward();
 }
 
 void AdsController::EndRewardRequest(AdNoReward reason) {
   _requestOpen = false;
   _requestShowing = false;
+  _inGrace = false;
   auto notice = std::move(_onNoReward);
   _onNoReward = nullptr;
   // Always from the frame update, never inside the caller's request.

@@ -10,7 +10,7 @@
 /// Why a rewarded request will bring no reward.
 enum class AdNoReward {
   NotReady,       ///< no rewarded ad was loaded: nothing was shown
-  ClosedEarly,    ///< the player closed the ad before it paid
+  ClosedEarly,    ///< the ad closed and no reward came, not even within the grace after it
   DisplayFailed,  ///< the ad could not be shown
   Replaced,       ///< a newer request took over before this one was paid
 };
@@ -52,8 +52,9 @@ class AdsController : public hush::Component {
   /// Requests a rewarded ad: callback runs once, on the main thread, when the reward is earned.
   void ShowRewardedInterstitialAd(std::function<void()> callback);
   /// As above; onNoReward runs once instead when this request will bring no reward (no ad
-  /// ready, closed early, display failed, replaced by a newer request). Exactly one of the two
-  /// runs, always from this component's update, never inside this call.
+  /// ready, display failed, replaced by a newer request, or closed with no reward within
+  /// kLateRewardGraceSeconds of the close). Exactly one of the two runs, always from this
+  /// component's update, never inside this call.
   void ShowRewardedInterstitialAd(std::function<void()> callback, std::function<void(AdNoReward)> onNoReward);
   /// One interstitial occasion: every showInterAdsInterstitialAfter-th shows one if loaded.
   void ShowAdsIdIntertial();
@@ -68,6 +69,10 @@ class AdsController : public hush::Component {
   bool IsRewardedAdReady() const;
   /// Whether the ad settings file was read and the service started.
   bool isConfigured() const { return _configured; }
+
+  /// Real seconds after its ad closed in which a reward still pays the request: some services
+  /// report the reward after the close, and a player who watched to the end must be paid.
+  static constexpr float kLateRewardGraceSeconds = 2.0f;
 
  private:
   void RegisterInterstitialEvents();
@@ -85,4 +90,8 @@ class AdsController : public hush::Component {
   std::function<void(AdNoReward)> _onNoReward;
   bool _requestOpen = false;
   bool _requestShowing = false;
+  // The request's ad has closed without a reward yet: a reward until _graceEnds (unscaled time)
+  // still pays it, and only then does its no-reward notice go out.
+  bool _inGrace = false;
+  double _graceEnds = 0.0;
 };

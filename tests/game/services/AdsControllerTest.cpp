@@ -133,8 +133,9 @@ TEST_F(AdsControllerTest, RewardedClosedEarlyPaysNothingAndTheNextWatchedOnePays
   int loadsBefore = fake->LoadCount(AdFormat::Rewarded);
   fake->RewardedHidden();
   h.Step(2);
-  EXPECT_EQ(out.seen, Strings{"a.closedEarly"});
   EXPECT_EQ(fake->LoadCount(AdFormat::Rewarded), loadsBefore + 1) << "a closed ad is replaced at once";
+  h.StepSeconds(AdsController::kLateRewardGraceSeconds + 0.1f);
+  EXPECT_EQ(out.seen, Strings{"a.closedEarly"});
 
   ads->ShowRewardedInterstitialAd(out.OnReward("b"), out.OnNoReward("b"));
   fake->RewardReceived();
@@ -177,6 +178,66 @@ TEST_F(AdsControllerTest, EveryRewardedRequestEndsInExactlyOneOutcomeNeverInside
   h.Step(2);
   EXPECT_TRUE(ads->onUserEarnedReward);
   EXPECT_FALSE(paid);
+}
+
+// Some services report the reward after the close: the player who watched to the end is paid
+// either way, and a close without a reward waits out the grace before it says so.
+TEST_F(AdsControllerTest, ARewardReportedShortlyAfterItsAdClosedStillPays) {
+  constexpr float kGrace = AdsController::kLateRewardGraceSeconds;
+  struct Case {
+    const char* name;
+    std::function<void(FakeAdService&, TestHarness&)> events;
+    Strings expected;
+  } cases[] = {
+      {"reward, then close", [](FakeAdService& f, TestHarness&) { f.RewardReceived(); f.RewardedHidden(); },
+       {"x.reward"}},
+      {"close, then reward in the same frame", [](FakeAdService& f, TestHarness&) { f.RewardedHidden(); f.RewardReceived(); },
+       {"x.reward"}},
+      {"close, then reward just inside the grace",
+       [kGrace](FakeAdService& f, TestHarness& t) {
+         f.RewardedHidden();
+         t.StepSeconds(kGrace - 0.25f);
+         f.RewardReceived();
+       },
+       {"x.reward"}},
+      {"close, then reward after the grace",
+       [kGrace](FakeAdService& f, TestHarness& t) {
+         f.RewardedHidden();
+         t.StepSeconds(kGrace + 0.25f);
+         f.RewardReceived();
+       },
+       {"x.closedEarly"}},
+  };
+  AdsController* ads = StartController();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Outcome out;
+    fake->rewardedReady = true;
+    ads->ShowRewardedInterstitialAd(out.OnReward("x"), out.OnNoReward("x"));
+    c.events(*fake, h);
+    h.StepSeconds(kGrace + 0.5f);
+    EXPECT_EQ(out.seen, c.expected);
+  }
+
+  // The notice of a close waits out the grace, and a reward after it is lost.
+  Outcome out;
+  ads->ShowRewardedInterstitialAd(out.OnReward("y"), out.OnNoReward("y"));
+  fake->RewardedHidden();
+  h.StepSeconds(kGrace - 0.25f);
+  EXPECT_TRUE(out.seen.empty()) << "no notice inside the grace";
+  h.StepSeconds(0.5f);
+  EXPECT_EQ(out.seen, Strings{"y.closedEarly"});
+
+  // A new request inside the grace ends the closed one; the reward that follows is the new one's.
+  Outcome first, second;
+  ads->ShowRewardedInterstitialAd(first.OnReward("a"), first.OnNoReward("a"));
+  fake->RewardedHidden();
+  h.Step();
+  ads->ShowRewardedInterstitialAd(second.OnReward("b"), second.OnNoReward("b"));
+  fake->RewardReceived();
+  h.StepSeconds(kGrace + 0.5f);
+  EXPECT_EQ(first.seen, Strings{"a.closedEarly"});
+  EXPECT_EQ(second.seen, Strings{"b.reward"});
 }
 
 TEST_F(AdsControllerTest, ANewerRequestEndsTheOpenOneAsReplaced) {

@@ -55,8 +55,8 @@ TEST(AdsThreads, EventsFromAnotherThreadAreHandledOnTheFrameLoopInArrivalOrder) 
     h.Step();
   }
   sdk.join();
-  fake->RewardedHidden();  // ends the request still open when the thread stopped
-  h.Step(2);
+  fake->RewardedHidden();  // ends the request still open when the thread stopped, after the grace
+  h.StepSeconds(AdsController::kLateRewardGraceSeconds + 0.1f);
   EXPECT_FALSE(offMainThread);
   EXPECT_EQ(ads->retryAttempt, 3);
   EXPECT_EQ(paid + notPaid, fake->rewardedShows) << "every request ends exactly once";
