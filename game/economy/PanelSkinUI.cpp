@@ -13,6 +13,7 @@
 #include "game/core/Root.h"
 #include "game/economy/ItemSkinShopUI.h"
 #include "game/economy/ListSkin.h"
+#include "game/economy/PageSwipeUI.h"
 #include "game/economy/PanelNewRewardUI.h"
 #include "game/economy/RewardedOffer.h"
 #include "game/economy/SkinIdIcon.h"
@@ -85,6 +86,10 @@ void PanelSkinUI::Init() {
   if (_randomCoin) _randomCoin->Init([this] { RandomCoin(); });
   if (_randomCrystal) _randomCrystal->Init([this] { RandomCrystal(); });
   if (_watchAds) _watchAds->Init([this] { AdsUnlock(); });
+  if (pageSwipe) pageSwipe->onSwipe.Subscribe([this](int direction) {
+    if (direction > 0 && _indexPanel < kPages - 1) RightScrole();
+    if (direction < 0 && _indexPanel > 0) LeftScrole();
+  });
   actionOnOpend.Subscribe([this] { ShowSelectedSkin(); });
 }
 

@@ -13,6 +13,7 @@ class DataValue;
 class DisplayUI;
 class ItemSkinShopUI;
 class ListSkin;
+class PageSwipeUI;
 class PanelNewRewardUI;
 class SkinIdIcon;
 class SkinShowUI;
@@ -57,6 +58,8 @@ class PanelSkinUI : public PanelUI {
   int firstAdsTarget = 5;
   /// Shows a skin won by a lottery or by ads (optional).
   PanelNewRewardUI* newRewardPanel = nullptr;
+  /// A swipe over the pages turns them as the arrows do (optional).
+  PageSwipeUI* pageSwipe = nullptr;
   /// What the current page offers, in words (optional).
   DisplayUI* pageHint = nullptr;
 

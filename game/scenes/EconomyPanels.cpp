@@ -12,6 +12,7 @@
 #include "game/economy/DayRewardUI.h"
 #include "game/economy/EconomyCatalogue.h"
 #include "game/economy/ItemSkinShopUI.h"
+#include "game/economy/PageSwipeUI.h"
 #include "game/economy/PanelBuyCurrencyUI.h"
 #include "game/economy/PanelNewRewardUI.h"
 #include "game/economy/PanelSkinUI.h"
@@ -151,16 +152,16 @@ PanelLuckyWheelUI* BuildLuckyWheel(RectTransform* canvas, const EconomyCatalogue
   Text* hint = Label("Hint", card,
                      "A free spin every 6 hours.\nOr watch an ad to spin now:\n" + std::to_string(economy.wheelAdsBonus) +
                          " more diamonds on any prize!",
-                     38, Palette::Ink, {680, 170}, {x, 250});
+                     38, Palette::Ink, {680, 170}, {x, 200});
   hint->wrap = true;
-  UiImage* pill = Image("Timer", card, Palette::Ink, {540, 116}, {x, 70});
+  UiImage* pill = Image("Timer", card, Palette::Ink, {540, 116}, {x, 20});
   pill->raycastTarget = false;
   UiKit::Icon("Icon", pill->rectTransform(), "icon_clock", {.size = {86, 86}, .position = {-200, 0}});
   panel->_timerFree = UiKit::Display("Text", pill->rectTransform(), {.size = {400, 100}, .position = {44, 0}}, "Free spin",
                                      54, Palette::Cream, true);
   panel->_freeButton =
-      ActionButton("FreeSpin", card, {.size = {540, 170}, .position = {x, -170}}, Palette::Green, "icon_wheel", "SPIN FREE");
-  panel->_videosButton = ActionButton("AdSpin", card, {.size = {540, 170}, .position = {x, -170}}, Palette::Purple, "icon_ad",
+      ActionButton("FreeSpin", card, {.size = {540, 170}, .position = {x, -220}}, Palette::Green, "icon_wheel", "SPIN FREE");
+  panel->_videosButton = ActionButton("AdSpin", card, {.size = {540, 170}, .position = {x, -220}}, Palette::Purple, "icon_ad",
                                       "SPIN +" + std::to_string(economy.wheelAdsBonus), 50, "icon_diamond");
   panel->_videosButton->gameObject()->SetActive(false);
   return panel;
@@ -378,8 +379,11 @@ PanelSkinUI* BuildSkinShop(RectTransform* canvas, const EconomyCatalogue& econom
   RectTransform* viewport = UiKit::Group("Pages", card, {.size = kViewport, .position = {kViewportX, kViewportY}});
   viewport->gameObject()->AddComponent<RectMask>();
   auto* scroll = viewport->gameObject()->AddComponent<ScrollRect>();
-  // Pages turn by the arrows, a page at a time.
+  // Pages turn a page at a time, by the arrows or by a swipe anywhere over them.
   scroll->horizontal = false;
+  panel->pageSwipe = viewport->gameObject()->AddComponent<PageSwipeUI>();
+  UiImage* catcher = viewport->gameObject()->AddComponent<UiImage>();
+  catcher->color = Palette::Ink.WithAlpha(0.0f);
   RectTransform* content = RectTransform::Create("Content", viewport,
                                                  {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pivot = {0, 0.5f},
                                                   .sizeDelta = {kViewport.x * PanelSkinUI::kPages, kViewport.y}});

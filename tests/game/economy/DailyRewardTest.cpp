@@ -141,6 +141,26 @@ TEST_F(DailyRewardTest, FirstStartTheDailyRewardFirstOpensOnDayZeroAndTheSpinWai
   EXPECT_EQ(wheel->_timerFree->_displayText->text(), "Free spin");
 }
 
+// What the game builds when economy.json is broken: a wheel without slices that never spins and
+// a daily reward without days that never opens, and nothing that crashes.
+TEST_F(DailyRewardTest, WithoutACatalogueTheWheelStaysStillAndTheDailyRewardClosed) {
+  MakeHarness();
+  SeedLastOpenGame(100 * kHour);
+  Canvas* canvas = Canvas::Create({.name = "UI"});
+  PanelLuckyWheelUI* wheel = EconomyPanels::BuildLuckyWheel(canvas->rectTransform(), EconomyCatalogue{});
+  PanelRewardUI* daily = EconomyPanels::BuildDailyReward(canvas->rectTransform(), EconomyCatalogue{});
+  wheel->Init();
+  daily->Init();
+  wheel->Open();
+  wheel->StartLockWheel();
+  wheel->StartLockWheelAds();
+  h->Step(5);
+  EXPECT_FALSE(wheel->IsSpinning());
+  EXPECT_FALSE(daily->isOpen());
+  daily->ClaimX2();
+  EXPECT_EQ(Settings::GetInt("Data_coin_value"), 0);
+}
+
 // A clock set back (the stored stamp lies in the future) locks neither reward for longer than
 // its own wait; a stamp that is not a number reads as none.
 TEST_F(DailyRewardTest, AClockSetBackWaitsNoLongerThanUsualAndAGarbledStampReadsAsNone) {

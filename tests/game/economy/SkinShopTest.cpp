@@ -231,6 +231,24 @@ TEST_F(SkinShopTest, PagingStaysInRangeAndALockedSkinIsOnlyTriedOn) {
   EXPECT_EQ(Settings::GetInt("SkinIdIsSelected"), 0);
 }
 
+TEST_F(SkinShopTest, ASwipeOverThePagesTurnsThemAndATapStillPicks) {
+  StartOwning({});
+  glm::vec3 at = Item(4)->transform().position();
+  glm::vec2 screen{at.x, Screen::height - at.y};
+  h->Drag(screen, screen - glm::vec2(400, 20));
+  h->StepSeconds(0.3f);
+  EXPECT_EQ(shop->_indexPanel, 1) << "a swipe to the left brings the next page";
+  EXPECT_EQ(Focused(), 9);
+  h->Drag(screen, screen - glm::vec2(30, 0));
+  EXPECT_EQ(shop->_indexPanel, 1) << "a short drag turns nothing";
+  h->Drag(screen, screen + glm::vec2(400, 0));
+  h->StepSeconds(0.3f);
+  EXPECT_EQ(shop->_indexPanel, 0);
+  Tap(Item(5));
+  EXPECT_EQ(Focused(), 5);
+  EXPECT_EQ(SkinIdIcon::selectedIdSkin, 5);
+}
+
 TEST_F(SkinShopTest, TheCrystalLotteryNeedsSixAndTheNewRewardGuardWantsAnOwnedSkin) {
   StartOwning({}, 0, 5);
   shop->ScrollRectIndex(1);
