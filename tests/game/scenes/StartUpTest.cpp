@@ -103,7 +103,7 @@ TEST(StartUpWithBrokenDataTest, EmptyModeCatalogueShowsWhyTheGameCannotStart) {
     Reachability::SetForcedOnline(true);
     GameScenes::RegisterAll();
     SceneManager::LoadScene(GameScenes::kStart);
-    h.Step(300);
+    h.Step(150);  // a good start reaches the menu in about 90 frames
     EXPECT_EQ(SceneManager::ActiveSceneIndex(), GameScenes::kStart) << "the menu is never reached";
     EXPECT_EQ(h.log().Count(LogLevel::Error), 1);
     EXPECT_TRUE(h.log().Contains(LogLevel::Error, "modes.json: "));
