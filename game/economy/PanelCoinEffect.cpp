@@ -24,7 +24,10 @@ float LegSeconds(glm::vec3 from, glm::vec3 to, float speed) {
 
 void PanelCoinEffect::Awake() {
   for (Transform* coin : _effectCoin) {
-    if (coin) coin->localScale = glm::vec3(0.0f);
+    if (!coin) continue;
+    coin->localScale = glm::vec3(0.0f);
+    // Idle sprites are switched off as well, so they cost nothing to draw.
+    coin->gameObject()->SetActive(false);
   }
   _flying.assign(_effectCoin.size(), false);
   if (_counter) _counter->SetActive(false);
@@ -46,6 +49,7 @@ void PanelCoinEffect::StartEffect(glm::vec3 start, glm::vec3 target, int count, 
     if (!coin) continue;
     if (!_flying[i]) ++_inFlight;
     _flying[i] = true;
+    coin->gameObject()->SetActive(true);
     coin->SetPosition(start);
     coin->localScale = glm::vec3(0.0f);
     float angle = Random::Value() * kTwoPi;
@@ -68,7 +72,7 @@ void PanelCoinEffect::StartEffect(glm::vec3 start, glm::vec3 target, int count, 
 }
 
 void PanelCoinEffect::Landed(Transform* coin) {
-  Tweens::Scale(coin, 0.0f, kPopSeconds).SetUpdate(true);
+  Tweens::Scale(coin, 0.0f, kPopSeconds).SetUpdate(true).OnComplete([coin] { coin->gameObject()->SetActive(false); });
   for (size_t i = 0; i < _effectCoin.size(); ++i) {
     if (_effectCoin[i] == coin && _flying[i]) {
       _flying[i] = false;

@@ -104,8 +104,9 @@ void PanelSkinUI::ShowSelectedSkin() {
 }
 
 void PanelSkinUI::Open() {
-  if (!isOpen()) ShowSelectedSkin();
+  bool opening = !isOpen();
   PanelUI::Open();
+  if (opening) ShowSelectedSkin();
 }
 
 void PanelSkinUI::Close() {

@@ -93,6 +93,8 @@ const Color kSliceColors[] = {Palette::Red, kOrange, Palette::Teal, Palette::Pur
 PanelLuckyWheelUI* BuildLuckyWheel(RectTransform* canvas, const EconomyCatalogue& economy) {
   auto* panel = UiKit::Panel<PanelLuckyWheelUI>("PanelLuckyWheel", canvas,
                                                 {.cardSize = {1600, 960}, .title = "LUCKY WHEEL"});
+  // A closed card is switched off: nothing of it is drawn or updated while it is away.
+  panel->_hideClosedCard = true;
   RectTransform* card = panel->Rect();
   panel->_circleSpeedRotate = economy.wheelTopSpeed;
   panel->_adsGain = economy.wheelAdsBonus;
@@ -247,6 +249,8 @@ DayRewardUI* DayCard(RectTransform* parent, int index, int count, const DayRewar
 
 PanelRewardUI* BuildDailyReward(RectTransform* canvas, const EconomyCatalogue& economy) {
   auto* panel = UiKit::Panel<PanelRewardUI>("PanelReward", canvas, {.cardSize = {1780, 900}, .title = "DAILY REWARD"});
+  // A closed card is switched off: nothing of it is drawn or updated while it is away.
+  panel->_hideClosedCard = true;
   RectTransform* card = panel->Rect();
   const int count = static_cast<int>(economy.daily.size());
   for (int i = 0; i < count; ++i) panel->dayRewardUIs.push_back(DayCard(card, i, count, economy.daily[i]));
@@ -338,6 +342,8 @@ ButtonUI* OfferButton(const std::string& name, RectTransform* card, Color color,
 
 PanelSkinUI* BuildSkinShop(RectTransform* canvas, const EconomyCatalogue& economy) {
   auto* panel = UiKit::Panel<PanelSkinUI>("PanelSkin", canvas, {.cardSize = kShopCard});
+  // A closed card is switched off: nothing of it is drawn or updated while it is away.
+  panel->_hideClosedCard = true;
   RectTransform* card = panel->Rect();
   panel->coinLotteryPrice = economy.coinLotteryPrice;
   panel->crystalLotteryPrice = economy.crystalLotteryPrice;
@@ -419,6 +425,8 @@ PanelSkinUI* BuildSkinShop(RectTransform* canvas, const EconomyCatalogue& econom
 PanelNewRewardUI* BuildNewReward(RectTransform* canvas, const EconomyCatalogue& economy) {
   auto* panel = UiKit::Panel<PanelNewRewardUI>("PanelNewReward", canvas,
                                                {.cardSize = {1000, 860}, .title = "NEW SKIN!", .scale = true});
+  // A closed card is switched off: nothing of it is drawn or updated while it is away.
+  panel->_hideClosedCard = true;
   panel->_move = false;
   RectTransform* card = panel->Rect();
   panel->_bonusCrystals = economy.newRewardBonusCrystals;
@@ -452,6 +460,8 @@ PanelNewRewardUI* BuildNewReward(RectTransform* canvas, const EconomyCatalogue& 
 
 PanelBuyCurrencyUI* BuildCurrency(RectTransform* canvas, const EconomyCatalogue& economy) {
   auto* panel = UiKit::Panel<PanelBuyCurrencyUI>("PanelBuyCurrency", canvas, {.cardSize = {1300, 800}, .title = "FREE GIFTS"});
+  // A closed card is switched off: nothing of it is drawn or updated while it is away.
+  panel->_hideClosedCard = true;
   RectTransform* card = panel->Rect();
   panel->freeCoins = economy.freeCoins;
   panel->freeCoinsFlight = economy.freeCoinsFlight;
@@ -493,6 +503,7 @@ PanelCoinEffect* Flight(const std::string& name, RectTransform* parent, const st
   for (int i = 0; i < kFlightSprites; ++i) {
     UiImage* sprite = UiKit::Icon("Sprite", layer, icon, {.size = {78, 78}});
     sprite->transform().localScale = glm::vec3(0.0f);
+    sprite->gameObject()->SetActive(false);
     fx->_effectCoin.push_back(&sprite->transform());
   }
   fx->_tragteCoin = counter->Rect()->transform().Find("Icon");

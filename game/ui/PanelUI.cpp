@@ -22,11 +22,13 @@ void PanelUI::Init() {
     _bagroundImage->raycastTarget = false;
   }
   if (_closeButtonUI) _closeButtonUI->Init([this] { Close(); });
+  if (_hideClosedCard && _rect) _rect->gameObject()->SetActive(false);
 }
 
 void PanelUI::Open() {
   Log::Info("Open Panel " + gameObject()->name);
   if (_open) return;
+  if (_hideClosedCard && _rect) _rect->gameObject()->SetActive(true);
   if (_bagroundImage) {
     UiTweens::Fade(_bagroundImage, _BagroundImageFade(), _duration * 0.5f).SetUpdate(true);
     _bagroundImage->raycastTarget = true;
@@ -45,6 +47,11 @@ void PanelUI::Open() {
   CanvasScreenSpace::Close();
 }
 
+void PanelUI::HideClosedCard() {
+  // Reopened while moving out: the card stays on.
+  if (_hideClosedCard && _rect && !_open) _rect->gameObject()->SetActive(false);
+}
+
 void PanelUI::Open(glm::vec2 AtPosition) {
   _openPanel = AtPosition;
   Open();
@@ -59,10 +66,14 @@ void PanelUI::Close() {
   }
   if (_move && _rect) {
     UiTweens::AnchoredPosition(_rect, _closePanel, _duration).SetUpdate(true).SetId(this).OnComplete([this] {
+      HideClosedCard();
       actionOnClosed.Invoke();
     });
   } else {
-    Tweens::DelayedCall(_duration, [this] { actionOnClosed.Invoke(); }, true).SetId(this).SetTarget(this);
+    Tweens::DelayedCall(_duration, [this] {
+      HideClosedCard();
+      actionOnClosed.Invoke();
+    }, true).SetId(this).SetTarget(this);
   }
   if (_scale && _rect) {
     Tweens::Scale(&_rect->transform(), _closeScale, _duration).SetEase(_scaleCloseEaseType).SetUpdate(true).SetId(this);

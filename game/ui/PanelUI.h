@@ -34,6 +34,9 @@ class PanelUI : public hush::Component {
   float _closeScale = 0.0f;
   hush::Ease _scaleOpenEaseType = hush::Ease::Linear;
   hush::Ease _scaleCloseEaseType = hush::Ease::Linear;
+  /// The card is switched off while the panel is closed (and back on when it opens), so a closed
+  /// panel costs nothing to draw or update; for cards whose content need not run while away.
+  bool _hideClosedCard = false;
   /// The panel's close button (optional).
   ButtonUI* _closeButtonUI = nullptr;
   /// Open or opening.
@@ -61,4 +64,7 @@ class PanelUI : public hush::Component {
   /// Starts closing; ignored while closed or busy. An unfinished opening first jumps to its
   /// end (raising actionOnOpend). The screen-space layer comes back unless a panel stays open.
   virtual void Close();
+
+ private:
+  void HideClosedCard();
 };

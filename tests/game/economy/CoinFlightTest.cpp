@@ -40,7 +40,7 @@ class CoinFlightTest : public ::testing::Test {
   }
   int Shown() {
     int n = 0;
-    for (Transform* coin : fx->_effectCoin) n += coin->localScale.x > 0.0f;
+    for (Transform* coin : fx->_effectCoin) n += coin->gameObject()->activeSelf() && coin->localScale.x > 0.0f;
     return n;
   }
 
@@ -64,6 +64,7 @@ TEST_F(CoinFlightTest, EachSpriteBurstsSoundsOnceAsItTurnsAndLandsOnTheCounter) 
   }
   h.StepSeconds(0.3f);
   EXPECT_EQ(Shown(), 0) << "landed sprites shrink away";
+  for (Transform* coin : fx->_effectCoin) EXPECT_FALSE(coin->gameObject()->activeSelf()) << "and switch off";
 
   fx->FromPositionToCoin({0, 0, 0}, 0, "CollectCoin");
   h.StepSeconds(1.0f);

@@ -113,7 +113,7 @@ TEST_F(DailyRewardTest, FirstStartTheWheelFirstSpinsFreeAndTheDailyRewardWaitsAD
   EXPECT_FALSE(daily()->isOpen());
   EXPECT_EQ(wheel()->_lastFreeLuckyWheel, 0);
   EXPECT_EQ(wheel()->_timerFree->_displayText->text(), "Free spin");
-  EXPECT_TRUE(Shown(wheel()->_freeButton));
+  EXPECT_TRUE(wheel()->_freeButton->gameObject()->activeSelf());
   EXPECT_EQ(std::stoll(Settings::GetString("LastOpenGame")), daily()->_lastOpenGame) << "the daily reward read the wheel's stamp";
   Relaunch(24 * kHour + kMinute);
   EXPECT_TRUE(daily()->isOpen());
@@ -173,7 +173,7 @@ TEST_F(DailyRewardTest, AClockSetBackWaitsNoLongerThanUsualAndAGarbledStampReads
   EXPECT_TRUE(countdown == "5h 59m" || countdown == "6h 0m") << countdown;
   h->AdvanceClock(6 * kHour);
   h->Step();
-  EXPECT_TRUE(Shown(wheel()->_freeButton)) << "six hours, not ten days";
+  EXPECT_TRUE(wheel()->_freeButton->gameObject()->activeSelf()) << "six hours, not ten days";
   Relaunch(19 * kHour);  // a day and a minute after the start that saw the clock set back
   EXPECT_TRUE(daily()->isOpen()) << "a day, not ten";
 
@@ -183,7 +183,7 @@ TEST_F(DailyRewardTest, AClockSetBackWaitsNoLongerThanUsualAndAGarbledStampReads
   StartGame();
   // As on a first start: the free spin is there and a proper stamp is stored for the next one.
   EXPECT_EQ(wheel()->_lastFreeLuckyWheel, 0);
-  EXPECT_TRUE(Shown(wheel()->_freeButton));
+  EXPECT_TRUE(wheel()->_freeButton->gameObject()->activeSelf());
   EXPECT_FALSE(daily()->isOpen());
   EXPECT_NO_THROW(std::stoll(Settings::GetString("LastOpenGame")));
   EXPECT_EQ(Settings::GetString("LastOpenGame").find_first_not_of("0123456789"), std::string::npos);

@@ -231,6 +231,27 @@ TEST_F(SkinShopTest, PagingStaysInRangeAndALockedSkinIsOnlyTriedOn) {
   EXPECT_EQ(Settings::GetInt("SkinIdIsSelected"), 0);
 }
 
+// Closed, the shop's card is switched off (nothing of it drawn or run); reopened while it
+// slides out, it stays on.
+TEST_F(SkinShopTest, AClosedShopSwitchesItsCardOffUntilItOpensAgain) {
+  StartOwning({});
+  GameObject* card = shop->Rect()->gameObject();
+  EXPECT_TRUE(card->activeSelf());
+  shop->Close();
+  h->Step(3);
+  EXPECT_TRUE(card->activeSelf()) << "on while it slides out";
+  shop->Open();
+  h->StepSeconds(1.0f);
+  EXPECT_TRUE(card->activeSelf()) << "reopened during the slide";
+  shop->Close();
+  h->StepSeconds(1.0f);
+  EXPECT_FALSE(card->activeSelf());
+  Tap(menu()->_buttonSkin);
+  EXPECT_TRUE(card->activeSelf());
+  h->StepSeconds(0.6f);
+  EXPECT_EQ(Focused(), 0) << "and it shows the worn skin in focus";
+}
+
 TEST_F(SkinShopTest, ASwipeOverThePagesTurnsThemAndATapStillPicks) {
   StartOwning({});
   glm::vec3 at = Item(4)->transform().position();
