@@ -65,7 +65,10 @@ void PrintHelp() {
       "                       are otherwise online)\n"
       "  --ads MODE           ad fill of the local ad network: always, never or flaky\n"
       "  --size WxH           window or headless frame size in pixels (default 1280x720)\n"
-      "  --no-vsync           do not wait for the display between frames (window)\n"
+      "  --no-vsync           do not wait for the display, and draw as many frames as the\n"
+      "                       machine can (window; --fps caps them again)\n"
+      "  --fps N              at most N frames per second, 1 to 1000, or 0 for no cap\n"
+      "                       (window; default 60)\n"
       "  --sandbox [SAMPLE]   the engine samples instead of the game (one sample by name)");
 }
 
@@ -134,8 +137,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "hushrooms: --size takes WIDTHxHEIGHT in pixels, such as 1280x720\n");
         return 2;
       }
+      options.app.sizeGiven = true;
     } else if (arg == "--no-vsync") {
       options.app.vsync = false;
+    } else if (arg == "--fps") {
+      const char* value = needValue("--fps");
+      long long fps;
+      if (!OptionChecks::ParseWhole(value, 0, 1000, fps)) {
+        std::fprintf(stderr, "hushrooms: --fps takes frames per second from 1 to 1000, or 0 for no cap, got %s\n",
+                     OptionChecks::Quote(value).c_str());
+        return 2;
+      }
+      options.app.frameCap = static_cast<int>(fps);
     } else if (arg == "--sandbox") {
       options.sandbox = true;
       if (i + 1 < argc && argv[i + 1][0] != '-') options.sandboxSample = argv[++i];
@@ -185,7 +198,9 @@ int main(int argc, char** argv) {
   options.ads.offline = options.offline;
   if (options.seeded) options.ads.seed = options.seed;
   hush::ConfigureAdNetwork(options.ads);
-  hush::Audio::Open(!options.app.headless);
+  // Sound opens once the display is known to work, so a machine without one hears about that
+  // first, not about its sound card.
+  options.app.onStart = [headless = options.app.headless] { hush::Audio::Open(!headless); };
   engine.onApplicationPause.Subscribe([](bool paused) { hush::Audio::SetPaused(paused); });
   // Scenes are built at the size asked for; a window's real pixel size follows before frame one.
   hush::Screen::width = options.app.width;

@@ -1,6 +1,7 @@
 // Render benchmark: one frame of 500 world sprites and 200 UI elements (100 of them texts) at
-// 1280 x 720 through the software back-end, and how many texts are rasterised again per frame
-// when nothing changes.
+// 1280 x 720 through the software back-end (wall and processor time), the same frame through a
+// window's software path (our rasteriser into a streaming texture, on an offscreen window), and
+// how many texts are rasterised again per frame when nothing changes.
 #include <SDL.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextCache.h"
+#include "engine/render/WindowRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -104,26 +106,57 @@ double Median(std::vector<double> v) {
   return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
-double ThreadCpuMs() {
+// Processor time of every thread of the process (the rasteriser draws on two).
+double ProcessCpuMs() {
   timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
   return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 
-// Wall-clock frame times in milliseconds (the rasteriser draws on several threads); the main
-// thread's processor time goes to cpuMs when asked.
+// Wall-clock frame times in milliseconds; the processor time of all threads goes to cpuMs
+// when asked.
 std::vector<double> TimeFrames(Engine& engine, int frames, const std::function<void(int)>& beforeFrame,
                                std::vector<double>* cpuMs = nullptr) {
   std::vector<double> ms;
   for (int f = 0; f < frames; ++f) {
     if (beforeFrame) beforeFrame(f);
     auto w0 = std::chrono::steady_clock::now();
-    double t0 = ThreadCpuMs();
+    double t0 = ProcessCpuMs();
     Input::BeginFrame();
     engine.Step(kFrameSeconds);
-    if (cpuMs) cpuMs->push_back(ThreadCpuMs() - t0);
+    if (cpuMs) cpuMs->push_back(ProcessCpuMs() - t0);
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - w0).count());
   }
+  return ms;
+}
+
+// The same frames through a window's software path: an offscreen window (no display needed),
+// our rasteriser into its streaming texture, the copy to the window. Negative when the window
+// cannot be made.
+double WindowSoftwareFrameMs(Engine& engine, double& cpuMs) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    std::printf("no offscreen window: %s\n", SDL_GetError());
+    return -1.0;
+  }
+  double ms = -1.0;
+  if (SDL_Window* window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, 0)) {
+    {
+      WindowRenderer renderer(window, {WindowRenderer::SoftwareCandidate()});
+      if (renderer.Open()) {
+        RenderSystem::Get().SetDevice(renderer.device());
+        TimeFrames(engine, kWarmupFrames, nullptr);
+        std::vector<double> cpu;
+        ms = Median(TimeFrames(engine, kTimedFrames, nullptr, &cpu));
+        cpuMs = Median(cpu);
+        RenderSystem::Get().SetDevice(nullptr);
+      }
+    }
+    SDL_DestroyWindow(window);
+  } else {
+    std::printf("no offscreen window: %s\n", SDL_GetError());
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
   return ms;
 }
 
@@ -166,14 +199,23 @@ int main() {
     }
   }
   double withMs = Median(with), noTextMs = Median(without);
+  for (Text* t : texts) t->gameObject()->SetActive(true);
+  RenderSystem::Get().SetDevice(nullptr);
+  double windowCpuMs = 0.0;
+  double windowMs = WindowSoftwareFrameMs(engine, windowCpuMs);
 
-  std::printf("frame: %zu draw items, median %.3f ms (main thread processor time %.3f ms, %d frames)\n", items,
-              frameMs, Median(cpu), kTimedFrames);
+  double cpuMs = Median(cpu);
+  std::printf("frame: %zu draw items, median %.3f ms (processor time of all threads %.3f ms, %d frames)\n", items,
+              frameMs, cpuMs, kTimedFrames);
+  std::printf("window software path: median %.3f ms (processor time %.3f ms)\n", windowMs, windowCpuMs);
   std::printf("unchanged texts: %.3f ms per frame (frame with the 100 texts %.3f ms, without %.3f ms)\n",
               withMs - noTextMs, withMs, noTextMs);
   std::printf("every text changing every frame: median %.3f ms per frame\n", changingMs);
   std::printf("figure render_frame_sw_720p %.3f ms goal <= 8\n", frameMs);
+  // Two threads share the 8 ms budget; more processor time than this leaves a phone-class
+  // machine's second core little for the game and the audio.
+  std::printf("figure render_frame_sw_720p_cpu_ms %.3f ms goal <= 12\n", cpuMs);
+  if (windowMs >= 0.0) std::printf("figure render_frame_window_sw_720p_ms %.3f ms goal <= 8\n", windowMs);
   std::printf("figure render_text_rerenders_per_frame %.2f count goal <= 0\n", rerenders);
-  RenderSystem::Get().SetDevice(nullptr);
   return 0;
 }

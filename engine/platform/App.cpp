@@ -4,16 +4,22 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AppWindow.h"
+#include "engine/platform/FrameStatsOverlay.h"
 #include "engine/platform/InputScript.h"
 #include "engine/platform/PlatformEvents.h"
+#include "engine/platform/PlatformLog.h"
+#include "engine/platform/WindowVisibility.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/WindowRenderer.h"
 
 namespace hush {
 namespace {
@@ -23,6 +29,11 @@ constexpr long kHeadlessDefaultFrames = 600;
 constexpr float kMaxWindowFrameSeconds = 0.25f;
 // Extra frames after an input script's last event, so its effects can play out.
 constexpr long kScriptTailFrames = 30;
+// While nobody can see the window, the game steps this often (waking early for any event):
+// enough for sound and timers, close to nothing for the processor.
+constexpr int kUnseenStepMilliseconds = 100;
+constexpr const char* kDesktopAdvice =
+    "the game needs a desktop session (X11 or Wayland); --headless runs it without one, for tests and scripts";
 
 bool LoadScript(const AppOptions& o, InputScript& script) {
   if (o.inputScriptPath.empty()) return true;
@@ -32,6 +43,7 @@ bool LoadScript(const AppOptions& o, InputScript& script) {
 int RunHeadless(Engine& engine, const AppOptions& o) {
   InputScript script;
   if (!LoadScript(o, script)) return 2;
+  if (o.onStart) o.onStart();
   long frames = o.frames;
   if (frames < 0) {
     frames = kHeadlessDefaultFrames;
@@ -68,6 +80,27 @@ int RunHeadless(Engine& engine, const AppOptions& o) {
   return rc;
 }
 
+// Why no display can be used, found before SDL probes for one (its probing of a missing
+// display has the display libraries print lines of their own); "" when one may be there. A
+// video driver asked for by name is always tried.
+std::string NoDisplayReason() {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (asked && *asked) return "";
+  const char* x11 = SDL_getenv("DISPLAY");
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  bool hasX11 = x11 && *x11, hasWayland = wayland && *wayland;
+  if (!hasX11 && !hasWayland) return "neither DISPLAY nor WAYLAND_DISPLAY is set";
+  // Only the kind of display the session has is tried.
+  if (!hasWayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  if (!hasX11) SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland");
+  return "";
+}
+
+int NoDisplay(const std::string& why) {
+  std::fprintf(stderr, "hushrooms: no display available (%s): %s\n", why.c_str(), kDesktopAdvice);
+  return 1;
+}
+
 void UpdateSizes(SDL_Window* window, RenderDevice& device, PlatformEvents& events) {
   int wp = 0, hp = 0;
   SDL_GetWindowSize(window, &wp, &hp);
@@ -77,96 +110,129 @@ void UpdateSizes(SDL_Window* window, RenderDevice& device, PlatformEvents& event
   Screen::height = px.y;
 }
 
-int RunWindow(Engine& engine, const AppOptions& o) {
-  InputScript script;
-  if (!LoadScript(o, script)) return 2;
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "hushrooms: no display available (%s); run with --headless\n", SDL_GetError());
-    return 1;
-  }
-  // Without a display SDL falls back to an invisible window; nobody would see it, so say so,
-  // unless that driver was asked for by name.
-  const char* driver = SDL_GetCurrentVideoDriver();
-  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-  bool invisible = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
-  if (invisible && !(asked && SDL_strcasecmp(asked, driver) == 0)) {
-    std::fprintf(stderr, "hushrooms: no display available; run with --headless\n");
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    return 1;
-  }
-  SDL_Window* window =
-      SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
-                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window) {
-    std::fprintf(stderr, "hushrooms: cannot open a window (%s); run with --headless\n", SDL_GetError());
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    return 1;
-  }
-  std::unique_ptr<RenderDevice> device = RenderDevice::CreateForWindow(window, o.vsync);
-  if (!device) {
-    std::fprintf(stderr, "hushrooms: cannot draw into the window; run with --headless\n");
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    return 1;
-  }
-  // Game controllers are welcome but optional: without the subsystem the game plays by touch,
-  // mouse and keys.
-  bool controllers = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-  if (!controllers) Log::Warning(std::string("Game controllers unavailable: ") + SDL_GetError());
+double Seconds(Uint64 from, Uint64 to) { return static_cast<double>(to - from) / SDL_GetPerformanceFrequency(); }
+
+bool IsOverlayKey(const SDL_Event& e) {
+  return (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && e.key.keysym.sym == SDLK_F3;
+}
+
+// The loop of a window that is open and drawn into.
+int Loop(Engine& engine, const AppOptions& o, AppWindow& window, WindowRenderer& renderer, InputScript& script) {
   PlatformEvents::InstallBackgroundSaveFilter();
   auto eventsOwner = std::make_unique<PlatformEvents>();
   PlatformEvents& events = *eventsOwner;
-  UpdateSizes(window, *device, events);
+  WindowVisibility visibility(window.sdl());
+  FrameStatsOverlay overlay;
+  UpdateSizes(window.sdl(), *renderer.device(), events);
   RenderSystem& rs = RenderSystem::Get();
-  rs.SetDevice(device.get());
+  rs.SetDevice(renderer.device());
 
-  const Uint64 freq = SDL_GetPerformanceFrequency();
+  const int cap = o.EffectiveFrameCap();
+  const double minFrameSeconds = cap > 0 ? 1.0 / cap : 0.0;
+  // A paced window keeps its last frame on screen when nothing changed; an uncapped one
+  // draws every frame, so what it measures is the real cost.
+  rs.SetSkipUnchangedFrames(cap > 0);
   Uint64 last = SDL_GetPerformanceCounter();
   double elapsed = 0.0;
-  float dt = 1.0f / static_cast<float>(std::max(1, o.frameCap));
-  const double minFrameSeconds = o.frameCap > 0 ? 1.0 / o.frameCap : 0.0;
+  float dt = 1.0f / static_cast<float>(cap > 0 ? cap : AppOptions::kDefaultFrameCap);
   for (long f = 0; o.frames < 0 || f < o.frames; ++f) {
     Input::BeginFrame();
     SDL_Event e;
-    while (SDL_PollEvent(&e)) events.Handle(e, engine);
+    while (SDL_PollEvent(&e)) {
+      visibility.Handle(e);
+      if (window.Handle(e)) continue;
+      if (IsOverlayKey(e)) {
+        if (e.type == SDL_KEYDOWN && !e.key.repeat) overlay.SetShown(!overlay.shown());
+        continue;
+      }
+      events.Handle(e, engine);
+    }
     if (events.QuitRequested()) break;
-    if (events.TakeResized()) UpdateSizes(window, *device, events);
+    if (events.TakeResized()) UpdateSizes(window.sdl(), *renderer.device(), events);
     script.Feed(f, elapsed, glm::vec2(static_cast<float>(Screen::width), static_cast<float>(Screen::height)));
-    // In the background a phone may kill an app that draws; the engine still steps (paused
-    // objects were told), but nothing reaches the screen.
-    rs.SetDrawingEnabled(!events.InBackground());
+    // Minimised, hidden, covered or (on a phone) in the background: the engine still steps
+    // (paused objects were told on focus loss), but nothing is drawn.
+    bool seen = visibility.Visible() && !events.InBackground();
+    if (visibility.TakeExposed()) rs.RequestRedraw();
+    rs.SetDrawingEnabled(seen);
     engine.Step(dt);
-    if (events.InBackground()) SDL_Delay(50);
+    if (renderer.CheckHealth()) {
+      if (!renderer.device()) break;
+      window.ApplyLooks();
+      rs.SetDevice(renderer.device());
+      UpdateSizes(window.sdl(), *renderer.device(), events);
+      rs.RequestRedraw();
+    }
 
     Uint64 now = SDL_GetPerformanceCounter();
-    double frameSeconds = static_cast<double>(now - last) / freq;
-    if (frameSeconds < minFrameSeconds) {
-      SDL_Delay(static_cast<Uint32>((minFrameSeconds - frameSeconds) * 1000.0));
-      now = SDL_GetPerformanceCounter();
-      frameSeconds = static_cast<double>(now - last) / freq;
+    double busySeconds = Seconds(last, now);
+    if (!seen) {
+      SDL_WaitEventTimeout(nullptr, kUnseenStepMilliseconds);
+    } else if (busySeconds < minFrameSeconds) {
+      SDL_Delay(static_cast<Uint32>((minFrameSeconds - busySeconds) * 1000.0));
     }
+    now = SDL_GetPerformanceCounter();
+    double frameSeconds = Seconds(last, now);
+    overlay.AddFrame(frameSeconds, busySeconds);
     last = now;
     dt = static_cast<float>(std::min<double>(frameSeconds, kMaxWindowFrameSeconds));
     elapsed += dt;
   }
   int rc = 0;
   if (!o.screenshotPath.empty() && !rs.SaveScreenshot(o.screenshotPath)) rc = 1;
+  window.Remember();
   engine.NotifyApplicationQuit();
   rs.SetDevice(nullptr);
-  device.reset();
+  rs.SetSkipUnchangedFrames(false);
   SDL_SetEventFilter(nullptr, nullptr);
-  eventsOwner.reset();  // closes the controllers while their subsystem is still up
-  if (controllers) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-  SDL_DestroyWindow(window);
+  return rc;
+}
+
+int RunWindow(Engine& engine, const AppOptions& o) {
+  InputScript script;
+  if (!LoadScript(o, script)) return 2;
+  if (std::string why = NoDisplayReason(); !why.empty()) return NoDisplay(why);
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return NoDisplay(SDL_GetError());
+  // Without a display SDL falls back to an invisible window; nobody would see it, so say so,
+  // unless that driver was asked for by name.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  bool invisible = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+  if (invisible && !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return NoDisplay(std::string("only SDL's ") + driver + " video driver");
+  }
+  int rc = 1;
+  std::string error;
+  if (std::unique_ptr<AppWindow> window = AppWindow::Open(o, error)) {
+    WindowRenderer renderer(window->sdl(), WindowRenderer::StandardCandidates(o.vsync));
+    if (renderer.Open()) {
+      window->ApplyLooks();
+      if (o.onStart) o.onStart();
+      // Game controllers are welcome but optional: without the subsystem the game plays by
+      // touch, mouse and keys.
+      bool controllers = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+      if (!controllers) Log::Warning(std::string("Game controllers unavailable: ") + SDL_GetError());
+      // The loop's platform events close the controllers they opened before it returns, while
+      // their subsystem is still up.
+      rc = Loop(engine, o, *window, renderer, script);
+      if (controllers) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    } else {
+      std::fprintf(stderr, "hushrooms: cannot draw into the window; --headless runs without one\n");
+    }
+  } else {
+    std::fprintf(stderr, "hushrooms: cannot open a window (%s); %s\n", error.c_str(), kDesktopAdvice);
+  }
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   return rc;
 }
 }  // namespace
 
 int App::Run(Engine& engine, const AppOptions& options) {
+  PlatformLog::Install();
   return options.headless ? RunHeadless(engine, options) : RunWindow(engine, options);
 }
 

@@ -13,19 +13,37 @@ struct AppOptions {
   bool headless = false;
   /// Frames to run; negative: until quit (window) or 600 frames (headless).
   long frames = -1;
-  /// Output size in pixels (window: initial size in window points).
+  /// Output size in pixels (window: the preferred first size in window points, made smaller
+  /// to fit the display).
   int width = 1280;
   int height = 720;
+  /// Whether the size was asked for (a window then opens at it rather than where the player
+  /// left it last time).
+  bool sizeGiven = false;
   /// Write the last frame here as a PNG.
   std::string screenshotPath{};
   /// Replay this input script.
   std::string inputScriptPath{};
   /// Wait for the display's refresh between frames (window).
   bool vsync = true;
-  /// Frames per second never exceeded (window), for displays without vsync.
-  int frameCap = 60;
+  /// Frames per second never exceeded (window); 0: as many as the machine draws; negative:
+  /// kDefaultFrameCap with vsync, none without (an uncapped run measures the real cost).
+  int frameCap = -1;
   /// Window title.
   std::string title = "Hushrooms";
+  /// The window's icon, an asset name (empty: none).
+  std::string iconAsset{"icons/hushrooms-128.png"};
+  /// Whether the window opens where it was left and stores its geometry when the run ends.
+  bool rememberWindow = true;
+  /// Called once before the first frame, after the display was found to work (headless: at
+  /// once): the place to open the sound output, so that a machine without a display hears
+  /// about that first and no sound library speaks before it.
+  std::function<void()> onStart{};
+
+  /// Frames per second a window runs at by default.
+  static constexpr int kDefaultFrameCap = 60;
+  /// The frame rate cap in effect (0: none).
+  int EffectiveFrameCap() const { return frameCap >= 0 ? frameCap : (vsync ? kDefaultFrameCap : 0); }
 };
 
 /// The application loop over SDL: window or headless, input from the platform's events and

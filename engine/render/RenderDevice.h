@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <span>
+#include <string>
 
 #include <glm/vec2.hpp>
 
@@ -8,13 +9,13 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Texture.h"
 
-struct SDL_Window;
-
 namespace hush {
 
-/// A drawing back-end: draws textured quads and meshes in output pixels. Two exist: the window
-/// back-end (the platform's accelerated renderer) and the software back-end, which draws into
-/// an image in memory with no display at all and gives the same pixels on every run.
+/// A drawing back-end: draws textured quads and meshes in output pixels. The software back-end
+/// (our rasteriser) draws into an image in memory with no display at all and gives the same
+/// pixels on every run; a window draws through the platform's accelerated renderer where there
+/// is one, and otherwise through our rasteriser into a streaming texture (WindowRenderer
+/// chooses).
 class RenderDevice {
  public:
   virtual ~RenderDevice() = default;
@@ -22,16 +23,14 @@ class RenderDevice {
   /// A software back-end rendering into a width x height image; null (with one error line)
   /// when it cannot be created.
   static std::unique_ptr<RenderDevice> CreateSoftware(int width, int height);
-  /// The accelerated back-end of a window (falls back to the platform's software renderer when
-  /// no accelerated one exists); null with one error line on failure.
-  static std::unique_ptr<RenderDevice> CreateForWindow(SDL_Window* window, bool vsync);
-
   /// Output size in pixels.
   virtual glm::ivec2 OutputSize() const = 0;
   /// Resizes the output (software back-end; the window one follows its window).
   virtual void Resize(int width, int height) = 0;
-  /// Whether this is the software back-end.
+  /// Whether our rasteriser draws the frames (its pixels are what a screenshot shows).
   virtual bool IsSoftware() const = 0;
+  /// What draws, in a few words for the log ("software rasteriser, 2 threads").
+  virtual std::string Describe() const = 0;
   /// Fills the whole output with a colour and removes the clip.
   virtual void Clear(Color color) = 0;
   /// Restricts drawing to a pixel rectangle; null removes the restriction.

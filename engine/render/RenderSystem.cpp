@@ -14,6 +14,21 @@ namespace hush {
 namespace {
 // Rendering is the very last thing of a frame.
 constexpr int kRenderSystemOrder = 1000;
+
+bool SameVertex(const Vertex& a, const Vertex& b) {
+  return a.position == b.position && a.uv == b.uv && a.color == b.color;
+}
+
+bool SameItem(const DrawItem& a, const DrawItem& b) {
+  if (a.texture != b.texture || !(a.color == b.color) || a.clipped != b.clipped || a.mesh != b.mesh) return false;
+  if (a.clipped && !(a.clip == b.clip)) return false;
+  if (a.mesh) return a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
+  if (!(a.source == b.source)) return false;
+  for (int i = 0; i < 4; ++i) {
+    if (a.corners[i] != b.corners[i]) return false;
+  }
+  return a.order.space == b.order.space;
+}
 }  // namespace
 
 RenderSystem::RenderSystem() {
@@ -74,6 +89,25 @@ void RenderSystem::RenderFrame() {
   Draw();
 }
 
+bool RenderSystem::SameAsLastDrawn(const Camera* cam, glm::ivec2 size) const {
+  if (device_ != lastDevice_ || size != lastSize_ || (cam != nullptr) != lastHadCamera_) return false;
+  if (!((cam ? cam->backgroundColor : clearColor) == lastBackground_)) return false;
+  if (cam && !(cam->ViewRect() == lastView_)) return false;
+  const auto& a = list_.items();
+  const auto& b = lastDrawn_.items();
+  if (a.size() != b.size() || list_.indices() != lastDrawn_.indices()) return false;
+  const auto& va = list_.vertices();
+  const auto& vb = lastDrawn_.vertices();
+  if (va.size() != vb.size()) return false;
+  for (size_t i = 0; i < va.size(); ++i) {
+    if (!SameVertex(va[i], vb[i])) return false;
+  }
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (!SameItem(a[i], b[i])) return false;
+  }
+  return true;
+}
+
 void RenderSystem::Draw() {
   Camera* cam = Camera::main();
   list_.Clear();
@@ -97,6 +131,21 @@ void RenderSystem::Draw() {
     s->SubmitDraw(list_);
   }
   list_.Sort();
+
+  glm::ivec2 size = device_->OutputSize();
+  if (skipUnchanged_ && !redrawRequested_ && SameAsLastDrawn(cam, size)) {
+    ++framesSkipped_;
+    return;
+  }
+  if (skipUnchanged_) {
+    redrawRequested_ = false;
+    lastDrawn_ = list_;
+    lastDevice_ = device_;
+    lastSize_ = size;
+    lastHadCamera_ = cam != nullptr;
+    lastBackground_ = cam ? cam->backgroundColor : clearColor;
+    if (cam) lastView_ = cam->ViewRect();
+  }
 
   device_->Clear(cam ? cam->backgroundColor : clearColor);
   const auto& vertices = list_.vertices();

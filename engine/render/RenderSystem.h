@@ -40,6 +40,15 @@ class RenderSystem : public EngineService {
   void SetDrawingEnabled(bool enabled) { drawingEnabled_ = enabled; }
   /// Whether frames are drawn.
   bool drawingEnabled() const { return drawingEnabled_; }
+  /// Skips sending a frame to the device when it would draw exactly what the last one drew
+  /// (the same items through the same camera at the same size): a still menu then costs the
+  /// update and the building of its list, not the drawing. For windows, whose last frame stays
+  /// on screen; off by default (a software back-end's pixels are still the last frame's).
+  void SetSkipUnchangedFrames(bool skip) { skipUnchanged_ = skip; }
+  /// Draws the next frame even if nothing changed (the window was uncovered, restored).
+  void RequestRedraw() { redrawRequested_ = true; }
+  /// Frames not sent to the device because nothing had changed, since the start.
+  int64_t framesSkipped() const { return framesSkipped_; }
   /// Colour of frames without a camera.
   Color clearColor = Color::FromHex(0x2b2235);
 
@@ -74,6 +83,8 @@ class RenderSystem : public EngineService {
  private:
   void UpdateVisibility();
   void Draw();
+  /// Whether the frame just built draws what the last drawn frame drew.
+  bool SameAsLastDrawn(const Camera* cam, glm::ivec2 size) const;
   int systemId_ = 0;
   RenderDevice* device_ = nullptr;
   bool drawingEnabled_ = true;
@@ -83,6 +94,16 @@ class RenderSystem : public EngineService {
   std::vector<DrawSource*> sources_;
   DrawList list_;
   int64_t framesDrawn_ = 0;
+  bool skipUnchanged_ = false;
+  bool redrawRequested_ = true;
+  int64_t framesSkipped_ = 0;
+  // What the last frame sent to the device drew, to tell an unchanged frame.
+  DrawList lastDrawn_;
+  const RenderDevice* lastDevice_ = nullptr;
+  glm::ivec2 lastSize_{0, 0};
+  RectF lastView_{};
+  Color lastBackground_{};
+  bool lastHadCamera_ = false;
 };
 
 }  // namespace hush

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/render/SoftwareRenderDevice.h"
 
 namespace hush {
 namespace {
@@ -25,14 +25,9 @@ SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte
 bool Near(float a, float b) { return std::fabs(a - b) <= kAxisAlignedTolerancePixels; }
 }  // namespace
 
-SdlRenderDevice::SdlRenderDevice(SDL_Window* window, bool vsync) : window_(window) {
-  Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  renderer_ = SDL_CreateRenderer(window, -1, flags);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) {
-    Log::Error(std::string("Cannot create a renderer for the window: ") + SDL_GetError());
-    return;
-  }
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, std::string description)
+    : renderer_(renderer), description_(std::move(description)) {
+  if (!renderer_) return;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   LiveDevices().push_back(this);
 }
@@ -175,14 +170,5 @@ bool SdlRenderDevice::ReadPixels(Image& out) {
   return true;
 }
 
-std::unique_ptr<RenderDevice> RenderDevice::CreateSoftware(int width, int height) {
-  return std::make_unique<SoftwareRenderDevice>(width, height);
-}
-
-std::unique_ptr<RenderDevice> RenderDevice::CreateForWindow(SDL_Window* window, bool vsync) {
-  auto d = std::make_unique<SdlRenderDevice>(window, vsync);
-  if (!d->ok()) return nullptr;
-  return d;
-}
 
 }  // namespace hush

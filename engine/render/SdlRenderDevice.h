@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 
 #include "engine/render/RenderDevice.h"
@@ -13,16 +14,17 @@ namespace hush {
 /// on first use and kept, keyed by texture id, until the texture or the device goes.
 class SdlRenderDevice final : public RenderDevice {
  public:
-  /// A device on a window.
-  SdlRenderDevice(SDL_Window* window, bool vsync);
+  /// A device drawing with a renderer of a window, which it takes over (and destroys);
+  /// description names it for the log.
+  SdlRenderDevice(SDL_Renderer* renderer, std::string description);
   ~SdlRenderDevice() override;
-
-  /// Whether construction succeeded.
-  bool ok() const { return renderer_ != nullptr; }
+  SdlRenderDevice(const SdlRenderDevice&) = delete;
+  SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
 
   glm::ivec2 OutputSize() const override;
   void Resize(int, int) override {}  // follows its window
   bool IsSoftware() const override { return false; }
+  std::string Describe() const override { return description_; }
   void Clear(Color color) override;
   void SetClip(const RectF* clip) override;
   void DrawQuad(const Texture* texture, const RectF& source, const glm::vec2 (&corners)[4], Color color) override;
@@ -38,7 +40,7 @@ class SdlRenderDevice final : public RenderDevice {
   SDL_Texture* Upload(const Texture& texture);
   void ReleaseAll();
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Window* window_ = nullptr;
+  std::string description_;
   std::unordered_map<uint64_t, SDL_Texture*> uploads_;
 };
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <thread>
 
 namespace hush {
@@ -97,6 +98,14 @@ void SoftwareRenderDevice::StartHelper() {
   });
 }
 
+std::unique_ptr<RenderDevice> RenderDevice::CreateSoftware(int width, int height) {
+  return std::make_unique<SoftwareRenderDevice>(width, height);
+}
+
+std::string SoftwareRenderDevice::Describe() const {
+  return "our software rasteriser (" + std::to_string(std::min(maxThreads_, 2)) + " threads at most)";
+}
+
 void SoftwareRenderDevice::Resize(int width, int height) {
   commands_.clear();
   meshVertices_.clear();
@@ -116,8 +125,12 @@ void SoftwareRenderDevice::Clear(Color color) {
   clip_ = {0, 0, width_, height_};
 }
 
-void SoftwareRenderDevice::Flush() {
-  if (commands_.empty() && !hasClear_) return;
+void SoftwareRenderDevice::FlushInto(const StripSink& sink) {
+  if (commands_.empty() && !hasClear_) {
+    // Nothing new: the last frame is still what the sink must see.
+    if (sink) sink(0, height_, pixels_.data());
+    return;
+  }
   // Rows of the frame of each command, so a strip skips what does not reach it.
   for (Command& cmd : commands_) {
     float lo = 1e30f, hi = -1e30f;
@@ -143,7 +156,7 @@ void SoftwareRenderDevice::Flush() {
   // while every command touching it is drawn); each thread takes the next strip nobody has
   // taken, so a thread slowed down by the system simply draws fewer strips.
   std::atomic<int> nextStrip{0};
-  auto run = [this, strips, stripRows, &nextStrip] {
+  auto run = [this, strips, stripRows, &nextStrip, &sink] {
     for (int strip = nextStrip++; strip < strips; strip = nextStrip++) {
       Clip area{0, strip * stripRows, width_, std::min(height_, (strip + 1) * stripRows)};
       if (hasClear_) {
@@ -163,6 +176,7 @@ void SoftwareRenderDevice::Flush() {
           RasterTriangle(cmd.texture, meshVertices_[v], meshVertices_[v + 1], meshVertices_[v + 2], c);
         }
       }
+      if (sink) sink(area.y0, area.y1, pixels_.data() + static_cast<size_t>(area.y0) * width_);
     }
   };
   // Each pixel still sees every command in order, so the result is the same as drawing on one

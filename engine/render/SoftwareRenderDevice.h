@@ -18,6 +18,11 @@ namespace hush {
 /// are recorded and drawn at Present (or ReadPixels), strip of rows by strip, on two threads.
 class SoftwareRenderDevice final : public RenderDevice {
  public:
+  /// Told each finished strip of rows [rowBegin, rowEnd) while it is still in the processor's
+  /// cache (rows: the first of them, width pixels each, RGBA bytes). Called on the drawing
+  /// threads, one strip at a time per thread; strips never overlap.
+  using StripSink = std::function<void(int rowBegin, int rowEnd, const uint32_t* rows)>;
+
   static constexpr int kDefaultThreads = 2;
   static constexpr int kDefaultStripRows = 32;
 
@@ -30,6 +35,7 @@ class SoftwareRenderDevice final : public RenderDevice {
   glm::ivec2 OutputSize() const override { return {width_, height_}; }
   void Resize(int width, int height) override;
   bool IsSoftware() const override { return true; }
+  std::string Describe() const override;
   void Clear(Color color) override;
   void SetClip(const RectF* clip) override;
   void DrawQuad(const Texture* texture, const RectF& source, const glm::vec2 (&corners)[4], Color color) override;
@@ -37,6 +43,12 @@ class SoftwareRenderDevice final : public RenderDevice {
   void Present() override { Flush(); }
   bool ReadPixels(Image& out) override;
   void ForgetTexture(uint64_t) override {}
+
+  /// Draws what was recorded, handing every strip of the frame to sink as it is finished (the
+  /// window's software path copies the frame out this way); the pixels stay readable after.
+  void FlushInto(const StripSink& sink);
+  /// The pixels of the last finished frame, width * height of them, rows top to bottom.
+  const uint32_t* pixels() const { return pixels_.data(); }
 
  private:
   struct Clip {
@@ -53,7 +65,7 @@ class SoftwareRenderDevice final : public RenderDevice {
     int rowBegin = 0, rowEnd = 0;               // output rows it may touch (set at the flush)
   };
   /// Draws every recorded command (Present and ReadPixels do this).
-  void Flush();
+  void Flush() { FlushInto(nullptr); }
   /// Starts the helper thread that draws the second half of the strips.
   void StartHelper();
   void RasterQuad(const Command& cmd, const Clip& clip);
