@@ -34,6 +34,22 @@ std::filesystem::path ExecutableFolder() {
   return ec ? std::filesystem::path() : exe.parent_path();
 }
 
+Assets::Layout Assets::InstalledFolders(const std::filesystem::path& exeFolder) {
+  Layout layout;
+  if (exeFolder.empty()) return layout;
+  std::error_code ec;
+  auto shared = exeFolder.parent_path() / "share" / "hushrooms";
+  if (std::filesystem::is_directory(shared, ec)) {
+    // Installed: its own copy of every asset, whatever build tree it came from (that may be
+    // gone, or be a different version by now).
+    layout.folders.push_back(shared);
+    layout.installed = true;
+    return layout;
+  }
+  layout.folders = {exeFolder / "assets", exeFolder.parent_path() / "assets"};
+  return layout;
+}
+
 std::filesystem::path Assets::Find(std::string_view relative) {
   std::error_code ec;
   std::filesystem::path asIs(relative);
@@ -46,13 +62,13 @@ std::filesystem::path Assets::Find(std::string_view relative) {
     auto p = std::filesystem::path(env) / relative;
     if (std::filesystem::exists(p, ec)) return p;
   }
-  // An installed or copied build keeps its generated assets beside the executable.
-  static const std::filesystem::path exeFolder = ExecutableFolder();
-  if (!exeFolder.empty()) {
-    for (auto& p : {exeFolder / "assets" / relative, exeFolder.parent_path() / "assets" / relative}) {
-      if (std::filesystem::exists(p, ec)) return p;
-    }
+  // An installed or copied build keeps its assets beside the executable.
+  static const Layout layout = InstalledFolders(ExecutableFolder());
+  for (auto& folder : layout.folders) {
+    auto p = folder / relative;
+    if (std::filesystem::exists(p, ec)) return p;
   }
+  if (layout.installed) return layout.folders.front() / relative;
   auto built = BuildFolder() / relative;
   if (std::filesystem::exists(built, ec)) return built;
   return SourceFolder() / relative;
