@@ -1,6 +1,7 @@
 // Sandbox sample: the game's animated bodies. A character walks back and forth with a bird on its
 // back and a monster running after it; the six level-key birds, the other monsters, the dummy, the
-// doctor and the captain stand around; a framed preview on a canvas cycles through the player looks.
+// doctor and the captain stand around; a framed preview on a canvas cycles through the player
+// looks.
 #include <cmath>
 #include <cstdio>
 #include <string>

@@ -88,6 +88,8 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Engine;
+  friend class RoutineScheduler;
+  friend class DelayedCalls;
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;

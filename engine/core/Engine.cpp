@@ -3,33 +3,30 @@
 #include <algorithm>
 #include <cassert>
 
-#include "engine/core/Log.h"
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/core/Settings.h"
+#include "engine/core/StageSystems.h"
 #include "engine/core/Time.h"
 
 namespace hush {
 namespace {
 Engine* gCurrent = nullptr;
-// Clock comparisons forgive accumulated rounding of fixed frame steps (1/60 s summed 60 times).
-constexpr double kClockEpsilonSeconds = 1e-6;
 }  // namespace
 
-Engine::Engine() {
-  // Room for every stage's systems up front, so running a frame allocates nothing.
-  stageSnapshot_.reserve(64);
+Engine::Engine()
+    : systems_(std::make_unique<StageSystems>()),
+      routines_(std::make_unique<RoutineScheduler>()),
+      calls_(std::make_unique<DelayedCalls>()) {
   previous_ = gCurrent;
   gCurrent = this;
   Time::Reset();
 }
 
 Engine::~Engine() {
-  shuttingDown_ = true;
   DestroyAllObjects();
-  for (auto& e : routines_) {
-    if (e->handle) e->handle.destroy();
-  }
-  routines_.clear();
-  calls_.clear();
+  routines_->Clear();
+  calls_->Clear();
   // Services go in reverse order of creation: later services may use earlier ones, and one
   // already gone is no longer found.
   while (!services_.empty()) {
@@ -37,7 +34,7 @@ Engine::~Engine() {
     std::erase_if(serviceIndex_, [last](const auto& entry) { return entry.second == last; });
     services_.pop_back();
   }
-  systems_.clear();
+  systems_->Clear();
   gCurrent = previous_;
 }
 
@@ -60,42 +57,12 @@ void Engine::RegisterComponent(Component* c) {
 }
 
 int Engine::AddSystem(FrameStage stage, std::function<void()> fn, int order, bool runWhilePaused) {
-  int id = nextSystemId_++;
-  System s{id, stage, order, runWhilePaused, std::move(fn)};
-  // Stable insert: same stage and order keep the order they were added in.
-  auto it = std::upper_bound(systems_.begin(), systems_.end(), s, [](const System& a, const System& b) {
-    if (a.stage != b.stage) return a.stage < b.stage;
-    return a.order < b.order;
-  });
-  systems_.insert(it, std::move(s));
-  return id;
+  return systems_->Add(stage, std::move(fn), order, runWhilePaused);
 }
 
-void Engine::RemoveSystem(int id) {
-  for (auto& s : systems_) {
-    if (s.id == id) s.fn = nullptr;  // cleared, not erased: a stage may be running
-  }
-}
+void Engine::RemoveSystem(int id) { systems_->Remove(id); }
 
-void Engine::RunStage(FrameStage stage) {
-  // A system may add or remove systems while it runs (a service made on first use registers
-  // itself), so the stage runs the systems it had when it began, each exactly once.
-  stageSnapshot_.clear();
-  for (const System& s : systems_) {
-    if (s.stage == stage && s.fn && (!scenePaused_ || s.runWhilePaused)) stageSnapshot_.push_back(s.id);
-  }
-  for (size_t k = 0; k < stageSnapshot_.size(); ++k) {
-    int id = stageSnapshot_[k];
-    for (const System& s : systems_) {
-      if (s.id != id) continue;
-      if (s.fn) {
-        auto fn = s.fn;
-        fn();
-      }
-      break;
-    }
-  }
-}
+void Engine::RunStage(FrameStage stage) { systems_->Run(stage, scenePaused_); }
 
 void Engine::Step(float realSeconds) {
   realFrameSeconds_ = std::max(realSeconds, 0.0f);
@@ -105,8 +72,8 @@ void Engine::Step(float realSeconds) {
     RunStage(FrameStage::Physics);
     RunStarts();
     RunUpdates();
-    RunRoutines();
-    RunDelayedCalls();
+    routines_->Run();
+    calls_->Run();
     RunStage(FrameStage::Tweens);
     RunLateUpdates();
     RunStage(FrameStage::PostLateUpdate);
@@ -120,7 +87,7 @@ void Engine::Step(float realSeconds) {
   // Whatever the player was granted this frame is on disk before the next one.
   Settings::SaveIfChanged();
   RunStage(FrameStage::Render);
-  std::erase_if(systems_, [](const System& s) { return !s.fn; });
+  systems_->Compact();
 }
 
 void Engine::RunStarts() {
@@ -150,183 +117,32 @@ void Engine::RunPerFrameHook(bool Component::*wants, void (Component::*hook)()) 
   }
 }
 
-// ---- routines ----
+// ---- routines and delayed calls ----
 
 RoutineHandle Engine::StartRoutine(Component* owner, Routine routine) {
-  if (owner && (!owner->gameObject_->activeInHierarchy() || owner->removed_)) {
-    Log::Error("Routine not started: object " + owner->gameObject_->name + " is inactive");
-    return {};
-  }
-  return RoutineHandle(ScheduleRoutine(owner, routine.Release()));
+  return routines_->Start(owner, std::move(routine));
 }
 
 std::shared_ptr<RoutineState> Engine::ScheduleRoutine(Component* owner, Routine::Handle handle) {
-  if (!handle) return nullptr;
-  auto entry = std::make_unique<RoutineEntry>();
-  entry->handle = handle;
-  entry->owner = owner;
-  entry->ownerIndex = owner ? owner->HandleIndex() : 0;
-  entry->ownerGeneration = owner ? owner->HandleGeneration() : 0;
-  entry->state = handle.promise().state;
-  entry->state->id = nextRoutineId_++;
-  handle.promise().owner = owner;
-  RoutineEntry& e = *entry;
-  routines_.push_back(std::move(entry));
-  ResumeEntry(e);  // runs at once up to its first wait
-  return e.state;
+  return routines_->Schedule(owner, handle);
 }
 
-void Engine::ResumeEntry(RoutineEntry& e) {
-  e.running = true;
-  e.handle.resume();
-  e.running = false;
-  if (e.handle.done()) {
-    e.state->done = true;
-    e.handle.destroy();
-    e.handle = nullptr;
-    // A parent awaiting this routine goes on in the same frame, as after a function call.
-    if (e.state->awaited) ResumeParentOf(e.state);
-  } else if (e.state->stopped) {
-    e.handle.destroy();
-    e.handle = nullptr;
-  }
-}
+void Engine::StopRoutine(uint64_t id) { routines_->Stop(id); }
 
-void Engine::ResumeParentOf(const std::shared_ptr<RoutineState>& child) {
-  for (size_t i = 0; i < routines_.size(); ++i) {
-    RoutineEntry& p = *routines_[i];
-    if (!p.handle || p.running || p.state->stopped) continue;
-    const RoutineWait& w = p.handle.promise().wait;
-    if (w.kind == RoutineWait::Kind::Child && w.child == child) {
-      ResumeEntry(p);
-      return;
-    }
-  }
-}
+void Engine::StopRoutinesOf(const Component* owner) { routines_->StopOwnedBy(owner); }
 
-void Engine::StopEntry(RoutineEntry& e) {
-  if (e.state->stopped || e.state->done) return;
-  e.state->stopped = true;
-  if (e.handle && e.handle.promise().wait.kind == RoutineWait::Kind::Child) {
-    if (auto child = e.handle.promise().wait.child) StopRoutine(child->id);
-  }
-  if (e.handle && !e.running) {
-    e.handle.destroy();
-    e.handle = nullptr;
-  }
-}
-
-void Engine::StopRoutine(uint64_t id) {
-  for (auto& e : routines_) {
-    if (e->state->id == id) {
-      StopEntry(*e);
-      return;
-    }
-  }
-}
-
-void Engine::StopRoutinesOf(const Component* owner) {
-  for (size_t i = 0; i < routines_.size(); ++i) {
-    if (routines_[i]->owner == owner) StopEntry(*routines_[i]);
-  }
-}
-
-size_t Engine::RoutineCount() const {
-  size_t n = 0;
-  for (auto& e : routines_) n += (e->handle && !e->state->stopped) ? 1 : 0;
-  return n;
-}
-
-bool Engine::OwnerAlive(uint32_t index, uint32_t generation, const Component* owner) const {
-  if (!owner) return true;
-  return Object::Resolve(index, generation) == owner && !owner->removed_;
-}
-
-bool Engine::WaitSatisfied(const RoutineEntry& e) const {
-  const RoutineWait& w = e.handle.promise().wait;
-  switch (w.kind) {
-    case RoutineWait::Kind::None: return true;
-    case RoutineWait::Kind::NextFrame: return Time::frameCount > w.suspendedFrame;
-    case RoutineWait::Kind::Seconds:
-      return Time::frameCount > w.suspendedFrame && Time::timeAsDouble + kClockEpsilonSeconds >= w.wakeAt;
-    case RoutineWait::Kind::RealSeconds:
-      return Time::frameCount > w.suspendedFrame &&
-             Time::unscaledTimeAsDouble + kClockEpsilonSeconds >= w.wakeAt;
-    case RoutineWait::Kind::Until: return !w.predicate || w.predicate();
-    case RoutineWait::Kind::Child: return !w.child || w.child->done || w.child->stopped;
-  }
-  return true;
-}
-
-void Engine::RunRoutines() {
-  iteratingRoutines_ = true;
-  size_t n = routines_.size();
-  for (size_t i = 0; i < n; ++i) {
-    RoutineEntry& e = *routines_[i];
-    if (!e.handle || e.state->stopped) continue;
-    if (!OwnerAlive(e.ownerIndex, e.ownerGeneration, e.owner) ||
-        (e.owner && !e.owner->gameObject_->activeInHierarchy())) {
-      StopEntry(e);
-      continue;
-    }
-    if (WaitSatisfied(e)) ResumeEntry(e);
-  }
-  iteratingRoutines_ = false;
-  std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& e) { return !e->handle; });
-}
-
-// ---- delayed calls ----
+size_t Engine::RoutineCount() const { return routines_->Count(); }
 
 int Engine::ScheduleCall(Component* owner, std::string name, std::function<void()> fn, float delay,
                          bool realTime) {
-  DelayedCall call;
-  call.id = nextCallId_++;
-  call.owner = owner;
-  call.ownerIndex = owner ? owner->HandleIndex() : 0;
-  call.ownerGeneration = owner ? owner->HandleGeneration() : 0;
-  call.name = std::move(name);
-  call.fn = std::move(fn);
-  call.realTime = realTime;
-  call.dueAt = (realTime ? Time::unscaledTimeAsDouble : Time::timeAsDouble) + std::max(delay, 0.0f);
-  calls_.push_back(std::move(call));
-  return calls_.back().id;
+  return calls_->Schedule(owner, std::move(name), std::move(fn), delay, realTime);
 }
 
-void Engine::CancelCalls(const Component* owner, const std::string& name) {
-  for (auto& c : calls_) {
-    if (c.owner == owner && (name.empty() || c.name == name)) c.cancelled = true;
-  }
-}
+void Engine::CancelCalls(const Component* owner, const std::string& name) { calls_->Cancel(owner, name); }
 
-void Engine::CancelCall(int id) {
-  for (auto& c : calls_) {
-    if (c.id == id) c.cancelled = true;
-  }
-}
+void Engine::CancelCall(int id) { calls_->Cancel(id); }
 
-bool Engine::HasCall(const Component* owner, const std::string& name) const {
-  for (auto& c : calls_) {
-    if (!c.cancelled && c.owner == owner && (name.empty() || c.name == name)) return true;
-  }
-  return false;
-}
-
-void Engine::RunDelayedCalls() {
-  size_t n = calls_.size();
-  for (size_t i = 0; i < n; ++i) {
-    if (calls_[i].cancelled) continue;
-    if (!OwnerAlive(calls_[i].ownerIndex, calls_[i].ownerGeneration, calls_[i].owner)) {
-      calls_[i].cancelled = true;
-      continue;
-    }
-    double now = calls_[i].realTime ? Time::unscaledTimeAsDouble : Time::timeAsDouble;
-    if (now + kClockEpsilonSeconds < calls_[i].dueAt) continue;
-    calls_[i].cancelled = true;
-    auto fn = std::move(calls_[i].fn);  // the call may schedule more (calls_ may grow)
-    if (fn) fn();
-  }
-  std::erase_if(calls_, [](const DelayedCall& c) { return c.cancelled; });
-}
+bool Engine::HasCall(const Component* owner, const std::string& name) const { return calls_->Has(owner, name); }
 
 // ---- destruction ----
 

@@ -8,15 +8,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/FrameStage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 
 namespace hush {
 
-/// Where a system runs in the frame. The frame is, in order: Input, Physics, (Start and Update
-/// of components), (routines and delayed calls), Tweens, (LateUpdate of components),
-/// PostLateUpdate, (deferred destruction), (scene activation), EndOfFrame, Render.
-enum class FrameStage { Input, Physics, Tweens, PostLateUpdate, EndOfFrame, Render };
+class DelayedCalls;
+class RoutineScheduler;
+class StageSystems;
 
 /// Base of per-engine services (physics world, tween manager, settings store...). A service is
 /// created on first use through Engine::Service<T>() and destroyed with the engine, after every
@@ -149,38 +149,11 @@ class Engine {
   friend class GameObject;
   friend class Component;
 
-  struct System {
-    int id;
-    FrameStage stage;
-    int order;
-    bool runWhilePaused;
-    std::function<void()> fn;
-  };
-  struct RoutineEntry {
-    Routine::Handle handle;
-    Component* owner;
-    uint32_t ownerIndex, ownerGeneration;
-    std::shared_ptr<RoutineState> state;
-    bool running = false;
-  };
-  struct DelayedCall {
-    int id;
-    Component* owner;
-    uint32_t ownerIndex, ownerGeneration;
-    std::string name;
-    std::function<void()> fn;
-    double dueAt;
-    bool realTime;
-    bool cancelled = false;
-  };
-
   void Register(GameObject* go);
   void RegisterComponent(Component* c);
   void RunStage(FrameStage stage);
   void RunStarts();
   void RunUpdates();
-  void RunRoutines();
-  void RunDelayedCalls();
   void RunLateUpdates();
   void RunPerFrameHook(bool Component::*wants, void (Component::*hook)());
   void RunDestruction();
@@ -188,31 +161,19 @@ class Engine {
   void DestroyComponentNow(Component* c);
   void ReleaseObject(GameObject* go);
   void CompactUpdateList();
-  bool OwnerAlive(uint32_t index, uint32_t generation, const Component* owner) const;
-  void StopEntry(RoutineEntry& e);
-  void ResumeEntry(RoutineEntry& e);
-  void ResumeParentOf(const std::shared_ptr<RoutineState>& child);
-  bool WaitSatisfied(const RoutineEntry& e) const;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> updateList_;  // every component in creation order; null when gone
   std::vector<Component*> pendingStart_;
   std::vector<Object*> destroyQueue_;
-  std::vector<std::unique_ptr<RoutineEntry>> routines_;
-  std::vector<DelayedCall> calls_;
-  std::vector<System> systems_;
-  std::vector<int> stageSnapshot_;
+  std::unique_ptr<StageSystems> systems_;
+  std::unique_ptr<RoutineScheduler> routines_;
+  std::unique_ptr<DelayedCalls> calls_;
   std::vector<std::unique_ptr<EngineService>> services_;
   std::unordered_map<std::type_index, size_t> serviceIndex_;
   Engine* previous_ = nullptr;
-  int nextSystemId_ = 1;
-  int nextCallId_ = 1;
-  uint64_t nextRoutineId_ = 1;
   bool scenePaused_ = false;
   float realFrameSeconds_ = 0.0f;
-  bool iteratingRoutines_ = false;
-  bool updateListDirty_ = false;
-  bool shuttingDown_ = false;
 };
 
 /// The first component of type T in the current engine, or null.

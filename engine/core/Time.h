@@ -27,10 +27,19 @@ class Time {
   /// teleport characters through walls.
   static inline float maximumDeltaTime = 1.0f / 3.0f;
 
+  /// Whether the scaled clock (or the real one) has reached a time in seconds. Forgives the
+  /// rounding that fixed frame steps accumulate: 1/60 s summed 60 times is not exactly 1.
+  static bool HasReached(double seconds, bool realTime = false) {
+    return (realTime ? unscaledTimeAsDouble : timeAsDouble) + kClockEpsilonSeconds >= seconds;
+  }
+
   /// Puts every clock back to zero (a new engine).
   static void Reset();
   /// Advances the clocks by one frame of realSeconds.
   static void Advance(float realSeconds);
+
+ private:
+  static constexpr double kClockEpsilonSeconds = 1e-6;
 };
 
 }  // namespace hush
