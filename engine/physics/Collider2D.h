@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/TransformStamp.h"
 
 class b2Body;
 class b2Fixture;
@@ -60,6 +61,7 @@ class Collider2D : public Component {
 
  private:
   friend class PhysicsWorld;
+  friend class ContactRouter;
   PhysicsWorld* world_ = nullptr;
   Rigidbody2D* attached_ = nullptr;
   b2Body* ownBody_ = nullptr;  // static body when no Rigidbody2D owns this collider
@@ -75,6 +77,11 @@ class Collider2D : public Component {
   const void* attachParent_ = nullptr;  // parent transform then
   glm::vec2 ownBodyPosition_{0.0f};
   float ownBodyAngle_ = 0.0f;
+  // Where the shape sits in its body's frame, kept while the transform chain (which holds the
+  // body's transform too) stays as stamped: a wall's is worked out once, not every step.
+  TransformStamp placedStamp_;
+  glm::mat3 placedToBody_{1.0f};
+  float placedRadiusScale_ = 1.0f;
 };
 
 }  // namespace hush

@@ -1,22 +1,19 @@
 #pragma once
 #include <cstdint>
-#include <glm/vec2.hpp>
-#include <map>
+#include <glm/mat3x3.hpp>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Ref.h"
 #include "engine/physics/Collider2D.h"
 
 class b2World;
 class b2Body;
 class b2Fixture;
-class b2Contact;
 
 namespace hush {
 
+class ContactRouter;
 class Rigidbody2D;
 
 /// The engine's 2D physics world: no gravity, one step per frame in the Physics stage, then the
@@ -64,19 +61,13 @@ class PhysicsWorld : public EngineService {
  private:
   friend class Collider2D;
   friend class Rigidbody2D;
-  struct Callbacks;
-  struct Pair {
-    Ref<Collider2D> a;
-    Ref<Collider2D> b;
-    int touching = 0;       // touching fixture pairs
-    bool reported = false;  // the game was told they touch
-    bool queued = false;
-    bool trigger = false;
-    glm::vec2 point{0.0f};
-    glm::vec2 normal{0.0f};            // from a towards b
-    glm::vec2 relativeVelocity{0.0f};  // b's velocity relative to a's
+  // A collider's shape placement: the body it is built on and how its object's local space
+  // maps into that body's frame.
+  struct Placement {
+    b2Body* body = nullptr;
+    glm::mat3 toBody{1.0f};
+    float radiusScale = 1.0f;
   };
-  using PairKey = std::pair<uint64_t, uint64_t>;
 
   void Register(Collider2D* c);
   void Unregister(Collider2D* c);
@@ -85,35 +76,24 @@ class PhysicsWorld : public EngineService {
 
   void SyncColliders();
   void SyncCollider(Collider2D* c);
+  void RefreshAttachment(Collider2D* c);
+  Placement Place(Collider2D* c);
+  void RebuildFixtures(Collider2D* c, b2Body* body, const std::vector<Collider2D::Piece>& pieces);
   void SyncBodies(float seconds);
   void WriteBack();
+  void UpdateKinematicOverlaps();
   void EnsureBody(Rigidbody2D* rb);
   void DestroyFixtures(Collider2D* c);
   void DestroyOwnBody(Collider2D* c);
 
-  void OnContact(b2Contact* contact, bool begin);
-  void OnTouch(b2Fixture* a, b2Fixture* b, bool begin, b2Contact* contact);
-  void UpdateKinematicOverlaps();
-  void EndKinematicOverlaps(b2Fixture* f);
-  bool ShouldCollide(b2Fixture* a, b2Fixture* b) const;
-  void MarkDirty(const PairKey& key, Pair& pair);
-  void Flush();
-  void Deliver(const Pair& pair, bool entering);
-
-  std::unique_ptr<Callbacks> callbacks_;
+  std::unique_ptr<ContactRouter> router_;  // declared before the simulation: outlives it
   std::unique_ptr<b2World> world_;
   std::vector<Collider2D*> colliders_;
   std::vector<Collider2D::Piece> scratchPieces_;  // reused by every collider's sync
+  std::vector<b2Body*> scratchKinematic_;         // reused by every step
   std::vector<Rigidbody2D*> bodies_;
   unsigned bodyEpoch_ = 1;  // moves on whenever a body comes or goes
-  std::map<PairKey, Pair> pairs_;
-  // Trigger overlaps without a dynamic body, which the simulation does not track itself.
-  std::vector<std::pair<b2Fixture*, b2Fixture*>> kinematicOverlaps_;
-  std::vector<std::pair<b2Fixture*, b2Fixture*>> kinematicFound_;
-  std::vector<PairKey> dirty_;
   int batchDepth_ = 0;
-  int holdFlush_ = 0;  // > 0 while the world changes itself; notifications wait
-  bool flushing_ = false;
 };
 
 }  // namespace hush

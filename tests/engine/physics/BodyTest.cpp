@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -127,6 +130,75 @@ TEST(PhysicsBodies, QueriesFilterByLayerAndTriggerAndFindTheNearestHit) {
   // A collider moved by hand is found where it is now, before any step.
   wall->transform().localPosition = {0.0f, 5.0f, 0.0f};
   EXPECT_EQ(Physics2D::OverlapCircle({0.0f, 5.0f}, 0.1f), wall->GetComponent<BoxCollider2D>());
+}
+
+// A wall's placement is worked out once and kept while nothing on its way to the root changes;
+// every kind of change up that way must still move it. Each case changes one thing, then a ray
+// along +x from the origin must meet the wall's near face where the change put it.
+TEST(PhysicsBodies, AWallWithoutABodyFollowsEveryChangeUpItsChain) {
+  struct Case {
+    const char* change;
+    std::function<void(GameObject* room, GameObject* wall, BoxCollider2D* box, GameObject* house)>
+        apply;
+    float faceX;
+  };
+  const Case cases[] = {
+      {"nothing", [](GameObject*, GameObject*, BoxCollider2D*, GameObject*) {}, 2.75f},
+      {"the wall moves",
+       [](GameObject*, GameObject* w, BoxCollider2D*, GameObject*) {
+         w->transform().localPosition.x = 2.0f;
+       },
+       3.75f},
+      {"its room moves",
+       [](GameObject* r, GameObject*, BoxCollider2D*, GameObject*) {
+         r->transform().localPosition.x = 3.0f;
+       },
+       3.75f},
+      {"its room grows",
+       [](GameObject* r, GameObject*, BoxCollider2D*, GameObject*) {
+         r->transform().localScale = {2.0f, 2.0f, 1.0f};
+       },
+       3.5f},
+      {"its room turns",
+       [](GameObject* r, GameObject*, BoxCollider2D*, GameObject*) {
+         r->transform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});  // the wall now stands at y = 1
+       },
+       -1.0f},
+      {"its size changes",
+       [](GameObject*, GameObject*, BoxCollider2D* b, GameObject*) {
+         b->size = {1.5f, 4.0f};
+       },
+       2.25f},
+      {"its room goes into a moved house",
+       [](GameObject* r, GameObject*, BoxCollider2D*, GameObject* house) {
+         r->transform().SetParent(&house->transform(), false);
+       },
+       3.75f},
+  };
+  for (const Case& c : cases) {
+    for (bool stepFirst : {true, false}) {
+      SCOPED_TRACE(std::string(c.change) + (stepFirst ? ", seen by a step" : ", seen by a query"));
+      TestHarness h;
+      GameObject* house = GameObject::Create("House");
+      house->transform().localPosition.x = 1.0f;
+      GameObject* room = GameObject::Create("Room");
+      GameObject* wall = GameObject::Create("Wall", &room->transform());
+      wall->transform().localPosition = {1.0f, 0.0f, 0.0f};
+      auto* box = wall->AddComponent<BoxCollider2D>();
+      box->size = {0.5f, 4.0f};
+      room->transform().localPosition = {2.0f, 0.0f, 0.0f};
+      h.Step(2);  // placed, and kept
+      c.apply(room, wall, box, house);
+      if (stepFirst) h.Step();
+      RaycastHit2D hit = Physics2D::Raycast({0.0f, 0.0f}, {1.0f, 0.0f}, 10.0f);
+      if (c.faceX < 0.0f) {
+        EXPECT_FALSE(hit);
+      } else {
+        ASSERT_TRUE(hit);
+        EXPECT_NEAR(hit.point.x, c.faceX, 1e-3f);
+      }
+    }
+  }
 }
 
 }  // namespace
