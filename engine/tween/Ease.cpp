@@ -49,14 +49,14 @@ float BounceOut(float p) {
 
 }  // namespace
 
-float EaseValue(Ease ease, float p) {
+float EaseCurve(Ease ease, float p) {
   switch (ease) {
     case Ease::Linear:
       return p;
     case Ease::InQuad:
       return p * p;
     case Ease::OutQuad:
-      return p * (2.0f - p);
+      return OutQuadCurve(p);
     case Ease::InOutQuad:
       return PowerInOut(p, 2);
     case Ease::InCubic:

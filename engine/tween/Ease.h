@@ -28,8 +28,19 @@ inline constexpr int kEaseCount = static_cast<int>(Ease::InOutBounce) + 1;
 /// The curve every tween uses unless told otherwise.
 inline constexpr Ease kDefaultEase = Ease::OutQuad;
 
-/// The eased value of progress p (p is used as given; tweens pass 0..1).
-float EaseValue(Ease ease, float p);
+/// The default curve's formula, shared by the table of curves and the inline shortcut below.
+inline constexpr float OutQuadCurve(float p) {
+  return p * (2.0f - p);
+}
+
+/// The eased value of progress p from the table of curves.
+float EaseCurve(Ease ease, float p);
+
+/// The eased value of progress p (p is used as given; tweens pass 0..1). The default curve is
+/// worked out inline: most tweens use it, and running tweens call this every frame.
+inline float EaseValue(Ease ease, float p) {
+  return ease == Ease::OutQuad ? OutQuadCurve(p) : EaseCurve(ease, p);
+}
 
 /// The curve's name as written in code ("OutQuad"), for logs and test messages.
 const char* EaseName(Ease ease);

@@ -13,11 +13,6 @@
 namespace hush {
 namespace {
 
-// Fixed frame steps summed into the clocks round a little (60 × 1/60 s is not exactly 1 s):
-// a tween this close to its end counts as ended, so it ends in the frame its duration says.
-constexpr double kEndEpsilonSeconds = 1e-6;
-// Local time that puts any record past its end: completes it.
-constexpr double kForeverSeconds = std::numeric_limits<double>::infinity();
 constexpr float kTwoPi = 6.28318530717959f;
 // Below this angle between two rotations a straight blend is as good as a spherical one and
 // avoids dividing by a vanishing sine.
@@ -31,20 +26,6 @@ uint32_t NextSerial() {
   uint32_t s = gNextSerial++;
   if (gNextSerial == 0) gNextSerial = 1;
   return s;
-}
-
-bool IsTransformKind(TweenKind kind) {
-  switch (kind) {
-    case TweenKind::Move:
-    case TweenKind::LocalMove:
-    case TweenKind::Rotate:
-    case TweenKind::LocalRotate:
-    case TweenKind::Scale:
-    case TweenKind::PunchScale:
-      return true;
-    default:
-      return false;
-  }
 }
 
 glm::vec4 FromQuat(glm::quat q) {
@@ -70,15 +51,6 @@ float PunchWave(float p, int vibrato, float elasticity) {
   float wave = std::sin(kTwoPi * static_cast<float>(vibrato) * p);
   if (wave < 0.0f) wave *= elasticity;
   return wave * (1.0f - p);
-}
-
-Transform& TransformOf(Object* target) {
-  return static_cast<GameObject*>(target)->transform();
-}
-
-template <class T>
-T Lerp(T a, T b, float e) {
-  return a + (b - a) * e;
 }
 
 }  // namespace
@@ -237,7 +209,7 @@ void TweenManager::SetTarget(TweenId id, const Object* target) {
   uint32_t i = Resolve(id);
   if (i == kNone) return;
   Hot& h = hot_[i];
-  if (IsTransformKind(h.kind)) {
+  if (OpsOf(h.kind).transform) {
     // The transform is reached through its game object: another target would lose it.
     Log::Warning("Tween: a transform tween keeps its game object as target");
     return;
@@ -274,219 +246,46 @@ float TweenManager::Duration(TweenId id) const {
   return i == kNone ? 0.0f : hot_[i].duration;
 }
 
-// ---- sequences ----
-
-void TweenManager::SequenceAdd(TweenId sequence, float atSeconds, TweenId child) {
-  uint32_t s = Resolve(sequence);
-  uint32_t c = Resolve(child);
-  if (s == kNone || c == kNone || hot_[s].kind != TweenKind::Sequence) return;
-  if (hot_[c].state != State::Running || (hot_[c].flags & kStarted)) {
-    Log::Error("Tween: only a tween that has not started yet and is in no sequence can join one");
-    return;
-  }
-  for (uint32_t p = s; p != kNone; p = ColdAt(p).parent) {
-    if (p == c) {
-      Log::Error("Tween: a sequence cannot hold itself");
-      return;
-    }
-  }
-  if (ColdAt(c).loops < 0) {
-    Log::Error("Tween: a tween that loops forever cannot join a sequence");
-    return;
-  }
-  SequenceItem item;
-  item.start = (atSeconds >= 0.0f && std::isfinite(atSeconds) ? atSeconds : hot_[s].duration) +
-               ColdAt(c).delay;
-  item.duration = hot_[c].duration * static_cast<float>(ColdAt(c).loops);
-  item.child = c;
-  hot_[c].state = State::Child;
-  ColdAt(c).parent = s;
-  dirty_ = true;  // leaves the active list at the next compaction
-  auto& items = timelines_[ColdAt(s).sequence].items;
-  auto at = std::upper_bound(items.begin(), items.end(), item.start,
-                             [](float t, const SequenceItem& other) { return t < other.start; });
-  float end = item.start + item.duration;
-  items.insert(at, std::move(item));
-  Hot& h = hot_[s];
-  h.duration = std::max(h.duration, end);
-  h.invDuration = h.duration > 0.0f ? 1.0f / h.duration : 0.0f;
-}
-
-void TweenManager::SequenceAddInterval(TweenId sequence, float seconds) {
-  uint32_t s = Resolve(sequence);
-  if (s == kNone || hot_[s].kind != TweenKind::Sequence || !(seconds > 0.0f) ||
-      !std::isfinite(seconds))
-    return;
-  Hot& h = hot_[s];
-  h.duration += seconds;
-  h.invDuration = 1.0f / h.duration;
-}
-
-void TweenManager::SequenceAddCallback(TweenId sequence, float atSeconds,
-                                       std::function<void()> fn) {
-  uint32_t s = Resolve(sequence);
-  if (s == kNone || hot_[s].kind != TweenKind::Sequence || !fn) return;
-  SequenceItem item;
-  item.start = atSeconds >= 0.0f && std::isfinite(atSeconds) ? atSeconds : hot_[s].duration;
-  item.callback = std::move(fn);
-  auto& items = timelines_[ColdAt(s).sequence].items;
-  auto at = std::upper_bound(items.begin(), items.end(), item.start,
-                             [](float t, const SequenceItem& other) { return t < other.start; });
-  float start = item.start;
-  items.insert(at, std::move(item));
-  Hot& h = hot_[s];
-  h.duration = std::max(h.duration, start);
-  h.invDuration = h.duration > 0.0f ? 1.0f / h.duration : 0.0f;
-}
-
 // ---- stepping ----
 
 void TweenManager::Begin(uint32_t index, Object* target) {
   hot_[index].flags |= kStarted;
-  TweenKind kind = hot_[index].kind;
-  glm::vec4 from(0.0f);
-  switch (kind) {
-    case TweenKind::Move:
-      from = glm::vec4(TransformOf(target).position(), 0.0f);
-      break;
-    case TweenKind::LocalMove:
-      from = glm::vec4(TransformOf(target).localPosition, 0.0f);
-      break;
-    case TweenKind::Rotate:
-      from = FromQuat(TransformOf(target).rotation());
-      break;
-    case TweenKind::LocalRotate:
-      from = FromQuat(TransformOf(target).localRotation);
-      break;
-    case TweenKind::Scale:
-    case TweenKind::PunchScale:
-      from = glm::vec4(TransformOf(target).localScale, 0.0f);
-      break;
-    // A getter may start tweens of its own (growing the pool): read first, store after.
-    case TweenKind::Float:
-      if (auto* a = std::get_if<TweenAccess<float>>(&AccessAt(index)); a && a->get)
-        from.x = a->get();
-      break;
-    case TweenKind::Vec2:
-      if (auto* a = std::get_if<TweenAccess<glm::vec2>>(&AccessAt(index)); a && a->get) {
-        from = glm::vec4(a->get(), 0.0f, 0.0f);
-      }
-      break;
-    case TweenKind::Vec3:
-      if (auto* a = std::get_if<TweenAccess<glm::vec3>>(&AccessAt(index)); a && a->get) {
-        from = glm::vec4(a->get(), 0.0f);
-      }
-      break;
-    case TweenKind::Vec4:
-      if (auto* a = std::get_if<TweenAccess<glm::vec4>>(&AccessAt(index)); a && a->get)
-        from = a->get();
-      break;
-    case TweenKind::Delay:
-    case TweenKind::Sequence:
-      return;
-  }
+  const TweenKindOps& ops = OpsOf(hot_[index].kind);
+  // A getter may start tweens of its own (growing the pool): read first, store after.
+  glm::vec4 from = ops.read(AccessAt(index), target);
   Hot& h = hot_[index];
   h.from = from;
   // Of the two quaternions of the end rotation, head for the nearer one: the shortest way.
-  if ((kind == TweenKind::Rotate || kind == TweenKind::LocalRotate) &&
-      glm::dot(h.from, h.to) < 0.0f) {
-    h.to = -h.to;
-  }
+  if (ops.blend == TweenBlend::Slerp && glm::dot(h.from, h.to) < 0.0f) h.to = -h.to;
 }
 
 void TweenManager::Apply(uint32_t index, Object* target, float e) {
   const Hot& h = hot_[index];
-  switch (h.kind) {
-    case TweenKind::Move:
-      TransformOf(target).SetPosition(Lerp(glm::vec3(h.from), glm::vec3(h.to), e));
-      break;
-    case TweenKind::LocalMove:
-      TransformOf(target).localPosition = Lerp(glm::vec3(h.from), glm::vec3(h.to), e);
-      break;
-    case TweenKind::Rotate:
-      TransformOf(target).SetRotation(Slerp(ToQuat(h.from), ToQuat(h.to), e));
-      break;
-    case TweenKind::LocalRotate:
-      TransformOf(target).localRotation = Slerp(ToQuat(h.from), ToQuat(h.to), e);
-      break;
-    case TweenKind::Scale:
-      TransformOf(target).localScale = Lerp(glm::vec3(h.from), glm::vec3(h.to), e);
-      break;
-    case TweenKind::PunchScale: {
+  const TweenKindOps& ops = OpsOf(h.kind);
+  switch (ops.blend) {
+    case TweenBlend::None:
+      return;
+    case TweenBlend::Lerp:
+      ops.write(AccessAt(index), target, h.from + (h.to - h.from) * e);
+      return;
+    case TweenBlend::Slerp:
+      ops.write(AccessAt(index), target, FromQuat(Slerp(ToQuat(h.from), ToQuat(h.to), e)));
+      return;
+    case TweenBlend::Punch: {
       const Cold& c = ColdAt(index);
-      TransformOf(target).localScale =
-          glm::vec3(h.from) + glm::vec3(h.to) * PunchWave(e, c.punchVibrato, c.punchElasticity);
-      break;
+      ops.write(AccessAt(index), target,
+                h.from + h.to * PunchWave(e, c.punchVibrato, c.punchElasticity));
+      return;
     }
-    case TweenKind::Float:
-      if (auto* a = std::get_if<TweenAccess<float>>(&AccessAt(index)); a && a->set) {
-        a->set(h.from.x + (h.to.x - h.from.x) * e);
-      }
-      break;
-    case TweenKind::Vec2:
-      if (auto* a = std::get_if<TweenAccess<glm::vec2>>(&AccessAt(index)); a && a->set) {
-        a->set(Lerp(glm::vec2(h.from), glm::vec2(h.to), e));
-      }
-      break;
-    case TweenKind::Vec3:
-      if (auto* a = std::get_if<TweenAccess<glm::vec3>>(&AccessAt(index)); a && a->set) {
-        a->set(Lerp(glm::vec3(h.from), glm::vec3(h.to), e));
-      }
-      break;
-    case TweenKind::Vec4:
-      if (auto* a = std::get_if<TweenAccess<glm::vec4>>(&AccessAt(index)); a && a->set) {
-        a->set(Lerp(h.from, h.to, e));
-      }
-      break;
-    case TweenKind::Delay:
-    case TweenKind::Sequence:
-      break;
   }
 }
 
 void TweenManager::ApplyEnd(uint32_t index, Object* target) {
   // The end value is written as given, not blended, so a tween lands exactly on it.
   const Hot& h = hot_[index];
-  switch (h.kind) {
-    case TweenKind::Move:
-      TransformOf(target).SetPosition(glm::vec3(h.to));
-      break;
-    case TweenKind::LocalMove:
-      TransformOf(target).localPosition = glm::vec3(h.to);
-      break;
-    case TweenKind::Rotate:
-      TransformOf(target).SetRotation(ToQuat(h.to));
-      break;
-    case TweenKind::LocalRotate:
-      TransformOf(target).localRotation = ToQuat(h.to);
-      break;
-    case TweenKind::Scale:
-      TransformOf(target).localScale = glm::vec3(h.to);
-      break;
-    case TweenKind::PunchScale:
-      TransformOf(target).localScale = glm::vec3(h.from);
-      break;
-    case TweenKind::Float:
-      if (auto* a = std::get_if<TweenAccess<float>>(&AccessAt(index)); a && a->set) a->set(h.to.x);
-      break;
-    case TweenKind::Vec2:
-      if (auto* a = std::get_if<TweenAccess<glm::vec2>>(&AccessAt(index)); a && a->set) {
-        a->set(glm::vec2(h.to));
-      }
-      break;
-    case TweenKind::Vec3:
-      if (auto* a = std::get_if<TweenAccess<glm::vec3>>(&AccessAt(index)); a && a->set) {
-        a->set(glm::vec3(h.to));
-      }
-      break;
-    case TweenKind::Vec4:
-      if (auto* a = std::get_if<TweenAccess<glm::vec4>>(&AccessAt(index)); a && a->set)
-        a->set(h.to);
-      break;
-    case TweenKind::Delay:
-    case TweenKind::Sequence:
-      break;
-  }
+  const TweenKindOps& ops = OpsOf(h.kind);
+  if (ops.blend == TweenBlend::None) return;
+  ops.write(AccessAt(index), target, ops.blend == TweenBlend::Punch ? h.from : h.to);
 }
 
 void TweenManager::Finish(uint32_t index) {
@@ -566,45 +365,12 @@ bool TweenManager::AdvanceLoops(uint32_t index, Object* target, double local) {
   return false;
 }
 
-bool TweenManager::AdvanceSequence(uint32_t index, double local) {
-  const uint32_t serial = hot_[index].serial;
-  const uint32_t timeline = ColdAt(index).sequence;
-  // At the end everything still pending is played out, whatever rounding said of its start.
-  const bool ending = local + kEndEpsilonSeconds >= hot_[index].duration;
-  const double t = ending ? kForeverSeconds : local;
-  // Items are sorted by start; callbacks may add items or start tweens, so nothing is held
-  // by reference across a call.
-  for (size_t k = 0; k < timelines_[timeline].items.size(); ++k) {
-    SequenceItem& item = timelines_[timeline].items[k];
-    if (item.done) continue;
-    if (t + kEndEpsilonSeconds < item.start) break;
-    if (item.child == kNone) {
-      item.done = true;
-      std::function<void()> fn = std::move(item.callback);
-      item.callback = nullptr;
-      if (fn) fn();
-      if (hot_[index].serial != serial) return true;  // the callback ended the sequence
-      continue;
-    }
-    uint32_t child = item.child;
-    double childLocal = std::max(0.0, t - item.start);
-    if (hot_[child].state != State::Child) {
-      item.done = true;  // killed on its own, or its target went
-      continue;
-    }
-    bool ended = Advance(child, childLocal);
-    if (hot_[index].serial != serial) return true;
-    if (ended) timelines_[timeline].items[k].done = true;
-  }
-  if (!ending) return false;
-  Finish(index);
-  return true;
+void TweenManager::Update() {
+  Pass pass(*this);
+  AdvanceActive(Time::timeAsDouble, Time::unscaledTimeAsDouble);
 }
 
-void TweenManager::Update() {
-  const double scaled = Time::timeAsDouble;
-  const double real = Time::unscaledTimeAsDouble;
-  ++depth_;
+void TweenManager::AdvanceActive(double scaled, double real) {
   // Tweens started during this pass (from callbacks) first move next frame.
   const size_t n = active_.size();
   for (size_t k = 0; k < n; ++k) {
@@ -621,15 +387,13 @@ void TweenManager::Update() {
         continue;
       }
       const float p = static_cast<float>(local) * h.invDuration;
-      const float e = h.ease == Ease::OutQuad ? p * (2.0f - p) : EaseValue(h.ease, p);
+      const float e = EaseValue(h.ease, p);
       const float value = h.from.x + (h.to.x - h.from.x) * e;
       if (auto* a = std::get_if<TweenAccess<float>>(&AccessAt(i)); a && a->set) a->set(value);
       continue;
     }
     Advance(i, local);
   }
-  --depth_;
-  if (depth_ == 0 && dirty_) Compact();
 }
 
 void TweenManager::Compact() {
@@ -652,19 +416,17 @@ void TweenManager::Compact() {
 void TweenManager::Kill(TweenId id, bool complete) {
   uint32_t i = Resolve(id);
   if (i == kNone) return;
-  ++depth_;
+  Pass pass(*this);
   if (complete) {
     Advance(i, kForeverSeconds);
   } else {
     Drop(i);
   }
-  --depth_;
-  if (depth_ == 0 && dirty_) Compact();
 }
 
 template <class Match>
 int TweenManager::KillMatching(const Match& match, bool complete) {
-  ++depth_;
+  Pass pass(*this);
   int count = 0;
   // Tweens started by completion callbacks during this pass are not part of it.
   const size_t n = active_.size();
@@ -682,8 +444,6 @@ int TweenManager::KillMatching(const Match& match, bool complete) {
       Drop(i);
     }
   }
-  --depth_;
-  if (depth_ == 0 && dirty_) Compact();
   return count;
 }
 

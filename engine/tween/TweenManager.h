@@ -2,52 +2,26 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <limits>
 #include <memory>
-#include <variant>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenKinds.h"
 #include "engine/tween/TweenTag.h"
 
 namespace hush {
 
 class Transform;
 
-/// What a tween record animates. Transform kinds act on their target game object's transform.
-enum class TweenKind : uint8_t {
-  Move,         // world position
-  LocalMove,    // local position
-  Rotate,       // world rotation, shortest way (from and to held as quaternions)
-  LocalRotate,  // local rotation, shortest way
-  Scale,        // local scale
-  PunchScale,   // local scale shaken around its start and back (to holds the strength)
-  Float,        // a value through a getter and a setter
-  Vec2,
-  Vec3,
-  Vec4,
-  Delay,     // nothing: a callback after a wait
-  Sequence,  // a timeline of child records
-};
-
-/// Getter and setter of a generic tween's value.
-template <class T>
-struct TweenAccess {
-  std::function<void(T)> set;  // first: the one called every frame
-  std::function<T()> get;
-};
-/// The accessor of any generic tween kind (monostate for the kinds that need none).
-using TweenAccessor = std::variant<std::monostate, TweenAccess<float>, TweenAccess<glm::vec2>,
-                                   TweenAccess<glm::vec3>, TweenAccess<glm::vec4>>;
-
 /// The per-engine owner of every tween, delayed call and sequence, stepped once a frame in the
 /// Tweens stage (after routines and delayed calls, before LateUpdate). Game code goes through
-/// Tweens.h; this class is the machinery behind it.
+/// Tweens.h; this class is the machinery behind it (sequences in TweenManagerSequences.cpp, the
+/// kinds' reads and writes in TweenKinds.cpp).
 ///
 /// Records live in a pool that only grows, so a running tween costs no allocation per frame;
 /// the active list keeps start order, which is the order tweens update and complete in. Times
@@ -161,6 +135,11 @@ class TweenManager final : public EngineService {
     std::vector<SequenceItem> items;  // by start time; equal starts keep the order added
   };
   static constexpr uint32_t kNone = 0xFFFFFFFFu;
+  // Fixed frame steps summed into the clocks round a little (60 × 1/60 s is not exactly 1 s):
+  // a tween this close to its end counts as ended, so it ends in the frame its duration says.
+  static constexpr double kEndEpsilonSeconds = 1e-6;
+  // Local time that puts any record past its end: completes it.
+  static constexpr double kForeverSeconds = std::numeric_limits<double>::infinity();
 
   uint32_t Resolve(TweenId id) const;  // record index, or kNone for a stale id
   uint32_t Allocate();
@@ -172,14 +151,32 @@ class TweenManager final : public EngineService {
   bool Advance(uint32_t index, double local);
   bool AdvanceSequence(uint32_t index, double local);
   bool AdvanceLoops(uint32_t index, Object* target, double local);
+  // One frame of every running record: the body of Update, apart from its pass guard so the
+  // guard's clean-up stays out of the per-tween loop (inside it cost the float path ~7 %).
+  [[gnu::noinline]] void AdvanceActive(double scaledNow, double realNow);
   void Begin(uint32_t index, Object* target);
-  void Apply(uint32_t index, Object* target, float eased);
-  void ApplyEnd(uint32_t index, Object* target);
+  void Apply(uint32_t index, Object* target, float eased);  // the blend at an eased progress
+  void ApplyEnd(uint32_t index, Object* target);            // the end value, exactly
   void Finish(uint32_t index);  // ends a record that reached its end: runs its callbacks
   void Drop(uint32_t index);    // ends a record silently (with its children)
   void Compact();
   template <class Match>
   int KillMatching(const Match& match, bool complete);  // defined in the source, used there only
+
+  // A pass over the active list (an update, a kill): records ended meanwhile leave the list
+  // when the outermost pass is over, so no pass sees the list move under it.
+  class Pass {
+   public:
+    explicit Pass(TweenManager& m) : m_(m) { ++m_.depth_; }
+    ~Pass() {
+      if (--m_.depth_ == 0 && m_.dirty_) m_.Compact();
+    }
+    Pass(const Pass&) = delete;
+    Pass& operator=(const Pass&) = delete;
+
+   private:
+    TweenManager& m_;
+  };
 
   std::vector<Hot> hot_;
   // Cold records sit in fixed chunks that never move, so a getter or setter stays in place
