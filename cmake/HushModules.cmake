@@ -8,6 +8,20 @@ if(HUSH_WERROR)
   list(APPEND HUSH_WARNINGS -Werror)
 endif()
 
+# HUSH_ASSERT (engine/core/Assert.h) is on in every build but a plain Release one, whatever the
+# build type's own flags say about NDEBUG.
+if(CMAKE_BUILD_TYPE MATCHES "^(Release|MinSizeRel)$")
+  set(hush_asserts_default OFF)
+else()
+  set(hush_asserts_default ON)
+endif()
+option(HUSH_ASSERTS "Check the engine's invariants with HUSH_ASSERT" ${hush_asserts_default})
+if(HUSH_ASSERTS)
+  add_compile_definitions(HUSH_ASSERTS=1)
+else()
+  add_compile_definitions(HUSH_ASSERTS=0)
+endif()
+
 # hush_module(<name> [DEPS lib...] [PUBLIC_DEPS lib...])
 # Builds every .cpp in the calling folder into the static library <name>.
 # Include paths are rooted at the repository, so code includes "engine/core/GameObject.h".

@@ -1,8 +1,8 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
-#include <cassert>
 
+#include "engine/core/Assert.h"
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Settings.h"
@@ -39,11 +39,13 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Get() {
-  assert(gCurrent && "no engine exists");
+  HUSH_ASSERT(gCurrent, "no engine exists");
   return *gCurrent;
 }
 
-bool Engine::Exists() { return gCurrent != nullptr; }
+bool Engine::Exists() {
+  return gCurrent != nullptr;
+}
 
 void Engine::Register(GameObject* go) {
   go->sceneIndex_ = currentSceneIndex;
@@ -60,9 +62,13 @@ int Engine::AddSystem(FrameStage stage, std::function<void()> fn, int order, boo
   return systems_->Add(stage, std::move(fn), order, runWhilePaused);
 }
 
-void Engine::RemoveSystem(int id) { systems_->Remove(id); }
+void Engine::RemoveSystem(int id) {
+  systems_->Remove(id);
+}
 
-void Engine::RunStage(FrameStage stage) { systems_->Run(stage, scenePaused_); }
+void Engine::RunStage(FrameStage stage) {
+  systems_->Run(stage, scenePaused_);
+}
 
 void Engine::Step(float realSeconds) {
   realFrameSeconds_ = std::max(realSeconds, 0.0f);
@@ -95,26 +101,35 @@ void Engine::RunStarts() {
   for (size_t i = 0; i < pendingStart_.size(); ++i) {
     Component* c = pendingStart_[i];
     if (!c || c->removed_ || c->started_) continue;
-    if (!c->enabled_ || !c->gameObject_->activeInHierarchy() || c->gameObject_->destroying_) continue;
+    if (!c->enabled_ || !c->gameObject_->activeInHierarchy() || c->gameObject_->destroying_)
+      continue;
     c->started_ = true;
     c->Start();
   }
   std::erase_if(pendingStart_, [](Component* c) { return !c || c->removed_ || c->started_; });
 }
 
-void Engine::RunUpdates() { RunPerFrameHook(&Component::wantsUpdate_, &Component::Update); }
+void Engine::RunUpdates() {
+  RunPerFrameHook(&Component::wantsUpdate_, &Component::Update);
+}
 
-void Engine::RunLateUpdates() { RunPerFrameHook(&Component::wantsLateUpdate_, &Component::LateUpdate); }
+void Engine::RunLateUpdates() {
+  RunPerFrameHook(&Component::wantsLateUpdate_, &Component::LateUpdate);
+}
 
 void Engine::RunPerFrameHook(bool Component::*wants, void (Component::*hook)()) {
   // Components added during this pass wait for the next frame.
   size_t n = updateList_.size();
+  hookPass_ = true;
   for (size_t i = 0; i < n; ++i) {
     Component* c = updateList_[i];
-    if (!(c->*wants) || c->removed_ || !c->started_ || !c->enabled_) continue;
+    // Destroyed components leave the list between passes (see RunDestruction).
+    HUSH_ASSERT(!c->removed_, "a per-frame hook reached a destroyed component");
+    if (!(c->*wants) || !c->started_ || !c->enabled_) continue;
     if (!c->gameObject_->activeInHierarchy() || c->gameObject_->destroying_) continue;
     (c->*hook)();
   }
+  hookPass_ = false;
 }
 
 // ---- routines and delayed calls ----
@@ -127,22 +142,34 @@ std::shared_ptr<RoutineState> Engine::ScheduleRoutine(Component* owner, Routine:
   return routines_->Schedule(owner, handle);
 }
 
-void Engine::StopRoutine(uint64_t id) { routines_->Stop(id); }
+void Engine::StopRoutine(uint64_t id) {
+  routines_->Stop(id);
+}
 
-void Engine::StopRoutinesOf(const Component* owner) { routines_->StopOwnedBy(owner); }
+void Engine::StopRoutinesOf(const Component* owner) {
+  routines_->StopOwnedBy(owner);
+}
 
-size_t Engine::RoutineCount() const { return routines_->Count(); }
+size_t Engine::RoutineCount() const {
+  return routines_->Count();
+}
 
 int Engine::ScheduleCall(Component* owner, std::string name, std::function<void()> fn, float delay,
                          bool realTime) {
   return calls_->Schedule(owner, std::move(name), std::move(fn), delay, realTime);
 }
 
-void Engine::CancelCalls(const Component* owner, const std::string& name) { calls_->Cancel(owner, name); }
+void Engine::CancelCalls(const Component* owner, const std::string& name) {
+  calls_->Cancel(owner, name);
+}
 
-void Engine::CancelCall(int id) { calls_->Cancel(id); }
+void Engine::CancelCall(int id) {
+  calls_->Cancel(id);
+}
 
-bool Engine::HasCall(const Component* owner, const std::string& name) const { return calls_->Has(owner, name); }
+bool Engine::HasCall(const Component* owner, const std::string& name) const {
+  return calls_->Has(owner, name);
+}
 
 // ---- destruction ----
 
@@ -184,6 +211,10 @@ void Engine::DestroyNow(GameObject* go) {
 }
 
 void Engine::RunDestruction() {
+  // Destroying at once would pull components out of the list a pass is walking.
+  HUSH_ASSERT(!hookPass_,
+              "objects destroyed at once from inside Update or LateUpdate; Destroy() waits for the "
+              "end of the frame");
   // Hooks may destroy more objects: keep going until the queue is empty.
   std::vector<std::pair<uint32_t, uint32_t>> handles;
   while (!destroyQueue_.empty()) {
@@ -207,7 +238,8 @@ void Engine::RunDestruction() {
     for (Component* c : deadComponents) {
       GameObject* owner = c->gameObject_;
       if (std::find(deadRoots.begin(), deadRoots.end(), owner) != deadRoots.end()) continue;
-      std::erase_if(owner->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+      std::erase_if(owner->components_,
+                    [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
     for (GameObject* go : deadRoots) {
       // A root may already be gone with a parent destroyed in the same batch.

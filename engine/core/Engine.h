@@ -173,6 +173,7 @@ class Engine {
   std::unordered_map<std::type_index, size_t> serviceIndex_;
   Engine* previous_ = nullptr;
   bool scenePaused_ = false;
+  bool hookPass_ = false;  // an Update or LateUpdate pass is walking updateList_
   float realFrameSeconds_ = 0.0f;
 };
 

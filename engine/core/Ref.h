@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Object.h"
 
 namespace hush {
@@ -28,8 +29,13 @@ class Ref {
     if (generation_ == 0) return nullptr;
     return static_cast<T*>(Object::Resolve(index_, generation_));
   }
-  T* operator->() const { return Get(); }
-  T& operator*() const { return *Get(); }
+  /// The object; it must still exist (test the handle first where it may have gone).
+  T* operator->() const {
+    T* object = Get();
+    HUSH_ASSERT(object, "a Ref to a destroyed or never set object was dereferenced");
+    return object;
+  }
+  T& operator*() const { return *operator->(); }
   explicit operator bool() const { return Get() != nullptr; }
   /// Forgets the object.
   void Reset() { generation_ = 0; }

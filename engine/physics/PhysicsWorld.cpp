@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactRouter.h"
@@ -402,6 +403,10 @@ void PhysicsWorld::UpdateKinematicOverlaps() {
 }
 
 void PhysicsWorld::Step(float seconds) {
+  // A step makes and delivers contacts: stepping from inside a handler would deliver the next
+  // step's contacts in the middle of this one's.
+  HUSH_ASSERT(!router_->IsDelivering(),
+              "the physics world was stepped from inside a contact handler");
   ContactRouter::Hold hold(*router_);  // the step's contacts are delivered when it is done
   SyncColliders();
   SyncBodies(seconds);

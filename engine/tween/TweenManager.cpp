@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -91,6 +92,7 @@ uint32_t TweenManager::Allocate() {
 }
 
 void TweenManager::Release(uint32_t index) {
+  HUSH_ASSERT(hot_[index].state != State::Free, "a tween record was released twice");
   Cold& c = ColdAt(index);
   if (c.sequence != kNone) {
     uint32_t t = c.sequence;

@@ -92,6 +92,7 @@ class TweenManager final : public EngineService {
   void Update();
 
  private:
+  friend struct TweenManagerTestAccess;  // the death test of a record released twice
   enum class State : uint8_t { Free, Running, Child, Dead };
   enum Flags : uint8_t { kUnscaled = 1, kStarted = 2, kLooping = 4 };
 
