@@ -9,6 +9,7 @@ class WaypointIndicator;
 class CanvasBoss;
 class GamePlayMenu;
 class TouchPad;
+class UILevel;
 
 /// Pieces of the level scenes (gameplay and tutorial) that other sources build, so that each
 /// owner edits only their own file. Both go on the level's screen-space canvas, the one
@@ -27,5 +28,8 @@ hush::WaypointIndicator* GoalArrow(hush::GameObject* target, bool hideOnScreen, 
 /// The analog stick over the touch area (GameplayStick.cpp); returns it, or null while there is
 /// none.
 TouchPad* BuildStick(hush::RectTransform* screen);
+/// The in-level screen with the pause button, opened at once, and the freeze that holds the level
+/// still while its pause or settings panel is open (LevelScreens.cpp).
+UILevel* BuildLevelScreen(hush::RectTransform* screen);
 
 }  // namespace GameplayParts

@@ -68,7 +68,9 @@ GamePlayMenu* BuildScreenLayer() {
   Canvas* canvas = Canvas::Create({.name = "CanvasScreenSpace", .sortingOrder = kScreenCanvasOrder});
   canvas->gameObject()->AddComponent<CanvasScreenSpace>();
   GameplayParts::BuildStick(canvas->rectTransform());
-  return GameplayParts::BuildHud(canvas->rectTransform());
+  GamePlayMenu* hud = GameplayParts::BuildHud(canvas->rectTransform());
+  GameplayParts::BuildLevelScreen(canvas->rectTransform());
+  return hud;
 }
 
 void BuildController(GamePlayMenu* hud) {

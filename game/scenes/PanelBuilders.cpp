@@ -2,6 +2,8 @@
 
 #include "engine/ui/UiImage.h"
 #include "game/scenes/EconomyPanels.h"
+#include "game/scenes/LevelPanels.h"
+#include "game/scenes/LevelScreens.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/UiKit.h"
 #include "game/ui/ButtonToggleUI.h"
@@ -100,9 +102,11 @@ void BuildPanels(UIManager* ui, RectTransform* canvas) {
   BuildPause(canvas);
   BuildRate(canvas);
   ui->_panelLose = BuildLose(canvas);
+  LevelPanels::BuildPanels(ui, canvas);
   ui->_panelTask = Fill("PanelTasks", canvas);
   BuildTaskPanels(ui->_panelTask);
   EconomyPanels::BuildPanels(ui, canvas);
+  LevelScreens::BuildScreens(ui, canvas);
   BuildConnection(canvas);
 }
 

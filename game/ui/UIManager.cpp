@@ -19,6 +19,7 @@
 #include "game/ui/PanelTaskUI.h"
 #include "game/ui/PanelUI.h"
 #include "game/ui/UIMain.h"
+#include "game/ui/UITransitionScreen.h"
 #include "game/ui/UIView.h"
 
 namespace {
@@ -36,7 +37,10 @@ std::string ClassName(const std::type_info& type) {
 
 void UIManager::Init() {
   if (_tutoWindow) _tutoWindow->Init();
-  if (_transitionWindow) _transitionWindow->Init();
+  if (_transitionWindow) {
+    _transitionWindow->OnClosedSplashScreen.Subscribe([this] { ClosedSplashScreen(); });
+    _transitionWindow->Init();
+  }
   _m_uiCanvas = gameObject()->GetComponent<hush::Canvas>();
   _allPanel.clear();
   for (PanelUI* panel : hush::FindObjectsOfType<PanelUI>(true)) _allPanel.emplace_back(panel);

@@ -20,6 +20,7 @@ class PanelTaskUI;
 class PanelUI;
 class UILodingScene;
 class UIMain;
+class UITransitionScreen;
 class UIView;
 
 /// Owner of the user interface. It sits on the root's UI canvas (which survives every scene
@@ -42,9 +43,8 @@ class UIManager : public hush::Component {
   PanelPopupSettingUI* _popupSettingUI = nullptr;
   /// Registered with the other panels; no operation of the manager uses it.
   PanelUI* _panelNewReward = nullptr;
-  /// The transition screen. The manager drives it through the view base; the screen's own
-  /// closing callback is to call ClosedSplashScreen.
-  UIView* _transitionWindow = nullptr;
+  /// The transition screen; Init subscribes ClosedSplashScreen to its closing callback.
+  UITransitionScreen* _transitionWindow = nullptr;
   /// The loading screen every scene change goes through (null: scenes load without one).
   UILodingScene* _lodingSceneWindow = nullptr;
   PanelCoinEffect* _panelCoinEffect = nullptr;

@@ -1,0 +1,22 @@
+#include "game/ui/PanelReviverUI.h"
+
+#include <string>
+
+#include "game/core/GameManager.h"
+#include "game/core/Root.h"
+#include "game/ui/DisplayUI.h"
+
+void PanelReviverUI::Take() {
+  if (GameManager* gm = Root::GameManager()) gm->PlayerRevived();
+}
+
+hush::Routine PanelReviverUI::Countdown() {
+  for (int number = kCountdownStart;; --number) {
+    if (number < 0) {
+      Lose();
+      co_return;
+    }
+    if (_timerText) _timerText->SetDisplay(std::to_string(number));
+    co_await WaitOfferSeconds(kStepSeconds);
+  }
+}

@@ -1,0 +1,406 @@
+// The end of a level through the whole game on the test harness: the win panel and its claims,
+// the revive and extra-time offers with and without an ad, the freeze of a paused level, and the
+// level screens with the transition back to the menu.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "game/economy/PanelCoinEffect.h"
+#include "game/actors/Player0.h"
+#include "game/core/GameManager.h"
+#include "game/gameplay/GameController.h"
+#include "game/gameplay/UILodingScene.h"
+#include "game/services/AdsController.h"
+#include "game/ui/ButtonTextUI.h"
+#include "game/ui/DisplayUI.h"
+#include "game/ui/PanelLoseUI.h"
+#include "game/ui/PanelMoreTimeUI.h"
+#include "game/ui/PanelPauseUI.h"
+#include "game/ui/PanelPopupSettingUI.h"
+#include "game/ui/PanelReviverUI.h"
+#include "game/ui/PanelWinUI.h"
+#include "game/ui/RewardedAdButton.h"
+#include "game/ui/UILevel.h"
+#include "game/ui/UILose.h"
+#include "game/ui/UITransitionScreen.h"
+#include "game/ui/UIWin.h"
+#include "tests/game/economy/EconomyGame.h"
+
+using namespace hush;
+
+namespace {
+
+// A house ad plays 10 s before it pays; a little more covers its closing frames.
+constexpr float kWatchAdSeconds = 11.0f;
+
+class RunLoopTest : public EconomyGame {
+ protected:
+  /// The game up to the menu, then the first mode's level running.
+  void StartLevel(AdFill fill = AdFill::Always, float fps = 60.0f) {
+    MakeHarness({.fixedDelta = 1.0f / fps}, fill);
+    StartGame();
+    Root::GameManager()->StartGame(ModeGameType::BabyBirdRescue);
+    ASSERT_TRUE(h->StepUntil([] { return GameController::gameController && GameController::gameController->player; }, 900));
+    h->StepSeconds(1.5f);  // the loading screen has gone
+  }
+  GameController* gc() { return GameController::gameController; }
+  Player0* player() { return gc()->player.Get(); }
+  ModeGame& birds() { return *Root::GameManager()->modeData->Find(ModeGameType::BabyBirdRescue); }
+  static std::string TextOf(const DisplayUI* d) { return d->_displayText->text(); }
+  template <class T>
+  static T* View() {
+    auto views = FindObjectsOfType<T>(true);
+    return views.empty() ? nullptr : views.front();
+  }
+  // Steps until the loading screen has brought the menu back.
+  bool BackAtTheMenu() {
+    return h->StepUntil([&] { return SceneManager::ActiveSceneIndex() == GameScenes::kMenu && menu()->IsShown(); }, 600);
+  }
+};
+
+TEST_F(RunLoopTest, WinPanelScaleEdgesAndTheLabelUnderEachPosition) {
+  MakeHarness();
+  StartGame();
+  PanelWinUI* win = Panel<PanelWinUI>();
+  ASSERT_TRUE(win);
+  // Labels 150, 160, 200, 160 and 150 wide.
+  EXPECT_EQ(win->_multSize, (std::array<float, 5>{0, 150, 310, 510, 670}));
+  struct Case {
+    float position;
+    int label;
+  } cases[] = {{0, 0}, {150, 0}, {150.5f, 1}, {310, 1}, {311, 2}, {509, 2}, {700, 4}, {820, 4}};
+  for (const Case& c : cases) EXPECT_EQ(win->LabelAt(c.position), c.label) << c.position;
+}
+
+TEST_F(RunLoopTest, WinPanelPaysEachClaimOnceAndGoesBackToTheMenu) {
+  struct Case {
+    const char* name;
+    bool rewarded;
+    int label;
+    int coins;
+    int crystals;
+  } cases[] = {
+      {"plain claim", false, 0, 700, 3},
+      {"rewarded, middle label", true, 2, 3500, 5},
+      {"rewarded, outer label", true, 4, 1400, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeHarness();
+    StartGame();
+    PanelWinUI* win = Panel<PanelWinUI>();
+    ui()->OpenWinWindow();
+    h->StepSeconds(0.5f);
+    ASSERT_TRUE(win->isOpen());
+    win->_gainCoin = 700;
+    win->_gainCrystal = 3;
+    int coins = Coins(), crystals = Crystals();
+    int occasions = AdsController::Instance->_showInterAdsInterstitialAfter;
+    if (c.rewarded) {
+      Tap(win->_multiplButton);
+      EXPECT_EQ(Coins(), coins) << "nothing before the ad has paid";
+      // The arrow stands on the label under test when the reward comes in.
+      win->_update = false;
+      win->_multiple = c.label;
+      ASSERT_TRUE(h->StepUntil([&] { return Coins() != coins; }, 60 * 20));
+    } else {
+      Tap(win->_continueButton);
+      h->StepSeconds(0.3f);
+      Tap(win->_continueButton);  // a second tap before the menu loads
+    }
+    EXPECT_EQ(Coins(), coins + c.coins);
+    EXPECT_EQ(Crystals(), crystals + c.crystals);
+    EXPECT_EQ(Settings::GetInt("Data_coin_value"), coins + c.coins) << "stored at once";
+    EXPECT_GT(ui()->_panelCoinEffect->InFlight(), 0);
+    h->StepSeconds(PanelWinUI::kClaimToMenuSeconds + 0.05f);
+    EXPECT_TRUE(ui()->_lodingSceneWindow->IsLoading()) << "the menu loads 0.85 s after the claim";
+    EXPECT_FALSE(win->isOpen());
+    EXPECT_EQ(AdsController::Instance->_showInterAdsInterstitialAfter, occasions - 1) << "one interstitial occasion";
+    EXPECT_TRUE(BackAtTheMenu());
+    EXPECT_EQ(Coins(), coins + c.coins) << "paid once";
+    TearDown();
+  }
+}
+
+// The multiplier button must say what it pays from the first frame of every showing, even when
+// the arrow comes back on the label it last stood on.
+TEST_F(RunLoopTest, WinPanelCaptionShowsThisWinsMultipliedCoinsAtOnce) {
+  MakeHarness();
+  StartGame();
+  PanelWinUI* win = Panel<PanelWinUI>();
+  for (int showing = 0; showing < 2; ++showing) {
+    win->Open();
+    EXPECT_EQ(win->_multiplButton->_displayText->text(),
+              std::to_string(win->_multi[static_cast<size_t>(win->_multiple)] * win->_gainCoin));
+    EXPECT_GE(win->_gainCoin, 500);
+    EXPECT_LE(win->_gainCoin, 990);
+    EXPECT_EQ(win->_gainCoin % 10, 0);
+    EXPECT_EQ(TextOf(win->_gainCoinText), std::to_string(win->_gainCoin));
+    win->Close();
+    h->StepSeconds(0.5f);
+  }
+}
+
+// The player caught and nothing taken: 5 shows at once, 0 from 6 s, the loss at 7.2 s, once. An
+// ad button tapped with no ad to show says so and changes nothing.
+TEST_F(RunLoopTest, ReviveOfferRunsOutIntoOneLoss) {
+  for (bool tapWithoutAd : {false, true}) {
+    for (float fps : {60.0f, 25.0f}) {
+      SCOPED_TRACE(std::string(tapWithoutAd ? "tapped, no ad" : "left alone") + " at " + std::to_string(fps));
+      StartLevel(AdFill::Never, fps);
+      PanelReviverUI* revive = Panel<PanelReviverUI>();
+      player()->Die();
+      double caughtAt = Time::timeAsDouble;
+      auto since = [&] { return Time::timeAsDouble - caughtAt; };
+      h->Step();
+      ASSERT_TRUE(revive->isOpen());
+      EXPECT_EQ(TextOf(revive->_timerText), "5");
+      if (tapWithoutAd) {
+        h->StepSeconds(0.5f);
+        Tap(revive->_respawnButton);
+        h->Step(2);
+        EXPECT_TRUE(revive->_adOffer->noAdHint->gameObject()->activeSelf()) << "no ad: the panel says so";
+        EXPECT_FALSE(revive->_adOffer->waiting()) << "and does not wait";
+      }
+      ASSERT_TRUE(h->StepUntil([&] { return TextOf(revive->_timerText) == "0"; }, 1000));
+      EXPECT_NEAR(since(), 6.0, 1.01 / fps);
+      ASSERT_TRUE(h->StepUntil([&] { return birds().coutLose > 0; }, 1000));
+      EXPECT_NEAR(since(), 7.2, 1.01 / fps);
+      EXPECT_FALSE(revive->isOpen());
+      EXPECT_TRUE(Panel<PanelLoseUI>()->isOpen());
+      h->StepSeconds(8.0f);
+      EXPECT_EQ(birds().coutLose, 1) << "lost once";
+      EXPECT_EQ(Settings::GetInt(birds().LoseKey()), 1);
+      TearDown();
+    }
+  }
+}
+
+TEST_F(RunLoopTest, DecliningTheReviveLosesAtOnceAndItsCountDownNeverFiresLater) {
+  StartLevel(AdFill::Never);
+  PanelReviverUI* revive = Panel<PanelReviverUI>();
+  player()->Die();
+  h->StepSeconds(1.0f);
+  Tap(revive->_closeButtonUI);
+  h->Step();
+  EXPECT_EQ(birds().coutLose, 1);
+  // A new run within the 7.2 s: the old count-down must not end it.
+  Panel<PanelLoseUI>()->Restart();
+  ASSERT_TRUE(h->StepUntil([&] { return gc() && player() && !player()->isDead; }, 900));
+  h->StepSeconds(8.0f);
+  EXPECT_EQ(birds().coutLose, 1);
+  EXPECT_TRUE(Root::GameManager()->gameStart());
+}
+
+// With an ad to show: the count-down holds while it plays (10 s, longer than the offer), the
+// reward closes every panel and the player gets up and plays on.
+TEST_F(RunLoopTest, ARewardedReviveResumesTheRun) {
+  StartLevel(AdFill::Always);
+  PanelReviverUI* revive = Panel<PanelReviverUI>();
+  h->StepSeconds(2.0f);  // the first rewarded ad has loaded
+  player()->Die();
+  h->StepSeconds(0.5f);
+  Tap(revive->_respawnButton);
+  h->StepSeconds(kWatchAdSeconds);
+  EXPECT_EQ(birds().coutLose, 0);
+  EXPECT_FALSE(revive->isOpen());
+  EXPECT_TRUE(Root::GameManager()->gameStart());
+  EXPECT_EQ(UIManager::OpenWindowNames(), std::vector<std::string>{"UILevel"});
+  h->StepSeconds(3.1f);
+  EXPECT_FALSE(player()->isDead) << "protected for 3 s, then alive";
+  EXPECT_TRUE(player()->isMove);
+}
+
+TEST_F(RunLoopTest, ExtraTimeOfferLosesAfter8Point5SecondsOrGivesFifteenSeconds) {
+  for (bool watch : {false, true}) {
+    SCOPED_TRACE(watch ? "watched" : "left alone");
+    StartLevel(AdFill::Always);
+    PanelMoreTimeUI* more = Panel<PanelMoreTimeUI>();
+    h->StepSeconds(2.0f);
+    gc()->timerTotale = 0.05f;
+    ASSERT_TRUE(h->StepUntil([&] { return more->isOpen(); }, 10));
+    EXPECT_TRUE(player()->isDead) << "the count stops";
+    if (!watch) {
+      h->StepSeconds(8.4f);
+      EXPECT_EQ(birds().coutLose, 0);
+      h->StepSeconds(0.15f);
+      EXPECT_EQ(birds().coutLose, 1);
+      EXPECT_TRUE(Panel<PanelLoseUI>()->isOpen());
+    } else {
+      h->StepSeconds(0.5f);
+      Tap(more->_respawnButton);
+      h->StepSeconds(kWatchAdSeconds);
+      EXPECT_FALSE(more->isOpen());
+      EXPECT_EQ(birds().coutLose, 0);
+      EXPECT_FALSE(player()->isDead);
+      EXPECT_GT(gc()->timerTotale, 14.0f);
+      EXPECT_LT(gc()->timerTotale, 15.0f) << "and the count runs again";
+    }
+    TearDown();
+  }
+}
+
+// A level holds still under its pause and settings panels; the ad offers do not freeze it.
+TEST_F(RunLoopTest, PauseAndSettingsFreezeTheLevelAndTheOffersDoNot) {
+  StartLevel();
+  PanelUI* pause = nullptr;
+  for (const auto& p : ui()->allPanels()) {
+    if (dynamic_cast<PanelPauseUI*>(p.Get())) pause = p.Get();
+  }
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+    PanelUI* panel;
+  } cases[] = {
+      {"pause button", [&] { Tap(View<UILevel>()->_pauseButton); }, pause},
+      {"settings button", [&] { ui()->OpenSetting(false); }, ui()->_popupSettingUI},
+      {"escape key", [&] { h->KeyDown(Key::Escape); h->Step(); h->KeyUp(Key::Escape); }, pause},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.open();
+    h->Step(2);
+    ASSERT_TRUE(c.panel->isOpen());
+    float timer = gc()->timerTotale;
+    h->StepSeconds(2.0f);
+    EXPECT_EQ(Time::timeScale, 0.0f);
+    EXPECT_EQ(gc()->timerTotale, timer) << "the count-down stands still";
+    c.panel->Close();
+    h->StepSeconds(1.0f);
+    EXPECT_EQ(Time::timeScale, 1.0f);
+    EXPECT_LT(gc()->timerTotale, timer);
+  }
+  player()->Die();
+  h->StepSeconds(1.0f);
+  EXPECT_EQ(Time::timeScale, 1.0f) << "the revive offer counts on the level's time";
+  // Home from the in-level settings leaves no freeze behind in the menu.
+  Panel<PanelReviverUI>()->Lose();
+  Panel<PanelLoseUI>()->Restart();
+  ASSERT_TRUE(h->StepUntil([&] { return gc() && player() && !player()->isDead; }, 900));
+  h->StepSeconds(1.5f);
+  ui()->OpenSetting(false);
+  h->StepSeconds(0.5f);
+  EXPECT_EQ(Time::timeScale, 0.0f);
+  Tap(ui()->_popupSettingUI->_homeButton);
+  EXPECT_TRUE(BackAtTheMenu());
+  EXPECT_EQ(Time::timeScale, 1.0f);
+}
+
+TEST_F(RunLoopTest, InLevelScreenOpensAfterItsBandsSlideInAndHoldsThePauseButton) {
+  MakeHarness();
+  StartGame();
+  Root::GameManager()->StartGame(ModeGameType::BabyBirdRescue);
+  ASSERT_TRUE(h->StepUntil([] { return View<UILevel>() != nullptr; }, 900));
+  UILevel* level = View<UILevel>();
+  EXPECT_EQ(level->VisibilityStatus(), WindowStatus::Opening);
+  h->StepSeconds(0.65f);
+  EXPECT_EQ(level->VisibilityStatus(), WindowStatus::Opening);
+  h->StepSeconds(0.1f);
+  EXPECT_EQ(level->VisibilityStatus(), WindowStatus::Opened) << "opened after 0.7 s";
+  EXPECT_TRUE(level->_panelPause);
+}
+
+TEST_F(RunLoopTest, WinScreenSegmentsAndClaimsThenTheTransitionBackToTheMenu) {
+  MakeHarness();
+  StartGame();
+  UIWin* win = View<UIWin>();
+  UITransitionScreen* transition = View<UITransitionScreen>();
+  ASSERT_TRUE(win && transition);
+  float width = win->_width;
+  win->_width = 500;
+  struct Case {
+    float x;
+    int segment;
+  } cases[] = {{0, 0}, {99, 0}, {100, 1}, {250, 2}, {499, 4}, {500, 4}};
+  for (const Case& c : cases) EXPECT_EQ(win->SegmentAt(c.x), c.segment) << c.x;
+  win->_width = width;
+
+  struct Claim {
+    const char* name;
+    bool rewarded;
+    int coins;
+  } claims[] = {{"collect", false, 10}, {"rewarded, middle segment", true, 60}};
+  for (const Claim& c : claims) {
+    SCOPED_TRACE(c.name);
+    win->Open();
+    h->StepSeconds(0.5f);
+    ASSERT_EQ(win->VisibilityStatus(), WindowStatus::Opened);
+    int coins = Coins();
+    if (c.rewarded) {
+      Tap(win->_nextX3Button);
+      // The segment under the arrow when the reward comes in pays.
+      win->_update = false;
+      win->_multiple = 2;
+      ASSERT_TRUE(h->StepUntil([&] { return Coins() != coins; }, 60 * 20));
+    } else {
+      Tap(win->_nextButton);
+      win->NextLevel();  // a second claim as the card leaves
+    }
+    EXPECT_EQ(Coins(), coins + c.coins);
+    h->StepSeconds(0.3f);
+    EXPECT_EQ(win->VisibilityStatus(), WindowStatus::Closed);
+    EXPECT_EQ(transition->VisibilityStatus(), WindowStatus::Opening) << "the transition screen takes over";
+    h->StepSeconds(2.2f);
+    EXPECT_EQ(transition->VisibilityStatus(), WindowStatus::Closed);
+    EXPECT_TRUE(menu()->IsShown());
+    EXPECT_EQ(Coins(), coins + c.coins);
+  }
+}
+
+TEST_F(RunLoopTest, LoseScreenRetryEndsThroughTheTransitionAndARewardedReviveDoesNot) {
+  StartLevel(AdFill::Always);
+  UILose* lose = View<UILose>();
+  UITransitionScreen* transition = View<UITransitionScreen>();
+  h->StepSeconds(1.0f);
+  player()->Die();
+  Panel<PanelReviverUI>()->Close();  // the lose screen stands in for the offer
+  lose->Open();
+  h->StepSeconds(0.5f);
+  Tap(lose->_reviveButton);
+  h->StepSeconds(kWatchAdSeconds);
+  EXPECT_EQ(lose->VisibilityStatus(), WindowStatus::Closed);
+  EXPECT_EQ(transition->VisibilityStatus(), WindowStatus::Closed) << "a revive resumes the level";
+  EXPECT_TRUE(Root::GameManager()->gameStart());
+  h->StepSeconds(3.1f);
+  EXPECT_FALSE(player()->isDead);
+
+  lose->Open();
+  h->StepSeconds(0.5f);
+  Tap(lose->_retryButton);
+  h->StepSeconds(0.3f);
+  EXPECT_EQ(transition->VisibilityStatus(), WindowStatus::Opening);
+  h->StepSeconds(2.2f);
+  EXPECT_TRUE(menu()->IsShown());
+  EXPECT_FALSE(Root::GameManager()->gameStart()) << "the game state is back at the menu";
+}
+
+TEST_F(RunLoopTest, TransitionScreenTakesTwoPointOneSecondsAndCanBeReopenedByItsListener) {
+  MakeHarness();
+  StartGame();
+  UITransitionScreen* transition = View<UITransitionScreen>();
+  UiImage* splash = transition->_splashImage.SplashImage;
+  int full = 0, closed = 0;
+  transition->OnFullSplashScreen.Subscribe([&] { ++full; });
+  transition->OnClosedSplashScreen.Subscribe([&] {
+    if (++closed == 1) transition->Open();  // a listener may open it again
+  });
+  transition->Open();
+  h->StepSeconds(1.05f);
+  EXPECT_EQ(full, 1);
+  EXPECT_NEAR(splash->alpha(), 1.0f, 0.01f);
+  h->StepSeconds(1.1f);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(transition->VisibilityStatus(), WindowStatus::Opening) << "reopened";
+  EXPECT_LT(splash->alpha(), 0.1f) << "the second run starts clear";
+  h->StepSeconds(2.2f);
+  EXPECT_EQ(closed, 2);
+  EXPECT_EQ(transition->VisibilityStatus(), WindowStatus::Closed);
+  EXPECT_EQ(splash->alpha(), 0.0f);
+}
+
+}  // namespace
