@@ -53,6 +53,7 @@ void MissionInLevel::NotComplete() {
 
 void MissionInLevel::OnDestroy() {
   if (waypoint && !waypoint->transform().IsChildOf(&transform())) Destroy(waypoint.Get());
+  if (screenArrow) Destroy(screenArrow.Get());
 }
 
 void MissionInLevel::ShowMarker(bool show) {

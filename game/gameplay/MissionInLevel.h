@@ -29,6 +29,9 @@ class MissionInLevel : public hush::Component {
   hush::Ref<hush::GameObject> moveToTarget;
   /// Deactivate the whole mission point when completed.
   bool hide = false;
+  /// The arrow on the screen layer that follows the marker while it is out of sight (not a child
+  /// of the point, so it goes with the point on destruction).
+  hush::Ref<hush::GameObject> screenArrow;
 
   /// The player starts the mission: its task panel opens.
   void OpenMission();
@@ -42,7 +45,7 @@ class MissionInLevel : public hush::Component {
   void NotComplete();
   /// Whether the player or a companion may start it now.
   bool isOpen() const { return !completed && !waiting; }
-  /// Takes the marker with it when it lives on the screen layer.
+  /// Takes its marker's screen arrow (and a marker that lives on the screen layer) with it.
   void OnDestroy() override;
 
  private:

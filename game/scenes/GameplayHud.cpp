@@ -4,6 +4,7 @@
 // keeps its height at 1080 units, so the width runs from 1440 (4:3) to 2160 (18:9) and more.
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/props/CanvasBoss.h"
 #include "game/props/GamePlayMenu.h"
@@ -26,9 +27,16 @@ constexpr float kTopInset = 28.0f;
 // The use button: a big round target where the right thumb rests.
 constexpr float kUseButtonSide = 250.0f;
 constexpr glm::vec2 kUseButtonFromCorner{-190.0f, 150.0f};
-constexpr glm::vec2 kPillSize{300.0f, 104.0f};
+// Wide enough for "00:00" in the HUD's bold digits with the icon beside it.
+constexpr glm::vec2 kPillSize{330.0f, 104.0f};
+constexpr glm::vec2 kPillTextSize{230.0f, 90.0f};
 constexpr float kPillGap = 24.0f;
 constexpr float kSettingsSide = 112.0f;
+// Where the goal arrows never go: under the top band (pills and settings button) and where the
+// thumbs rest, the floating stick's ring bottom left and the use button bottom right.
+constexpr float kArrowTopBand = kTopInset + kSettingsSide + 12.0f;
+constexpr glm::vec2 kStickThumbBox{420.0f, 420.0f};
+constexpr glm::vec2 kUseThumbBox{-kUseButtonFromCorner.x + kUseButtonSide + 30.0f, kUseButtonFromCorner.y + kUseButtonSide + 30.0f};
 
 UiImage* Pill(const std::string& name, RectTransform* parent, glm::vec2 at) {
   UiImage* pill = SceneKit::Image(name, parent, Ink.WithAlpha(0.78f), kPillSize, at, {0.5f, 1.0f});
@@ -49,14 +57,17 @@ GamePlayMenu* BuildHud(RectTransform* screen) {
   const float pillX = (kPillSize.x + kPillGap) * 0.5f;
   UiImage* timePill = Pill("Time", root, {-pillX, -kTopInset});
   UiKit::Icon("Clock", timePill->rectTransform(), "icon_clock", {.size = {80, 80}, .position = {56, 0}, .anchor = {0, 0.5f}});
-  hud->timer = UiKit::Display("Timer", timePill->rectTransform(), {.size = {200, 90}, .position = {-14, 0}, .anchor = {1, 0.5f}, .pivot = {1, 0.5f}},
+  hud->timer = UiKit::Display("Timer", timePill->rectTransform(), {.size = kPillTextSize, .position = {-14, 0}, .anchor = {1, 0.5f}, .pivot = {1, 0.5f}},
                               "00:00", 64, Cream, true);
+  // A count-down is one line whatever its digits; a wrapped "43:0" over "0" reads as nonsense.
+  hud->timer->_displayText->wrap = false;
   UiImage* goalPill = Pill("Goal", root, {pillX, -kTopInset});
   hud->image = UiKit::Icon("GoalIcon", goalPill->rectTransform(), "icon_goal_birds",
                            {.size = {88, 88}, .position = {58, 0}, .anchor = {0, 0.5f}});
   hud->compliteCount = UiKit::Display("Count", goalPill->rectTransform(),
-                                      {.size = {190, 90}, .position = {-18, 0}, .anchor = {1, 0.5f}, .pivot = {1, 0.5f}},
+                                      {.size = kPillTextSize, .position = {-18, 0}, .anchor = {1, 0.5f}, .pivot = {1, 0.5f}},
                                       "0/0", 64, Cream, true);
+  hud->compliteCount->_displayText->wrap = false;
   for (const char* icon : {"icon_goal_birds", "icon_goal_captain", "icon_goal_missions"}) {
     hud->_iconMode.push_back(Sprite::Load(std::string("art/") + icon + ".png"));
   }
@@ -82,6 +93,10 @@ GamePlayMenu* BuildHud(RectTransform* screen) {
   }
   hud->_useButton->gameObject()->SetActive(false);
   return hud;
+}
+
+WaypointSafeArea ArrowSafeArea() {
+  return {.top = kArrowTopBand, .bottomLeftCorner = kStickThumbBox, .bottomRightCorner = kUseThumbBox};
 }
 
 CanvasBoss* BuildBossBubble(Transform* parent) {

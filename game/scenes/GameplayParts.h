@@ -1,10 +1,10 @@
 #pragma once
+#include "engine/ui/WaypointIndicator.h"
 
 namespace hush {
 class GameObject;
 class RectTransform;
 class Transform;
-class WaypointIndicator;
 }  // namespace hush
 class CanvasBoss;
 class GamePlayMenu;
@@ -18,6 +18,9 @@ namespace GameplayParts {
 
 /// The in-level HUD (GameplayHud.cpp); returns its GamePlayMenu, or null while there is none.
 GamePlayMenu* BuildHud(hush::RectTransform* screen);
+/// The parts of the screen the goal arrows keep clear of (GameplayHud.cpp): the HUD's top band
+/// and the thumbs' corners, in canvas units.
+hush::WaypointSafeArea ArrowSafeArea();
 /// The doctor's speech bubble above its head (GameplayHud.cpp): a small world canvas under
 /// parent, hidden until CanvasBoss.Find opens it.
 CanvasBoss* BuildBossBubble(hush::Transform* parent);

@@ -152,13 +152,13 @@ GameObject* MakeMissionPoint() {
   trigger->size = kMissionAreaSize;
   trigger->isTrigger = true;
   mission->myBox = trigger;
-  // The marker follows the mission to the screen edge when it is out of sight, and sits on it
-  // otherwise; without a screen layer the bobbing marker stands in.
-  if (WaypointIndicator* arrow = GameplayParts::GoalArrow(go, false, true)) {
-    arrow->targetOffset = kMissionMarkerAt + glm::vec3(0.0f, 0.6f, 0.0f);
-    mission->waypoint = arrow->gameObject();
-  } else {
-    mission->waypoint = marker->gameObject();
+  // The bobbing marker is the mission's waypoint: it belongs to the mission goal alone, so it
+  // starts hidden and the level shows it when missions are the goal. Its screen-edge arrow
+  // follows it, pointing at it while it is shown and out of sight.
+  mission->waypoint = marker->gameObject();
+  marker->gameObject()->SetActive(false);
+  if (WaypointIndicator* arrow = GameplayParts::GoalArrow(marker->gameObject(), true, true)) {
+    mission->screenArrow = arrow->gameObject();
   }
   return go;
 }
@@ -176,6 +176,7 @@ WaypointIndicator* GoalArrow(GameObject* target, bool hideOnScreen, bool active)
   auto* arrow = holder->gameObject()->AddComponent<WaypointIndicator>();
   arrow->SetTarget(target);
   arrow->hideOnScreen = hideOnScreen;
+  arrow->safeArea = ArrowSafeArea();
   holder->gameObject()->SetActive(active);
   return arrow;
 }

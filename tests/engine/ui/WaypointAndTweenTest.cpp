@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/Camera.h"
 #include "engine/testing/TestHarness.h"
 #include "engine/ui/Canvas.h"
@@ -32,7 +34,7 @@ TEST(WaypointIndicatorTest, PointsFromTheScreenEdgeAndHidesWhileTheTargetIsVisib
     glm::vec2 arrowLocal;  // in the holder, canvas units from the centre
     float angle;
   };
-  const float m = kDefaultWaypointMarginPixels;
+  const float m = kDefaultWaypointMargin;
   const Case cases[] = {
       {{2, 1, 0}, false, {}, 0},
       {{30, 0, 0}, true, {960 - m, 0}, 0},
@@ -59,6 +61,61 @@ TEST(WaypointIndicatorTest, PointsFromTheScreenEdgeAndHidesWhileTheTargetIsVisib
   camObject->transform().localPosition = {29, 0, 0};
   h.Step();
   EXPECT_FALSE(waypoint->isShowing());
+
+  // A target switched off (a bird being carried) is not pointed at, wherever it is.
+  camObject->transform().localPosition = {0, 0, 0};
+  target->SetActive(false);
+  h.Step();
+  EXPECT_FALSE(waypoint->isShowing());
+  target->SetActive(true);
+  h.Step();
+  EXPECT_TRUE(waypoint->isShowing());
+
+  // Kept on screen, it sits over the target and points down at it.
+  waypoint->hideOnScreen = false;
+  target->transform().localPosition = {2, 1, 0};
+  h.Step();
+  EXPECT_TRUE(waypoint->isShowing());
+  EXPECT_NEAR(arrow->transform().localPosition.x, 2 * 108.0f, 0.01f);
+  EXPECT_NEAR(arrow->transform().localPosition.y, 1 * 108.0f, 0.01f);
+  EXPECT_NEAR(arrow->transform().localEulerAngles().z, -90, 0.01f);
+}
+
+TEST(WaypointIndicatorTest, EdgePointsStayInsideTheSafeAreaAndOutOfTheThumbCorners) {
+  const glm::vec2 screen{2000, 1000};
+  // A HUD band of 100 at the top, 200 x 300 kept clear bottom left, 300 x 200 bottom right.
+  const WaypointSafeArea area{.top = 100, .bottomLeftCorner = {200, 300}, .bottomRightCorner = {300, 200}};
+  const float m = 50;
+  struct Case {
+    const char* what;
+    glm::vec2 target;
+    glm::vec2 place;
+  };
+  const Case cases[] = {
+      {"straight right stops at the margin", {5000, 500}, {1950, 500}},
+      {"straight up stops under the band", {1000, -3000}, {1000, 150}},
+      {"down into the left corner: slides right along the bottom", {-900, 1500}, {250, 950}},
+      {"left into the left corner: slides up the side", {-3000, 1900}, {50, 650}},
+      {"down into the right corner: slides left along the bottom", {2600, 1400}, {1650, 950}},
+      {"right into the right corner: slides up the side", {5000, 1700}, {1950, 750}},
+      {"a target inside the frame is shown where it is", {700, 400}, {700, 400}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    glm::vec2 place = WaypointIndicator::EdgePoint(c.target, screen, area, m);
+    EXPECT_NEAR(place.x, c.place.x, 0.5f);
+    EXPECT_NEAR(place.y, c.place.y, 0.5f);
+    // Never in a corner box (widened by the margin), never in the band or past an edge.
+    EXPECT_FALSE(place.x < 200 + m && place.y > 1000 - 300 - m);
+    EXPECT_FALSE(place.x > 2000 - 300 - m && place.y > 1000 - 200 - m);
+    EXPECT_GE(place.y, 100 + m);
+    EXPECT_GE(place.x, m);
+    EXPECT_LE(place.x, 2000 - m);
+    EXPECT_LE(place.y, 1000 - m);
+  }
+  // A window too small for the frame puts the arrow in its middle instead of inverting it.
+  glm::vec2 tiny = WaypointIndicator::EdgePoint({5000, 5000}, {100, 100}, area, m);
+  EXPECT_TRUE(std::isfinite(tiny.x) && std::isfinite(tiny.y));
 }
 
 TEST(UiTweensTest, ShortcutsDriveAnchoredPositionFillAlphaAndScroll) {

@@ -174,7 +174,9 @@ TEST_P(GoalsTest, AMissionACompanionFinishedIsNeverOfferedAgain) {
   MissionInLevel* m = Instantiate(TemplateNames::kMissionPoint)->GetComponent<MissionInLevel>();
   h.Step();
   ASSERT_TRUE(m->isOpen());
-  ASSERT_TRUE(m->waypoint->activeSelf());
+  // The marker belongs to the mission goal: hidden until the level shows it.
+  ASSERT_FALSE(m->waypoint->activeSelf());
+  m->waypoint->SetActive(true);
   m->OpenMissionAi();
   EXPECT_TRUE(m->waiting);
   EXPECT_FALSE(m->isOpen());
