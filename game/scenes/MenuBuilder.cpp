@@ -32,6 +32,10 @@ constexpr float kRowGap = 16;
 constexpr int kColumns = 4;
 constexpr int kMaxCards = 8;
 constexpr float kCardsTop = 385;
+constexpr glm::vec2 kPicture{306, 170};
+// The win and loss tags on a card's picture, and their distance from its edges.
+constexpr glm::vec2 kCountTag{112, 34};
+constexpr float kCountTagInset = 6;
 
 // A round-cornerless square button with an icon and a short caption under it.
 ButtonUI* SideButton(const std::string& name, RectTransform* parent, glm::vec2 position, Color color,
@@ -52,7 +56,8 @@ ButtonSelectModeUI* ModeCard(RectTransform* parent, int index, const ModeGame& m
   auto* button = UiKit::ButtonAs<ButtonSelectModeUI>(name, parent, {.size = kCard, .position = position}, Palette::Paper);
   RectTransform* card = button->Rect();
 
-  UiImage* picture = Image("Picture", card, Palette::Ink, {306, 170}, {0, 125});
+  // The picture in its own colours: an image's colour tints its sprite.
+  UiImage* picture = Image("Picture", card, Color{}, kPicture, {0, 125});
   picture->sprite = Sprite::Load("art/" + mode.ModeIMG + ".png");
   picture->raycastTarget = false;
   button->title = UiKit::Display("Title", card, {.size = {320, 44}, .position = {0, 14}}, mode.ModeText, 30, Palette::Ink, true);
@@ -60,18 +65,21 @@ ButtonSelectModeUI* ModeCard(RectTransform* parent, int index, const ModeGame& m
   Text* about = Label("About", card, mode.description, 28, Palette::InkSoft, {314, 96}, {0, -60});
   about->wrap = true;
 
-  // Wins and losses on the picture's lower corners.
-  auto count = [&](const char* countName, const char* caption, Color color, float x) {
-    UiImage* pill = Image(countName, picture->rectTransform(), Palette::Ink.WithAlpha(0.8f), {146, 44}, {x, -58});
+  // Wins and losses as two small tags tucked into the picture's lower corners, see-through
+  // enough that the room behind them still reads, and the middle of the picture left clear.
+  auto count = [&](const char* countName, const char* caption, Color color, float side) {
+    glm::vec2 at{side * (kPicture.x - kCountTag.x) / 2 - side * kCountTagInset,
+                 -(kPicture.y - kCountTag.y) / 2 + kCountTagInset};
+    UiImage* pill = Image(countName, picture->rectTransform(), Palette::Ink.WithAlpha(0.6f), kCountTag, at);
     pill->raycastTarget = false;
-    Label("Caption", pill->rectTransform(), caption, 28, color, {86, 40}, {-24, 0}, TextAnchor::MiddleCenter, true)->wrap = false;
-    DisplayUI* number = UiKit::Display("Count", pill->rectTransform(), {.size = {52, 40}, .position = {44, 0}}, "0", 28,
+    Label("Caption", pill->rectTransform(), caption, 22, color, {66, 32}, {-18, 0}, TextAnchor::MiddleCenter, true)->wrap = false;
+    DisplayUI* number = UiKit::Display("Count", pill->rectTransform(), {.size = {40, 32}, .position = {34, 0}}, "0", 28,
                                        Palette::Cream, true);
     number->_displayText->wrap = false;
     return number;
   };
-  button->displayWinCount = count("Wins", "WON", Palette::Yellow, -76);
-  button->displayLoseCount = count("Losses", "LOST", Palette::Lilac, 76);
+  button->displayWinCount = count("Wins", "WON", Palette::Yellow, -1);
+  button->displayLoseCount = count("Losses", "LOST", Palette::Lilac, 1);
 
   // Unlocked: the play badge.
   UiImage* play = Image("Play", card, Palette::Green, {280, 80}, {0, -165});
@@ -84,7 +92,7 @@ ButtonSelectModeUI* ModeCard(RectTransform* parent, int index, const ModeGame& m
   // Locked: a veil over the picture with the lock, and under the text either the price (when
   // the player can pay it) or what is missing.
   RectTransform* lock = UiKit::Group("Lock", card, {.size = kCard});
-  UiImage* veil = Image("Veil", lock, Palette::Ink.WithAlpha(0.6f), {306, 170}, {0, 125});
+  UiImage* veil = Image("Veil", lock, Palette::Ink.WithAlpha(0.6f), kPicture, {0, 125});
   veil->raycastTarget = false;
   UiKit::Icon("LockIcon", veil->rectTransform(), "icon_lock", {.size = {96, 96}, .position = {0, 12}});
   RectTransform* message = UiKit::Group("UnlockMessage", lock, {.size = {320, 106}, .position = {0, -165}});
