@@ -1,10 +1,9 @@
 // Sandbox sample: sprites on a floor, a walker the main camera follows, a key that the target
 // camera shows every few seconds (with a particle burst), blending there and back, and a burst
 // wherever the world is tapped.
-#include <SDL.h>
-
 #include <cmath>
 
+#include "app/sandbox/SampleKit.h"
 #include "app/sandbox/SandboxSample.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -22,41 +21,14 @@ constexpr int kFloorTilesY = 26;
 constexpr float kWalkerRadiusUnits = 4.0f;
 constexpr float kShowKeyEverySeconds = 6.0f;
 constexpr float kShowKeyForSeconds = 1.6f;
-constexpr int kDiskTexturePixels = 64;
-
-// A soft-edged disk, so the sample needs no art files.
-TextureRef MakeDisk(uint32_t rgb) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kDiskTexturePixels, kDiskTexturePixels, 32, SDL_PIXELFORMAT_RGBA32);
-  float r = kDiskTexturePixels * 0.5f;
-  for (int y = 0; y < kDiskTexturePixels; ++y) {
-    for (int x = 0; x < kDiskTexturePixels; ++x) {
-      float d = std::hypot(x + 0.5f - r, y + 0.5f - r);
-      float a = std::clamp(r - d, 0.0f, 1.0f);
-      bool outline = d > r - 5.0f;
-      auto* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-      p[0] = outline ? 0x2b : (rgb >> 16) & 0xFF;
-      p[1] = outline ? 0x22 : (rgb >> 8) & 0xFF;
-      p[2] = outline ? 0x35 : rgb & 0xFF;
-      p[3] = static_cast<uint8_t>(a * 255.0f);
-    }
-  }
-  return Texture::FromSurface(s, "disk");
-}
-
-Sprite DiskSprite(uint32_t rgb, float units) {
-  Sprite sp;
-  sp.texture = MakeDisk(rgb);
-  sp.pixelsPerUnit = kDiskTexturePixels / units;
-  sp.name = "disk";
-  return sp;
-}
 
 /// Walks a figure-eight so the following camera has something to do.
 class SandboxWalker : public Component {
  public:
   void Update() override {
     float t = Time::time * 0.5f;
-    transform().localPosition = {kWalkerRadiusUnits * std::sin(t), kWalkerRadiusUnits * 0.5f * std::sin(2.0f * t), 0.0f};
+    transform().localPosition = {kWalkerRadiusUnits * std::sin(t),
+                                 kWalkerRadiusUnits * 0.5f * std::sin(2.0f * t), 0.0f};
   }
 };
 
@@ -84,56 +56,49 @@ class SandboxKeyShow : public Component {
 };
 
 void Build() {
-  TextureRef light = Texture::Solid(4, 4, 0xe9d3b0ff);
-  TextureRef dark = Texture::Solid(4, 4, 0xc98f6bff);
-  GameObject* floor = GameObject::Create("Floor");
-  for (int y = 0; y < kFloorTilesY; ++y) {
-    for (int x = 0; x < kFloorTilesX; ++x) {
-      GameObject* tile = GameObject::Create("Tile", &floor->transform());
-      tile->transform().localPosition = {x - kFloorTilesX * 0.5f + 0.5f, y - kFloorTilesY * 0.5f + 0.5f, 0.0f};
-      auto* sr = tile->AddComponent<SpriteRenderer>();
-      sr->sprite = Sprite{.texture = (x + y) % 2 ? light : dark, .pixelsPerUnit = 4.0f, .name = "tile"};
-      sr->sortingLayer = -10;
-    }
-  }
+  SampleKit::Floor("Floor", {0.0f, 0.0f}, kFloorTilesX, kFloorTilesY);
   const uint32_t propColours[] = {0x3fae6b, 0x62c6f2, 0x8a5ad8, 0xd9b382, 0x2fb5a8};
   for (int i = 0; i < 10; ++i) {
     GameObject* prop = GameObject::Create("Prop");
     float a = i * 0.63f;
-    prop->transform().localPosition = {std::cos(a) * (2.0f + i * 0.7f), std::sin(a) * (1.5f + i * 0.35f), 0.0f};
+    prop->transform().localPosition = {std::cos(a) * (2.0f + i * 0.7f),
+                                       std::sin(a) * (1.5f + i * 0.35f), 0.0f};
     prop->transform().SetEulerAngles({0.0f, 0.0f, i * 17.0f});
     auto* sr = prop->AddComponent<SpriteRenderer>();
     if (i % 3 == 0) {
-      sr->sprite = Sprite{.texture = Texture::Solid(4, 4, 0x8b5a3cff), .pixelsPerUnit = 5.0f, .name = "crate"};
+      sr->sprite = Sprite{
+          .texture = Texture::Solid(4, 4, 0x8b5a3cff), .pixelsPerUnit = 5.0f, .name = "crate"};
     } else {
-      sr->sprite = DiskSprite(propColours[i % 5], 0.6f + 0.1f * (i % 4));
+      sr->sprite = SampleKit::DiskSprite(propColours[i % 5], 0.6f + 0.1f * (i % 4));
     }
   }
 
   GameObject* walker = GameObject::Create("Walker");
   walker->AddComponent<SandboxWalker>();
-  auto* body = walker->AddComponent<SpriteRenderer>(DiskSprite(0xf58cbc, 1.0f));
+  auto* body = walker->AddComponent<SpriteRenderer>(SampleKit::DiskSprite(0xf58cbc, 1.0f));
   body->sortingOrder = 5;
-  walker->AddComponent<ParticleSystem>(ParticleSettings{.burstCount = 0,
-                                                        .ratePerSecond = 25.0f,
-                                                        .loop = true,
-                                                        .speedMin = 0.2f,
-                                                        .speedMax = 0.6f,
-                                                        .startSize = 0.35f,
-                                                        .endSize = 0.1f,
-                                                        .startColor = Color::FromHex(0xc7a6f0, 0.9f),
-                                                        .endColor = Color::FromHex(0xc7a6f0, 0.0f)})
+  walker
+      ->AddComponent<ParticleSystem>(ParticleSettings{.burstCount = 0,
+                                                      .ratePerSecond = 25.0f,
+                                                      .loop = true,
+                                                      .speedMin = 0.2f,
+                                                      .speedMax = 0.6f,
+                                                      .startSize = 0.35f,
+                                                      .endSize = 0.1f,
+                                                      .startColor = Color::FromHex(0xc7a6f0, 0.9f),
+                                                      .endColor = Color::FromHex(0xc7a6f0, 0.0f)})
       ->sortingOrder = 4;
 
   GameObject* key = GameObject::Create("Key");
   key->transform().localPosition = {7.0f, -4.0f, 0.0f};
-  key->AddComponent<SpriteRenderer>(DiskSprite(0xffe14d, 0.8f))->sortingOrder = 5;
-  auto* burst = key->AddComponent<ParticleSystem>(ParticleSettings{.burstCount = 40,
-                                                                   .gravity = -4.0f,
-                                                                   .startSize = 0.2f,
-                                                                   .startColor = Color::FromHex(0xffe14d),
-                                                                   .endColor = Color::FromHex(0xf58cbc, 0.0f),
-                                                                   .playOnAwake = false});
+  key->AddComponent<SpriteRenderer>(SampleKit::DiskSprite(0xffe14d, 0.8f))->sortingOrder = 5;
+  auto* burst =
+      key->AddComponent<ParticleSystem>(ParticleSettings{.burstCount = 40,
+                                                         .gravity = -4.0f,
+                                                         .startSize = 0.2f,
+                                                         .startColor = Color::FromHex(0xffe14d),
+                                                         .endColor = Color::FromHex(0xf58cbc, 0.0f),
+                                                         .playOnAwake = false});
   burst->sortingOrder = 6;
 
   for (VirtualCamera* v : RenderSystem::Get().virtualCameras()) {
@@ -147,14 +112,15 @@ void Build() {
   target->SetActive(false);
 
   GameObject* tap = GameObject::Create("Tap Burst");
-  auto* tapBurst = tap->AddComponent<ParticleSystem>(ParticleSettings{.burstCount = 24,
-                                                                      .speedMin = 1.5f,
-                                                                      .speedMax = 4.0f,
-                                                                      .drag = 2.0f,
-                                                                      .startSize = 0.18f,
-                                                                      .startColor = Color::FromHex(0xc22f3a),
-                                                                      .endColor = Color::FromHex(0xc22f3a, 0.0f),
-                                                                      .playOnAwake = false});
+  auto* tapBurst =
+      tap->AddComponent<ParticleSystem>(ParticleSettings{.burstCount = 24,
+                                                         .speedMin = 1.5f,
+                                                         .speedMax = 4.0f,
+                                                         .drag = 2.0f,
+                                                         .startSize = 0.18f,
+                                                         .startColor = Color::FromHex(0xc22f3a),
+                                                         .endColor = Color::FromHex(0xc22f3a, 0.0f),
+                                                         .playOnAwake = false});
   tapBurst->sortingOrder = 7;
 
   GameObject* show = GameObject::Create("Key Show");
