@@ -75,6 +75,23 @@ KINDS = {
                           ("shelf", "S.5"), ("chair", "C")]),
 }
 
+# Decoration that moves by itself, by the piece of furniture it hangs over and the kinds of room
+# it goes in (one of each class a room at most): fans turn over tables, lamps sway over desks,
+# side tables and bunks, balloons drift over toys and pianos. They hang over furniture, which
+# nobody walks through, so they never hide a character for long.
+MOVING = [
+    ("DecoFan", ("table_long", "table_round"), {"dining", "kitchen", "canteen", "deck", "bakery", "lounge"}),
+    ("DecoLamp", ("desk", "side_table", "bed_single", "counter"),
+     {"study", "office", "classroom", "living", "bedroom", "guest", "cell", "workshop", "shop", "entry", "hall"}),
+    ("DecoBalloon", ("toybox", "piano", "bench"), {"nursery", "music", "gym"}),
+]
+# Where each hangs from, over the middle of its furniture, in tiles (y down, as Tiled counts): a
+# lamp's cord starts above the shade; a balloon's string ends on the furniture. And how far each
+# picture reaches up from there (at 256 px a unit), so none pokes over the room's north wall.
+MOVING_LIFT = {"DecoFan": 0.0, "DecoLamp": 2.0, "DecoBalloon": 0.0}
+MOVING_REACH = {"DecoFan": 1.5, "DecoLamp": 0.0, "DecoBalloon": 3.2}
+
+
 class Room:
     def __init__(self, name, x, y, w, h, kind, floor=None):
         self.name, self.x, self.y, self.w, self.h, self.kind = name, x, y, w, h, kind
@@ -101,6 +118,8 @@ class Level:
         self.blocked = set()  # cells taken by furniture or props
         self.start = None
         self.spawn = None
+        self.moving = []  # (class, x px, y px)
+        self.circuits = []  # [(x px, y px), ...] a doctor's patrol
 
     # --- structure -----------------------------------------------------------------------------
     def room(self, name, x, y, w, h, kind, floor=None):
@@ -144,6 +163,41 @@ class Level:
             self.hide(name, "Holepipe", "SE")
         for name in self.rooms:
             self.furnish(name)
+        self.hang_moving()
+
+    def hang_moving(self):
+        """Moving decoration over the furniture of the rooms whose kind takes it."""
+        for name, room in self.rooms.items():
+            for cls, items, kinds in MOVING:
+                if room.kind not in kinds:
+                    continue
+                for (item, px, py, pw, ph, _) in self.decor:
+                    cx, cy = px + pw / 2, py - ph / 2
+                    if item not in items or not room.contains(int(cx // T), int(cy // T)):
+                        continue
+                    ay = cy - MOVING_LIFT[cls] * T
+                    # Kept under the north wall: a lamp's cord hangs from inside the room, a
+                    # balloon floats below the wall's face.
+                    ay = max(ay, room.y * T + (MOVING_REACH[cls] + 0.25) * T)
+                    if ay - cy > T:
+                        continue  # pushed that far it would hang beside its furniture
+                    self.moving.append((cls, round(cx), round(ay)))
+                    break
+
+    def doctor(self, stops):
+        """The doctor's patrol: stops are (room, fx, fy), fractions across and down the room; each
+        becomes the free floor cell nearest to that spot, and the doctor walks them in order."""
+        taken = self.blocked | self.blocked_solid()
+        points = []
+        for name, fx, fy in stops:
+            room = self.rooms[name]
+            tx, ty = room.x + fx * (room.w - 1), room.y + fy * (room.h - 1)
+            free = [c for c in room.cells() if c not in taken]
+            if not free:
+                raise ValueError(f"{self.name}: no free floor for the doctor in {name}")
+            x, y = min(free, key=lambda c: ((c[0] - tx) ** 2 + (c[1] - ty) ** 2, c))
+            points.append((x * T + T // 2, y * T + T // 2))
+        self.circuits.append(points)
 
     def _shared(self, a, b):
         a, b = self.rooms[a], self.rooms[b]
@@ -422,12 +476,21 @@ class Level:
                    "x": 0, "y": 0, "opacity": 1, "visible": True, "data": self.tiles()}]
         decor = [obj("", item, px, py, pw, ph, gid=FURN_FIRST + FURN[item][0])
                  for (item, px, py, pw, ph, _) in sorted(self.decor, key=lambda d: (d[5], d[2]))]
+        for (cls, px, py) in self.moving:
+            o = obj(cls, cls, px, py, 0, 0)
+            o["point"] = True
+            decor.append(o)
         rooms = [obj("Room", r.name, r.x * T, r.y * T, r.w * T, r.h * T) for r in self.rooms.values()]
         props = [obj("Door", "Door", x * T, y * T, w * T, h * T, {"open": True} if opened else None)
                  for (x, y, w, h, opened) in self.doors]
         props += [obj(c, n or c, x, y, w, h, p) for (c, n, x, y, w, h, p) in self.props]
         points = [obj(c, n, x, y, w, h, p) for (c, n, x, y, w, h, p) in self.points]
         spawns = [obj("SpawnArea", "Characters", *self.spawn)]
+        for circuit in self.circuits:
+            (x0, y0) = circuit[0]
+            o = obj("DoctorBoss", "Doctor", x0, y0, 0, 0)
+            o["polygon"] = [{"x": x - x0, "y": y - y0} for (x, y) in circuit]
+            spawns.append(o)
         for i, (name, objects) in enumerate([("decoration", decor), ("rooms", rooms), ("props", props),
                                              ("points", points), ("spawns", spawns)]):
             layers.append({"id": i + 2, "name": name, "type": "objectgroup", "draworder": "topdown",

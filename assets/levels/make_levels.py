@@ -43,6 +43,10 @@ def birds_cottage():
     ])
     L.finish("Entry", [("Kitchen", 0), ("Study", 1), ("Lounge", 2), ("Attic", 3), ("Orchard", 4), ("Workshop", 5)],
              pipes=["Garden", "Bath", "Storage", "Orchard", "Laundry", "Pantry"])
+    # The doctor strolls round the start room, where the player sees its bubble tell the goal, then
+    # out into the hall and back.
+    L.doctor([("Entry", 0.2, 0.8), ("Entry", 0.8, 0.8), ("Entry", 0.8, 0.25), ("Hall", 0.65, 0.5), ("Hall", 0.35, 0.5),
+              ("Entry", 0.2, 0.25)])
     L.write()
 
 
@@ -71,6 +75,10 @@ def birds_bakery():
     ])
     L.finish("Courtyard", [("Bakehouse", 0), ("Office", 1), ("Den", 2), ("Guest", 3), ("Yard", 4)],
              pipes=["Storeroom", "Coldroom", "Courtyard", "Bath", "Yard", "Pantry"])
+    # The doctor strolls round the start room, where the player sees its bubble tell the goal, then
+    # out into the corridor and back.
+    L.doctor([("Courtyard", 0.2, 0.8), ("Courtyard", 0.8, 0.8), ("Courtyard", 0.8, 0.25), ("Corridor", 0.65, 0.5), ("Corridor", 0.35, 0.5),
+              ("Courtyard", 0.2, 0.25)])
     L.write()
 
 
@@ -106,6 +114,10 @@ def captains_manor():
                            ("Terrace", 5)],
              pipes=["Conservatory", "Cellar", "Laundry", "Bath", "Gardens", "Kitchen"],
              extra_cabinets=["Gallery", "GreatHall"])
+    # The doctor strolls round the start room, where the player sees its bubble tell the goal, then
+    # out into the northhall and back.
+    L.doctor([("GreatHall", 0.2, 0.8), ("GreatHall", 0.8, 0.8), ("GreatHall", 0.8, 0.25), ("NorthHall", 0.65, 0.5), ("NorthHall", 0.35, 0.5),
+              ("GreatHall", 0.2, 0.25)])
     L.write()
 
 
@@ -135,6 +147,10 @@ def captains_hotel():
     ])
     L.finish("Lobby", [("Kitchen", 0), ("Room104", 1), ("Office", 2), ("Boiler", 3), ("Bar", 4), ("Room107", 5)],
              pipes=["Linen", "Kitchen", "Spa", "Boiler", "Patio"], extra_cabinets=["Lobby", "Restaurant"])
+    # The doctor strolls round the start room, where the player sees its bubble tell the goal, then
+    # out into the uppercorridor and back.
+    L.doctor([("Lobby", 0.2, 0.8), ("Lobby", 0.8, 0.8), ("Lobby", 0.8, 0.25), ("UpperCorridor", 0.65, 0.5), ("UpperCorridor", 0.35, 0.5),
+              ("Lobby", 0.2, 0.25)])
     L.write()
 
 
@@ -229,6 +245,10 @@ def escape_apartments():
     L.finish("Lobby", [("FlatA_Living", 0), ("FlatC_Living", 1), ("FlatD_Kitchen", 2), ("FlatG_Living", 3),
                        ("Courtyard", 4), ("Boiler", 5)],
              pipes=["FlatA_Bath", "Mailroom", "Laundry", "Courtyard", "Bins", "FlatG_Bath"])
+    # The doctor strolls round the start room, where the player sees its bubble tell the goal, then
+    # out into the landing1 and back.
+    L.doctor([("Lobby", 0.2, 0.8), ("Lobby", 0.8, 0.8), ("Lobby", 0.8, 0.25), ("Landing1", 0.65, 0.5), ("Landing1", 0.35, 0.5),
+              ("Lobby", 0.2, 0.25)])
     L.write()
 
 
@@ -258,6 +278,10 @@ def escape_cellar():
     L.finish("Stairwell", [("WineVault", 0), ("Brewery", 1), ("Guardroom", 2), ("Crypt", 3), ("Taproom", 4),
                            ("Kitchen", 5)],
              pipes=["CoalStore", "Cistern", "Cold", "Crypt", "Yard", "Malt"])
+    # The doctor strolls round the start room, where the player sees its bubble tell the goal, then
+    # out into the tunnel1 and back.
+    L.doctor([("Stairwell", 0.2, 0.8), ("Stairwell", 0.8, 0.8), ("Stairwell", 0.8, 0.25), ("Tunnel1", 0.65, 0.5), ("Tunnel1", 0.35, 0.5),
+              ("Stairwell", 0.2, 0.25)])
     L.write()
 
 

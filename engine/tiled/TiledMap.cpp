@@ -18,6 +18,8 @@ constexpr uint32_t kFlipDiagonal = 0x20000000u;
 constexpr uint32_t kFlagMask = 0xF0000000u;
 // A map this large is a mistake, not a level; it would only exhaust memory.
 constexpr int kMaxMapSideTiles = 4096;
+// A patrol circuit or an outline has a handful of corners; a huge list is a broken file.
+constexpr size_t kMaxShapeVertices = 1024;
 constexpr int kMaxTilePixels = 4096;
 
 class Reader {
@@ -192,6 +194,25 @@ class Reader {
     return required ? json_.Float(o, path, key, out) : json_.OptionalFloat(o, path, key, out);
   }
 
+  // A polyline's or polygon's vertices: objects with x and y, at least two of them.
+  bool Vertices(const Json& o, const std::string& item, const char* shape, TiledObject& obj) {
+    const Json* list = json_.Array(o, item, shape);
+    if (!list) return false;
+    std::string field = JsonReader::Field(item, shape);
+    if (list->size() < 2 || list->size() > kMaxShapeVertices) {
+      return json_.Fail(field, "2 to " + std::to_string(kMaxShapeVertices) + " vertices, got " + std::to_string(list->size()));
+    }
+    for (size_t v = 0; v < list->size(); ++v) {
+      std::string at = JsonReader::Item(field, v);
+      if (!json_.IsObject((*list)[v], at)) return false;
+      float x = 0.0f, y = 0.0f;
+      if (!Number((*list)[v], at, "x", x, true) || !Number((*list)[v], at, "y", y, true)) return false;
+      obj.vertices.emplace_back(x, y);
+    }
+    obj.polygon = std::string_view(shape) == "polygon";
+    return true;
+  }
+
   bool ObjectLayer(const Json& l, const std::string& path, const TiledMap& map, TiledLayer& out) {
     out.kind = TiledLayer::Kind::Objects;
     const Json* objects = json_.Array(l, path, "objects");
@@ -218,8 +239,13 @@ class Reader {
       if (auto g = o.find("gid"); g != o.end()) {
         if (!Gid(*g, JsonReader::Field(item, "gid"), map, obj.gid, &obj.flips)) return false;
       }
-      for (const char* shape : {"polygon", "polyline", "text"}) {
-        if (o.contains(shape)) return json_.Fail(JsonReader::Field(item, shape), "a rectangle, an ellipse, a point or a tile");
+      if (o.contains("text")) {
+        return json_.Fail(JsonReader::Field(item, "text"), "a rectangle, an ellipse, a point, a polyline, a polygon or a tile");
+      }
+      for (const char* shape : {"polyline", "polygon"}) {
+        if (!o.contains(shape)) continue;
+        if (!Vertices(o, item, shape, obj)) return false;
+        break;
       }
       if (!Properties(o, item, obj.properties)) return false;
       out.objects.push_back(std::move(obj));

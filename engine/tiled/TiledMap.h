@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -87,6 +88,11 @@ struct TiledObject {
   bool visible = true;
   bool point = false;
   bool ellipse = false;
+  /// The vertices of a polyline or polygon object, in map pixels relative to (x, y) (y down, before
+  /// rotation); empty for other shapes.
+  std::vector<std::pair<float, float>> vertices;
+  /// Whether the vertices close into a polygon (a loop) rather than an open polyline.
+  bool polygon = false;
   /// Global tile id of a tile object, flip bits cleared (0: not a tile object).
   uint32_t gid = 0;
   TiledFlips flips;

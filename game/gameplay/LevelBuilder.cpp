@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/tiled/TileLayerRenderer.h"
+#include "game/actors/DoctorBoss.h"
 #include "game/gameplay/EndLevelPoint.h"
 #include "game/gameplay/GameLayers.h"
 #include "game/gameplay/GameSorting.h"
@@ -35,6 +36,10 @@ const std::map<std::string, std::string, std::less<>> kClassTemplates = {
     {C::kDoor, "Door"},            {C::kCabinet, "Cabinet"},           {C::kHolepipe, "Holepipe"},
     {C::kMachine, "Machine"},
 };
+// Moving decoration, placed at its object's anchor as the template of its class.
+const std::map<std::string, std::string, std::less<>> kMovingDecoration = {
+    {C::kDecoLamp, "DecoLamp"}, {C::kDecoFan, "DecoFan"}, {C::kDecoBalloon, "DecoBalloon"}};
+constexpr const char* kDoctorTemplate = "DoctorBoss";
 constexpr const char* kDestinationMarker = "DestinationMarker";
 constexpr const char* kMachineTemplate = "Machine";
 
@@ -114,6 +119,12 @@ void BuildDecoration(const LevelMap& map, GameObject* root) {
   GameObject* parent = Child("Decoration", root);
   for (const LevelObject& o : map.objects) {
     if (o.layer != C::kDecorationLayer) continue;
+    if (auto moving = kMovingDecoration.find(o.className); moving != kMovingDecoration.end()) {
+      if (GameObject* go = Instantiate(moving->second, &parent->transform())) {
+        go->transform().localPosition = glm::vec3(o.center, 0.0f);
+      }
+      continue;
+    }
     const TiledTile* tile = map.tiled.TileFor(o.gid);
     const TiledTileset* ts = map.tiled.TilesetFor(o.gid);
     GameObject* go = Child(o.name.empty() ? "Furniture" : o.name.c_str(), parent, o.center);
@@ -202,6 +213,32 @@ void BuildObjects(const LevelMap& map, GameObject* root, LevelControler* level) 
   }
 }
 
+// The doctor starts at its circuit's first point and walks the rest in order, round and round.
+void BuildWalkers(const LevelMap& map, GameObject* root) {
+  std::vector<const LevelObject*> doctors = map.ObjectsOf(C::kDoctorBoss);
+  if (doctors.empty()) return;
+  GameObject* parent = Child("Walkers", root);
+  for (const LevelObject* o : doctors) {
+    GameObject* go = Instantiate(kDoctorTemplate, &parent->transform());
+    auto* doctor = go ? go->GetComponent<DoctorBoss>() : nullptr;
+    if (!doctor) continue;
+    if (!o->name.empty()) go->name = o->name;
+    go->transform().localPosition = glm::vec3(o->path.front(), 0.0f);
+    // The circuit replaces the template's own square, in a holder under the doctor as a designer
+    // lays it out (the doctor hangs the holder beside itself when it starts walking).
+    for (auto& point : doctor->listPoint) {
+      if (!point) continue;
+      Transform* oldHolder = point->transform().parent();
+      Destroy(oldHolder && oldHolder != &go->transform() ? oldHolder->gameObject() : point.Get());
+    }
+    doctor->listPoint.clear();
+    GameObject* holder = Child("Circuit", go);
+    for (size_t i = 0; i < o->path.size(); ++i) {
+      doctor->listPoint.push_back(Child(("Point" + std::to_string(i)).c_str(), holder, o->path[i] - o->path.front()));
+    }
+  }
+}
+
 }  // namespace
 
 namespace LevelBuilder {
@@ -228,6 +265,7 @@ GameObject* Build(const LevelMap& map, const std::string& name) {
   BuildDecoration(map, root);
   BuildRooms(map, root, level);
   BuildObjects(map, root, level);
+  BuildWalkers(map, root);
 
   const LevelObject* spawn = map.ObjectsOf(C::kSpawnArea).front();
   level->character_point = Child("CharacterPoint", root, spawn->center);

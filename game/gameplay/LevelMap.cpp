@@ -35,9 +35,10 @@ const std::array<LayerRule, 5>& LayerRules() {
   static const std::array<LayerRule, 5> rules = {{
       {C::kPointsLayer, true, {C::kStartPoint, C::kMissionPoint, C::kEndPoint}, "StartPoint, MissionPoint or EndPoint"},
       {C::kPropsLayer, true, {C::kDoor, C::kCabinet, C::kHolepipe, C::kMachine}, "Door, Cabinet, Holepipe or Machine"},
-      {C::kSpawnsLayer, true, {C::kSpawnArea}, "SpawnArea"},
+      {C::kSpawnsLayer, true, {C::kSpawnArea, C::kDoctorBoss}, "SpawnArea or DoctorBoss"},
       {C::kRoomsLayer, false, {C::kRoom}, "Room"},
-      {C::kDecorationLayer, false, {"", C::kDecoration}, "a tile object without a class (or Decoration)"},
+      {C::kDecorationLayer, false, {"", C::kDecoration, C::kDecoLamp, C::kDecoFan, C::kDecoBalloon},
+       "a tile object without a class (or Decoration), DecoLamp, DecoFan or DecoBalloon"},
   }};
   return rules;
 }
@@ -126,8 +127,17 @@ class Checker {
     std::string path = obj.Describe();
     bool known = std::any_of(rule.classes.begin(), rule.classes.end(), [&](const char* c) { return o.type == c; });
     if (!known) return json_.Fail(JsonReader::Field(path, "class"), rule.expected);
-    if (std::string_view(rule.name) == C::kDecorationLayer && o.gid == 0) {
+    bool furniture = o.type.empty() || o.type == C::kDecoration;
+    if (std::string_view(rule.name) == C::kDecorationLayer && furniture && o.gid == 0) {
       return json_.Fail(JsonReader::Field(path, "gid"), "a tile object (a piece of furniture from a tileset)");
+    }
+    // Only the doctor walks a drawn line; on anything else a line would be read as its anchor.
+    if (o.type == C::kDoctorBoss && o.vertices.size() < 2) {
+      return json_.Fail(JsonReader::Field(path, "polyline"), "the doctor's circuit: a polyline or polygon of two points or more");
+    }
+    if (o.type != C::kDoctorBoss && !o.vertices.empty()) {
+      return json_.Fail(JsonReader::Field(path, o.polygon ? "polygon" : "polyline"),
+                        "a rectangle, a point or a tile (only a DoctorBoss is a line)");
     }
     for (const PropertyRule& p : kPropertyRules) {
       if (o.type != p.className || !o.properties.Has(p.property)) continue;
@@ -175,6 +185,11 @@ class Checker {
     glm::vec2 px{o.x + offset.x, o.y + offset.y};
     float mapHeightPx = static_cast<float>(map_.tiled.height * map_.tiled.tileHeight);
     obj.center = {px.x / kPixelsPerUnit, (mapHeightPx - px.y) / kPixelsPerUnit};
+    // A line's vertices turn with the object around its anchor.
+    for (auto [vx, vy] : o.vertices) {
+      glm::vec2 v{o.x + vx * c - vy * s, o.y + vx * s + vy * c};
+      obj.path.push_back({v.x / kPixelsPerUnit, (mapHeightPx - v.y) / kPixelsPerUnit});
+    }
     obj.size = o.point ? glm::vec2(0.0f) : glm::vec2(w, h) / kPixelsPerUnit;
     obj.angleDegrees = -o.rotation;
   }
@@ -209,13 +224,18 @@ class Checker {
     if (std::none_of(reach.begin(), reach.end(), [](uint8_t r) { return r != 0; })) {
       return json_.Fail(start->Describe(), "a place on or next to a walkable cell");
     }
+    const char* expected = "a place on or next to a walkable cell reachable from the start point (doors open)";
     for (const LevelObject& o : map_.objects) {
       bool checked = o.className == C::kMissionPoint || o.className == C::kDoor || o.className == C::kCabinet ||
                      o.className == C::kHolepipe || o.className == C::kSpawnArea;
-      if (!checked) continue;
-      if (!NextToReachable(o, reach)) {
-        return json_.Fail(o.Describe(), "a place on or next to a walkable cell reachable from the start point "
-                                        "(doors open)");
+      if (checked && !NextToReachable(o, reach)) return json_.Fail(o.Describe(), expected);
+      // The doctor walks to each point of its circuit in turn.
+      for (size_t i = 0; i < o.path.size(); ++i) {
+        LevelObject point;
+        point.center = o.path[i];
+        if (!NextToReachable(point, reach)) {
+          return json_.Fail(JsonReader::Item(JsonReader::Field(o.Describe(), "polyline"), i), expected);
+        }
       }
     }
     return true;

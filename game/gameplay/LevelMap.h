@@ -28,6 +28,9 @@ struct LevelObject {
   uint32_t gid = 0;
   hush::TiledFlips flips;
   hush::TiledProperties properties;
+  /// The vertices of a polyline or polygon in layout units (a DoctorBoss's circuit); empty for
+  /// other shapes.
+  std::vector<glm::vec2> path;
 
   /// How error lines name it: layer "props", object 12 (Door).
   std::string Describe() const;
@@ -42,11 +45,13 @@ struct LevelObject {
 ///   missionIngameName int, randomMission bool, hide bool; EndPoint), "props" (Door: a gap
 ///   rectangle, property open bool; Cabinet: its solid footprint, property occupied bool;
 ///   Holepipe; Machine: its solid footprint),
-///   "spawns" (SpawnArea: exactly one, where the player and the companions start), and the
-///   optional "rooms" (Room rectangles, each holding a cabinet or a pipe) and "decoration"
-///   (tile objects of the furniture tileset; a tile with "solid" blocks movement and paths);
-/// - every start point, mission point, door, cabinet, pipe and spawn area on or next to a cell
-///   that can be walked to from the start point, doors open.
+///   "spawns" (SpawnArea: exactly one, where the player and the companions start; DoctorBoss: a
+///   polyline or polygon, the doctor's circuit), and the optional "rooms" (Room rectangles, each
+///   holding a cabinet or a pipe) and "decoration" (tile objects of the furniture tileset, where a
+///   tile with "solid" blocks movement and paths; and DecoLamp, DecoFan, DecoBalloon objects,
+///   moving decoration placed at their anchor);
+/// - every start point, mission point, door, cabinet, pipe, spawn area and circuit point on or
+///   next to a cell that can be walked to from the start point, doors open.
 class LevelMap {
  public:
   /// The map's file name (for error lines).

@@ -22,6 +22,13 @@ inline constexpr const char* kMachine = "Machine";
 inline constexpr const char* kSpawnArea = "SpawnArea";
 inline constexpr const char* kRoom = "Room";
 inline constexpr const char* kDecoration = "Decoration";
+/// Decoration that moves by itself (layer "decoration", any shape: placed at its anchor).
+inline constexpr const char* kDecoLamp = "DecoLamp";
+inline constexpr const char* kDecoFan = "DecoFan";
+inline constexpr const char* kDecoBalloon = "DecoBalloon";
+/// The patrolling doctor (layer "spawns"): a polyline or polygon, its circuit; it starts at the
+/// first vertex.
+inline constexpr const char* kDoctorBoss = "DoctorBoss";
 
 // Properties.
 /// Tileset tiles: a wall tile, or a piece of furniture that blocks movement.

@@ -59,11 +59,13 @@ bool Check(const fs::path& path, LevelMap& map) {
   std::vector<uint8_t> reach = map.ReachableCells();
   size_t reachable = 0;
   for (uint8_t r : reach) reachable += r;
+  size_t moving = map.ObjectsOf(C::kDecoLamp).size() + map.ObjectsOf(C::kDecoFan).size() + map.ObjectsOf(C::kDecoBalloon).size();
   std::printf("ok %s: %d x %d tiles (%.0f x %.0f units), %zu rooms, %zu mission points, %zu doors, %zu hiding places, "
-              "%zu walkable cells\n",
+              "%zu walkable cells, %zu doctors, %zu moving decorations\n",
               file.c_str(), map.width, map.height, map.WorldSize().x, map.WorldSize().y, map.ObjectsOf(C::kRoom).size(),
               map.ObjectsOf(C::kMissionPoint).size(), map.ObjectsOf(C::kDoor).size(),
-              map.ObjectsOf(C::kCabinet).size() + map.ObjectsOf(C::kHolepipe).size(), reachable);
+              map.ObjectsOf(C::kCabinet).size() + map.ObjectsOf(C::kHolepipe).size(), reachable,
+              map.ObjectsOf(C::kDoctorBoss).size(), moving);
   return true;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/testing/TestHarness.h"
+#include "game/actors/DoctorBoss.h"
 #include "game/gameplay/FallbackLevelMap.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameLayers.h"
@@ -24,6 +25,9 @@
 #include "game/gameplay/LevelMapNames.h"
 #include "game/gameplay/ParametrModeCatalogue.h"
 #include "game/gameplay/StartLevelPoint.h"
+#include "game/props/FixRotation.h"
+#include "game/props/Local2Rotation.h"
+#include "game/props/LocalPointsMove.h"
 #include "game/scenes/GameTemplates.h"
 #include "game/scenes/TemplateNames.h"
 
@@ -118,6 +122,35 @@ TEST(LevelMapTest, BrokenMapsEachGiveTheirOneLine) {
        },
        "house.tmj: field layer \"rooms\" object 1 (\"Room\"): expected a Cabinet or a Holepipe inside the room"},
       {"not JSON", [](json& m) { m = "{"; }, "house.tmj: field (top level): expected an object"},
+      {"doctor without a circuit",
+       [](json& m) { Layer(m, "spawns")["objects"].push_back({{"id", 20}, {"type", "DoctorBoss"}, {"x", 300}, {"y", 300}, {"point", true}}); },
+       "house.tmj: field layer \"spawns\" object 20 (\"DoctorBoss\").polyline: expected the doctor's circuit: a polyline or "
+       "polygon of two points or more"},
+      {"doctor's circuit of one point",
+       [](json& m) {
+         Layer(m, "spawns")["objects"].push_back(
+             {{"id", 20}, {"type", "DoctorBoss"}, {"x", 300}, {"y", 300}, {"polyline", {{{"x", 0}, {"y", 0}}}}});
+       },
+       "house.tmj: field layer \"spawns\" object 20 (\"DoctorBoss\").polyline: expected 2 to 1024 vertices, got 1"},
+      {"doctor's stop out of reach",
+       [](json& m) {
+         json line = {{{"x", 0}, {"y", 0}}, {{"x", 64}, {"y", 0}}, {{"x", 2240}, {"y", -240}}};
+         Layer(m, "spawns")["objects"].push_back({{"id", 20}, {"type", "DoctorBoss"}, {"x", 300}, {"y", 300}, {"polygon", line}});
+       },
+       "house.tmj: field layer \"spawns\" object 20 (\"DoctorBoss\").polyline[2]: expected a place on or next to a walkable "
+       "cell reachable from the start point (doors open)"},
+      {"a line drawn for another class",
+       [](json& m) { Object(m, "points", "MissionPoint")["polyline"] = {{{"x", 0}, {"y", 0}}, {{"x", 64}, {"y", 0}}}; },
+       "house.tmj: field layer \"points\" object 11 (\"MissionPoint\").polyline: expected a rectangle, a point or a tile "
+       "(only a DoctorBoss is a line)"},
+      {"furniture without its tile",
+       [](json& m) {
+         // A swinging lamp needs no tile; a piece of furniture does.
+         json lamp = {{"id", 21}, {"type", "DecoLamp"}, {"x", 300}, {"y", 300}, {"point", true}};
+         json sofa = {{"id", 22}, {"type", ""}, {"x", 400}, {"y", 300}, {"point", true}};
+         m["layers"].push_back({{"name", "decoration"}, {"type", "objectgroup"}, {"objects", {lamp, sofa}}});
+       },
+       "house.tmj: field layer \"decoration\" object 22.gid: expected a tile object (a piece of furniture from a tileset)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -172,6 +205,44 @@ TEST(LevelMapTest, EveryShippedMapPassesAndItsScannedGridMatchesTheChecker) {
     Destroy(root);
     h.Step();
   }
+  EXPECT_EQ(h.log().Count(LogLevel::Error), 0);
+  Templates::ClearRegistrations();
+}
+
+// What a map draws beyond the rooms: the doctor walks the circuit drawn for it, point by point in
+// the map's order, and every moving decoration is built moving.
+TEST(LevelMapTest, DoctorsWalkTheirDrawnCircuitAndDecorationMoves) {
+  TestHarness h;
+  Templates::ClearRegistrations();
+  GameTemplates::RegisterAll();
+  int doctors = 0;
+  for (const std::string& stem : LevelMapNames::ShippedMaps()) {
+    SCOPED_TRACE(stem);
+    LevelMap map;
+    std::string error;
+    ASSERT_TRUE(LevelMap::ReadAsset(stem, map, error)) << error;
+    GameObject* root = LevelBuilder::Build(map, "Level/" + stem);
+    std::vector<DoctorBoss*> built = root->GetComponentsInChildren<DoctorBoss>();
+    std::vector<const LevelObject*> drawn = map.ObjectsOf("DoctorBoss");
+    ASSERT_EQ(built.size(), drawn.size());
+    for (size_t d = 0; d < drawn.size(); ++d) {
+      const std::vector<glm::vec2>& path = drawn[d]->path;
+      ASSERT_EQ(built[d]->listPoint.size(), path.size());
+      EXPECT_NEAR(glm::distance(glm::vec2(built[d]->transform().position()), path[0]), 0.0f, 1e-4f);
+      for (size_t i = 0; i < path.size(); ++i) {
+        EXPECT_NEAR(glm::distance(glm::vec2(built[d]->listPoint[i]->transform().position()), path[i]), 0.0f, 1e-4f) << i;
+      }
+      ++doctors;
+    }
+    size_t moving = map.ObjectsOf("DecoLamp").size() + map.ObjectsOf("DecoFan").size() + map.ObjectsOf("DecoBalloon").size();
+    EXPECT_GT(moving, 0u) << "every shipped level has something moving";
+    EXPECT_EQ(root->GetComponentsInChildren<Local2Rotation>().size(), map.ObjectsOf("DecoLamp").size());
+    EXPECT_EQ(root->GetComponentsInChildren<FixRotation>().size(), map.ObjectsOf("DecoFan").size());
+    EXPECT_EQ(root->GetComponentsInChildren<LocalPointsMove>().size(), map.ObjectsOf("DecoBalloon").size());
+    Destroy(root);
+    h.Step();
+  }
+  EXPECT_GE(doctors, 6) << "the bird and captain layouts each have their doctor";
   EXPECT_EQ(h.log().Count(LogLevel::Error), 0);
   Templates::ClearRegistrations();
 }

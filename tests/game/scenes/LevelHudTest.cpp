@@ -16,11 +16,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/WaypointIndicator.h"
+#include "engine/ui/UiImage.h"
+#include "game/actors/DoctorBoss.h"
 #include "game/actors/Player0.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/KeyLevel.h"
 #include "game/gameplay/LevelControler.h"
 #include "game/gameplay/MissionInLevel.h"
+#include "game/props/CanvasBoss.h"
 #include "game/props/CanvasScreenSpace.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/GameplayParts.h"
@@ -118,6 +121,36 @@ TEST_P(LevelHudTest, ArrowsSitOnTheScreenEdgeClearOfTheHudAndTheThumbs) {
     EXPECT_TRUE(onEdge) << at.x << ", " << at.y;
   }
   EXPECT_GT(showing, 0);
+}
+
+// The doctor strolls near the start in the bird and captain levels, in sight as the level starts,
+// its bubble showing the goal's icon; the mission levels have none (the bubble has nothing to say
+// there).
+TEST(LevelDoctorTest, TheDoctorInSightAtTheStartShowsTheGoal) {
+  for (const GoalCase& goal : kGoals) {
+    SCOPED_TRACE(goal.name);
+    TestHarness h;
+    GameScenes::RegisterAll();
+    GameController::targetMode = goal.entry;
+    SceneManager::LoadScene(GameScenes::kGameplay);
+    ASSERT_TRUE(h.StepUntil([] { return GameController::gameController && GameController::gameController->player; }, 120));
+    h.Step(10);
+    std::vector<DoctorBoss*> doctors = FindObjectsOfType<DoctorBoss>(false);
+    if (goal.missions) {
+      EXPECT_TRUE(doctors.empty());
+    } else {
+      ASSERT_EQ(doctors.size(), 1u);
+      CanvasBoss* bubble = doctors[0]->canvasControl.Get();
+      ASSERT_NE(bubble, nullptr);
+      EXPECT_TRUE(bubble->boxChatObject->activeInHierarchy());
+      const Sprite& expected = goal.entry == 1 ? bubble->iconWinMode2 : bubble->iconWinMode1;
+      EXPECT_EQ(bubble->iconObjectImage->sprite.texture, expected.texture);
+      glm::vec2 seen = Camera::main()->WorldToScreenPoint(bubble->boxChatObject->transform().position());
+      EXPECT_TRUE(seen.x > 0 && seen.y > 0 && seen.x < Screen::width && seen.y < Screen::height) << seen.x << ", " << seen.y;
+    }
+    GameController::targetMode = -1;
+    SceneManager::ClearRegistrations();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(GoalsAndScreens, LevelHudTest, ::testing::Combine(::testing::ValuesIn(kGoals), ::testing::ValuesIn(kScreens)),
