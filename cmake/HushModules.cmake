@@ -22,6 +22,15 @@ else()
   add_compile_definitions(HUSH_ASSERTS=0)
 endif()
 
+# Sanitizer builds run code several times slower (end-to-end runs of the game most of all), so
+# their tests get five times the time limit. Tests use HUSH_TEST_TIMEOUT where they would say 120.
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=(address|thread)")
+  set(HUSH_TEST_TIME_SCALE 5)
+else()
+  set(HUSH_TEST_TIME_SCALE 1)
+endif()
+math(EXPR HUSH_TEST_TIMEOUT "120 * ${HUSH_TEST_TIME_SCALE}")
+
 # hush_module(<name> [DEPS lib...] [PUBLIC_DEPS lib...])
 # Builds every .cpp in the calling folder into the static library <name>.
 # Include paths are rooted at the repository, so code includes "engine/core/GameObject.h".
@@ -72,7 +81,7 @@ function(hush_test name)
     HUSH_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
   target_link_libraries(${name} PRIVATE ${T_LIBS} engine_testing GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy" TIMEOUT 120)
+    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy" TIMEOUT ${HUSH_TEST_TIMEOUT})
 endfunction()
 
 # hush_bench(<name> LIBS lib...)
