@@ -44,7 +44,7 @@ LevelControler* GameController::CreateLevel() {
   // The chosen layout first; if its map is broken (its one error line is already in the log),
   // the entry's other layouts in random order, then the built-in layout that always works.
   std::vector<hush::Template> choices{levelControlerPref};
-  if (targetMode >= 0 && targetMode < static_cast<int>(parametrModes.size())) {
+  if (!sceneSetsGoal && targetMode >= 0 && targetMode < static_cast<int>(parametrModes.size())) {
     std::vector<hush::Template> others;
     for (const hush::Template& t : parametrModes[static_cast<size_t>(targetMode)].levelsControler) {
       if (t.name != levelControlerPref.name) others.push_back(t);
@@ -67,7 +67,7 @@ LevelControler* GameController::CreateLevel() {
 }
 
 hush::Routine GameController::RunStart() {
-  if (targetMode != -1) LoadParametre(targetMode);
+  if (targetMode != -1 && !sceneSetsGoal) LoadParametre(targetMode);
   levelControler = CreateLevel();
   // Until the player exists (and takes the camera itself) the view waits where it will appear.
   if (CameraTuto::instance && levelControler && levelControler->character_point) {
@@ -82,10 +82,12 @@ hush::Routine GameController::RunStart() {
   level->gameControl = this;
   player = level->AddPlayer(playerPref);
   level->AddAi(aiPref, targetCountAi);
-  switch (idGame) {
-    case ModeId::BabyBird: level->AddKeyLevel(keyLevel); break;
-    case ModeId::Missioin: level->MissionModeEnable(); break;
-    case ModeId::CaptainWoggle: level->AddWoggleLevel(captainWoggle); break;
+  if (!sceneSetsGoal) {
+    switch (idGame) {
+      case ModeId::BabyBird: level->AddKeyLevel(keyLevel); break;
+      case ModeId::Missioin: level->MissionModeEnable(); break;
+      case ModeId::CaptainWoggle: level->AddWoggleLevel(captainWoggle); break;
+    }
   }
   if (ifTweezleBird) level->AddMonster(bossTweezleBird);
   if (ifGrndleWexley) level->AddMonster(bossGrundleWexley);

@@ -66,6 +66,10 @@ class GameController : public hush::Component {
   /// Not one of the designer's fields: the layout used when every layout of the entry is broken
   /// (our safety net, so a run never starts without a level).
   hush::Template fallbackLevelPref;
+  /// Not one of the designer's fields: the scene sets its run up itself (the tutorial). The
+  /// controller then keeps its own fields whatever targetMode says, creates only its own layout
+  /// (or the fallback), and spawns no goal: the scene places it.
+  bool sceneSetsGoal = false;
 
   /// Whether the goal is the missions.
   bool ifMissionMode() const { return idGame == ModeId::Missioin; }

@@ -7,6 +7,7 @@ class RectTransform;
 class Transform;
 }  // namespace hush
 class CanvasBoss;
+class GameController;
 class GamePlayMenu;
 class TouchPad;
 class UILevel;
@@ -31,6 +32,10 @@ hush::WaypointIndicator* GoalArrow(hush::GameObject* target, bool hideOnScreen, 
 /// The analog stick over the touch area (GameplayStick.cpp); returns it, or null while there is
 /// none.
 TouchPad* BuildStick(hush::RectTransform* screen);
+/// What every level scene holds (GameplayScene.cpp): the camera rig with its switcher, the screen
+/// layer with the stick, the HUD and the in-level screen, the game controller with the level
+/// parameters and templates, and the effects pool. Returns the controller.
+GameController* BuildLevelScene();
 /// The in-level screen with the pause button, opened at once, and the freeze that holds the level
 /// still while its pause or settings panel is open (LevelScreens.cpp).
 UILevel* BuildLevelScreen(hush::RectTransform* screen);

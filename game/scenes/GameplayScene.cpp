@@ -73,7 +73,7 @@ GamePlayMenu* BuildScreenLayer() {
   return hud;
 }
 
-void BuildController(GamePlayMenu* hud) {
+GameController* BuildController(GamePlayMenu* hud) {
   auto* gc = GameObject::Create("GameController")->AddComponent<GameController>();
   ParametrModeCatalogue::LoadAsset(gc->parametrModes);
   gc->gamePlayMenu = hud;
@@ -90,16 +90,24 @@ void BuildController(GamePlayMenu* hud) {
   gc->bossQuillara = {TemplateNames::kBossQuillara};
   gc->captainWoggle = {TemplateNames::kCaptainWoggle};
   gc->dammyBossEnemy = {TemplateNames::kDummyBoss};
+  return gc;
 }
 
 }  // namespace
 
+namespace GameplayParts {
+
+GameController* BuildLevelScene() {
+  BuildCameraRig();
+  GameController* gc = BuildController(BuildScreenLayer());
+  BuildEffectsPool();
+  return gc;
+}
+
+}  // namespace GameplayParts
+
 namespace GameScenes {
 
-void BuildGameplay() {
-  BuildCameraRig();
-  BuildController(BuildScreenLayer());
-  BuildEffectsPool();
-}
+void BuildGameplay() { GameplayParts::BuildLevelScene(); }
 
 }  // namespace GameScenes

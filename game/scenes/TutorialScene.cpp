@@ -1,11 +1,114 @@
-#include "engine/render/RenderTypes.h"
+// The tutorial scene: a level scene like the gameplay one, playing the tutorial's own small map
+// with one bird, no companions and a gentle monster, with a coach that says what to do.
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "game/gameplay/GameController.h"
+#include "game/gameplay/TutorialCoach.h"
+#include "game/gameplay/TutorialSceneManager.h"
+#include "game/props/CanvasScreenSpace.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/GameplayParts.h"
 #include "game/scenes/SceneKit.h"
+#include "game/scenes/TemplateNames.h"
+#include "game/scenes/UiKit.h"
+#include "game/ui/AutoCameraUI.h"
+#include "game/ui/HandTuto.h"
+#include "game/ui/UIFeedback.h"
 
 using namespace hush;
+using namespace SceneKit;
+
+namespace {
+
+constexpr const char* kTutorialMap = "tutorial";
+// The count-down is the longest the HUD shows; the tutorial takes a quarter of it.
+constexpr float kTutorialSeconds = 59.0f;
+// The coach's line sits at the bottom between the thumbs (clear of the use button on the right),
+// where it hides none of the level; the words of praise in the middle of the screen.
+constexpr glm::vec2 kCaptionSize{1000, 150};
+constexpr float kCaptionY = 40;
+constexpr glm::vec2 kWordsAt{0, 180};
+
+// "z Z z" over the sleeping monster: a small world canvas, parented to the monster when it sleeps.
+GameObject* BuildSleepMark() {
+  constexpr float kUnitsPerCanvasUnit = 1.0f / 160.0f;
+  Canvas* canvas = Canvas::Create({.name = "SleepMark", .renderMode = RenderMode::WorldSpace, .sortingOrder = 60,
+                                   .worldSize = {240, 120}});
+  canvas->transform().localPosition = {0.3f, 1.8f, 0.0f};
+  canvas->transform().localScale = glm::vec3(kUnitsPerCanvasUnit);
+  Text* z = Label("Z", canvas->rectTransform(), "z Z z", 72, Palette::Cream, {240, 120}, {0, 0}, TextAnchor::MiddleCenter, true);
+  z->outlineWidth = 5.0f;
+  canvas->gameObject()->SetActive(false);
+  return canvas->gameObject();
+}
+
+// The praise words, three labels used in turn.
+UIFeedback* BuildWords(RectTransform* screen) {
+  auto* feedback = Fill("Feedback", screen)->gameObject()->AddComponent<UIFeedback>();
+  RectTransform* root = feedback->gameObject()->GetComponent<RectTransform>();
+  for (int i = 0; i < 3; ++i) {
+    Text* word = Label("Word" + std::to_string(i), root, "", 130, Palette::Cream, {1200, 180}, kWordsAt,
+                       TextAnchor::MiddleCenter, true);
+    word->wrap = false;
+    word->outlineWidth = 7.0f;
+    feedback->feedbackLabels.push_back(word);
+  }
+  feedback->feedbacks = {{"GREAT!", Palette::Yellow}, {"SNEAKY!", Palette::Lilac}, {"WELL DONE!", Palette::Green}};
+  return feedback;
+}
+
+// The coach's line on a dark band, the hand that shows the drag, and the hand under the finger.
+void BuildCoach(RectTransform* screen, TutorialSceneManager* tutorial) {
+  auto* coach = GameObject::Create("TutorialCoach")->AddComponent<TutorialCoach>();
+  coach->tutorial = tutorial;
+  UiImage* band = Image("CaptionBand", screen, Palette::Ink.WithAlpha(0.78f), kCaptionSize, {0, kCaptionY}, {0.5f, 0.0f});
+  band->rectTransform()->SetPivot({0.5f, 0.0f});
+  band->raycastTarget = false;
+  coach->caption = Label("Caption", band->rectTransform(), "", 40, Palette::Cream, kCaptionSize - glm::vec2(40, 20), {0, 0},
+                         TextAnchor::MiddleCenter, true);
+  coach->caption->wrap = true;
+  // The drag hand stands where a left thumb rests, over a faint stick ring.
+  RectTransform* hint = UiKit::Group("DragHint", screen, {.size = {300, 300}, .position = {-600, -160}});
+  UiImage* ring = UiKit::Icon("Ring", hint, "stick_ring", {.size = {260, 260}});
+  ring->color = ring->color.WithAlpha(0.6f);
+  ring->raycastTarget = false;
+  UiKit::Icon("Hand", hint, "hand_man", {.size = {200, 200}, .position = {40, -70}})->raycastTarget = false;
+  coach->dragHint = hint;
+  coach->feedback = BuildWords(screen);
+
+  auto* hand = UiKit::Group("HandTuto", screen, {.size = {180, 180}})->gameObject()->AddComponent<HandTuto>();
+  hand->_rectHand = hand->gameObject()->GetComponent<RectTransform>();
+  hand->_imageHandMan = UiKit::Icon("Man", hand->_rectHand, "hand_man", {.size = {180, 180}, .position = {30, -60}});
+  hand->_imageHandWoman = UiKit::Icon("Woman", hand->_rectHand, "hand_woman", {.size = {180, 180}, .position = {30, -60}});
+  hand->_imageHandMan->raycastTarget = false;
+  hand->_imageHandWoman->raycastTarget = false;
+  hand->handType = HandType::man;
+}
+
+}  // namespace
 
 namespace GameScenes {
 
-void BuildTutorial() { SceneKit::Backdrop("Tutorial", "Learn to sneak, hide and rescue.", Color::FromHex(0x2e7a52)); }
+void BuildTutorial() {
+  GameController* gc = GameplayParts::BuildLevelScene();
+  gc->sceneSetsGoal = true;
+  gc->levelControlerPref = {TemplateNames::LevelLayout(kTutorialMap)};
+  gc->idGame = ModeId::BabyBird;
+  gc->targetCountAi = 0;
+  gc->timerTotale = kTutorialSeconds;
+  if (Camera* camera = Camera::main()) camera->gameObject()->AddComponent<AutoCameraUI>();
+
+  auto* tutorial = GameObject::Create("TutorialSceneManager")->AddComponent<TutorialSceneManager>();
+  tutorial->keyTemplate = gc->keyLevel;
+  tutorial->monsterTemplate = gc->bossTweezleBird;
+  tutorial->sleepMark = BuildSleepMark();
+  if (CanvasScreenSpace* layer = CanvasScreenSpace::instance) {
+    BuildCoach(layer->gameObject()->GetComponent<RectTransform>(), tutorial);
+  }
+}
 
 }  // namespace GameScenes

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -105,6 +106,7 @@ void PanelWinUI::WinAndClaim(int coin, int crystal, glm::vec3 coinFx) {
   if (_onClaim) return;
   _update = false;
   _onClaim = true;
+  hush::Log::Info("Win claim " + std::to_string(coin) + " coins " + std::to_string(crystal) + " crystals");
   UIManager* ui = Root::UIManager();
   if (ui) ui->ShowCoinFx(coinFx, kCoinFlightCount);
   if (GameManager* gm = Root::GameManager()) gm->GainCurrencyCoin(coin);

@@ -1,0 +1,89 @@
+#include "game/gameplay/TutorialCoach.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/actors/Player0.h"
+#include "game/actors/TouchPad.h"
+#include "game/gameplay/GameController.h"
+#include "game/gameplay/TutorialSceneManager.h"
+#include "game/ui/UIFeedback.h"
+
+using namespace hush;
+
+namespace {
+constexpr float kPopSeconds = 0.35f;
+}  // namespace
+
+const char* TutorialCoach::Line(Step step) {
+  switch (step) {
+    case Step::Intro: return "Look! A little bird is lost.";
+    case Step::Walk: return "Drag anywhere on the screen to walk.";
+    case Step::FindBird: return "Follow the yellow arrow to the bird.";
+    case Step::CarryHome: return "The monster woke up! Run the bird home.\nIf it comes close, hide in a cupboard.";
+    case Step::Hidden: return "Hidden! Monsters cannot see you in here.\nPress the button again to step out.";
+    case Step::Home: return "You brought it home!";
+  }
+  return "";
+}
+
+void TutorialCoach::Start() {
+  if (feedback) feedback->Init();
+  if (dragHint) {
+    // The hand draws a short drag, over and over, where a thumb would.
+    glm::vec3 from = dragHint->transform().localPosition;
+    Tweens::LocalMove(&dragHint->transform(), from + glm::vec3(220.0f, 60.0f, 0.0f), 1.1f)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(-1, LoopType::Yoyo)
+        .SetUpdate(true);
+    dragHint->gameObject()->SetActive(false);
+  }
+  Show(Step::Intro);
+}
+
+TutorialCoach::Step TutorialCoach::CurrentStep() const {
+  GameController* gc = GameController::gameController;
+  Player0* player = gc ? gc->player.Get() : nullptr;
+  TutorialSceneManager* t = tutorial.Get();
+  bool introRunning = !player || (t && t->joyStick && !t->joyStick->gameObject()->activeSelf());
+  if (introRunning) return Step::Intro;
+  if (player->isWin) return Step::Home;
+  if (player->isCabinetHide) return Step::Hidden;
+  if (player->keyDrop) return Step::CarryHome;
+  return _walked ? Step::FindBird : Step::Walk;
+}
+
+void TutorialCoach::Update() {
+  GameController* gc = GameController::gameController;
+  if (Player0* player = gc ? gc->player.Get() : nullptr) {
+    if (!_spawnKnown) {
+      _spawn = player->transform().position();
+      _spawnKnown = true;
+    }
+    if (!_walked && glm::distance(player->transform().position(), _spawn) > kWalkedUnits) _walked = true;
+  }
+  Step step = CurrentStep();
+  if (dragHint) dragHint->gameObject()->SetActive(step == Step::Walk);
+  if (step == _shown && _started) return;
+  // Praise for what was just done.
+  if (feedback && _started) {
+    if (step == Step::CarryHome && _shown != Step::Hidden) feedback->ShowFeedback(kWordBird);
+    if (step == Step::Hidden) feedback->ShowFeedback(kWordHidden);
+    if (step == Step::Home) feedback->ShowFeedback(kWordHome);
+  }
+  Show(step);
+}
+
+void TutorialCoach::Show(Step step) {
+  _shown = step;
+  _started = true;
+  if (!caption) return;
+  caption->SetText(Line(step));
+  Transform* t = &caption->transform();
+  Tweens::Kill(this, true);
+  t->localScale = glm::vec3(0.8f);
+  Tweens::Scale(t, 1.0f, kPopSeconds).SetEase(Ease::OutBack).SetUpdate(true).SetId(this);
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace hush {
+class RectTransform;
+class Text;
+}  // namespace hush
+class TutorialSceneManager;
+class UIFeedback;
+
+/// What the tutorial tells a first-time player, one line at a time under the HUD: walk to the
+/// bird (with a hand showing the drag until the player has walked), carry it home, hide if the
+/// monster comes close; and a word of praise at each step done.
+class TutorialCoach : public hush::Component {
+ public:
+  /// The line under the HUD.
+  hush::Text* caption = nullptr;
+  /// The hand that shows the drag until the player has walked (optional).
+  hush::RectTransform* dragHint = nullptr;
+  /// The praise words: 0 for the bird picked up, 1 for hiding, 2 for the bird home.
+  UIFeedback* feedback = nullptr;
+  /// The tutorial, for its introduction and its monster.
+  hush::Ref<TutorialSceneManager> tutorial;
+
+  /// Which line shows.
+  enum class Step { Intro, Walk, FindBird, CarryHome, Hidden, Home };
+
+  void Start() override;
+  void Update() override;
+
+  /// The step the player is at now.
+  Step CurrentStep() const;
+  /// The line of a step.
+  static const char* Line(Step step);
+
+  /// World units the player walks before the drag hand goes.
+  static constexpr float kWalkedUnits = 1.0f;
+  static constexpr int kWordBird = 0;
+  static constexpr int kWordHidden = 1;
+  static constexpr int kWordHome = 2;
+
+ private:
+  void Show(Step step);
+  Step _shown = Step::Intro;
+  bool _started = false;
+  bool _walked = false;
+  bool _spawnKnown = false;
+  glm::vec3 _spawn{0.0f};
+};

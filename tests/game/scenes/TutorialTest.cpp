@@ -1,0 +1,132 @@
+// The tutorial scene through the whole game: the first start on a device plays it, its one bird
+// and its sleeping monster, the introduction over the level, and the bird carried home.
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/Time.h"
+#include "engine/render/VirtualCamera.h"
+#include "game/actors/BossTweezleBird.h"
+#include "game/actors/Player0.h"
+#include "game/actors/TouchPad.h"
+#include "game/core/GameManager.h"
+#include "game/gameplay/CameraTuto.h"
+#include "game/gameplay/GameController.h"
+#include "game/gameplay/KeyLevel.h"
+#include "game/gameplay/LevelControler.h"
+#include "game/gameplay/MissionInLevel.h"
+#include "game/gameplay/Room.h"
+#include "game/gameplay/StartLevelPoint.h"
+#include "game/gameplay/TutorialSceneManager.h"
+#include "game/gameplay/UILodingScene.h"
+#include "game/props/GamePlayMenu.h"
+#include "game/ui/PanelWinUI.h"
+#include "tests/game/economy/EconomyGame.h"
+
+using namespace hush;
+
+namespace {
+
+class TutorialTest : public EconomyGame {
+ protected:
+  // A device that has never played: the first mode start plays the tutorial.
+  void StartTutorial(ModeGameType mode = ModeGameType::BabyBirdRescue) {
+    MakeHarness();
+    StartGame();
+    Settings::SetInt("IsTuto", 0);
+    Root::GameManager()->StartGame(mode);
+    ASSERT_TRUE(h->StepUntil([] { return tutorial() && tutorial()->keyLevel && tutorial()->bossTweezleBird; }, 900));
+  }
+  static TutorialSceneManager* tutorial() {
+    auto found = FindObjectsOfType<TutorialSceneManager>();
+    return found.empty() ? nullptr : found.front();
+  }
+  static GameController* gc() { return GameController::gameController; }
+  static LevelControler* level() { return gc()->levelControler.Get(); }
+  static Player0* player() { return gc()->player.Get(); }
+  static glm::vec3 RoomMiddle(const std::string& name) {
+    for (const auto& room : level()->listRoomcontrol) {
+      if (room->gameObject()->name == name) return room->transform().position();
+    }
+    ADD_FAILURE() << "no room " << name;
+    return {};
+  }
+  bool LoadingScreenUp() { return ui()->_lodingSceneWindow->IsLoading(); }
+};
+
+TEST_F(TutorialTest, TheFirstStartPlaysTheTutorialWithOneBirdAndASleepingMonster) {
+  StartTutorial(ModeGameType::RoomEscape);
+  EXPECT_EQ(SceneManager::ActiveSceneIndex(), GameScenes::kTutorial);
+  EXPECT_EQ(Settings::GetInt("IsTuto"), 1);
+  EXPECT_EQ(GameController::targetMode, 3) << "the chosen mode's entry is kept for later";
+  EXPECT_EQ(level()->gameObject()->name, "Level/tutorial");
+  EXPECT_EQ(level()->listCharacter.size(), 1u) << "the player alone";
+  ASSERT_EQ(level()->lstKey.size(), 1u);
+  EXPECT_LT(glm::distance(level()->lstKey[0]->transform().position(), RoomMiddle("Garden")), 0.01f);
+  EXPECT_EQ(gc()->gamePlayMenu->_totale, 1);
+  EXPECT_EQ(level()->startPoint->_levelKeyId.size(), 1u) << "one nest to fill";
+  for (const auto& mission : level()->listMissionIngame) EXPECT_FALSE(mission->gameObject()->activeInHierarchy());
+
+  // The monster sleeps in the shed however long the player dawdles.
+  BossTweezleBird* monster = tutorial()->bossTweezleBird.Get();
+  glm::vec3 bed = RoomMiddle("Shed");
+  h->StepSeconds(12.0f);
+  EXPECT_LT(glm::distance(monster->transform().position(), bed), 0.01f);
+  EXPECT_FALSE(player()->isDead);
+  EXPECT_TRUE(tutorial()->sleepMark->activeInHierarchy());
+
+  // The next start plays the mode's own level.
+  Root::GameManager()->QuitGame();
+  ASSERT_TRUE(h->StepUntil([&] { return SceneManager::ActiveSceneIndex() == GameScenes::kMenu && !LoadingScreenUp(); }, 900));
+  Root::GameManager()->StartGame(ModeGameType::RoomEscape);
+  ASSERT_TRUE(h->StepUntil([] { return SceneManager::ActiveSceneIndex() == GameScenes::kGameplay; }, 900));
+}
+
+// The introduction is for the player's eyes: it starts when the loading screen has gone, and for
+// its first 1.65 s the stick is away, so a finger on the screen moves nobody.
+TEST_F(TutorialTest, TheStickIsAwayForTheFirst165SecondsTheLevelIsOnScreen) {
+  StartTutorial();
+  ASSERT_TRUE(h->StepUntil([&] { return !LoadingScreenUp(); }, 900));
+  double shownAt = Time::timeAsDouble;
+  GameObject* stick = TouchPad::instance->gameObject();
+  glm::vec3 start = player()->transform().position();
+  glm::vec2 centre{Screen::width * 0.5f, Screen::height * 0.5f};
+  h->Drag(centre, centre + glm::vec2(200, 0), 40);
+  EXPECT_FALSE(stick->activeSelf());
+  EXPECT_LT(glm::distance(player()->transform().position(), start), 0.01f) << "a drag during the introduction";
+  ASSERT_TRUE(h->StepUntil([&] { return stick->activeSelf(); }, 300));
+  EXPECT_NEAR(Time::timeAsDouble - shownAt, 1.65, 0.05);
+  h->Drag(centre, centre + glm::vec2(200, 0), 30);
+  EXPECT_GT(player()->transform().position().x, start.x + 0.5f) << "then the stick steers";
+}
+
+// The bird picked up wakes the monster; carried home it wins the tutorial, and the target camera
+// stays on the start point until the scene changes.
+TEST_F(TutorialTest, TheBirdCarriedHomeWinsAndTheCameraStaysOnTheNest) {
+  StartTutorial();
+  h->StepSeconds(4.0f);  // past the introduction
+  TutorialSceneManager* t = tutorial();
+  BossTweezleBird* monster = t->bossTweezleBird.Get();
+  EXPECT_FALSE(monster->isActiveAndEnabled());
+  player()->transform().SetPosition(level()->lstKey[0]->transform().position());
+  ASSERT_TRUE(h->StepUntil([&] { return static_cast<bool>(player()->keyDrop); }, 30));
+  h->Step();
+  EXPECT_TRUE(t->monsterAwake);
+  EXPECT_FALSE(t->sleepMark->activeInHierarchy());
+
+  StartLevelPoint* nest = level()->startPoint.Get();
+  player()->transform().SetPosition(nest->transform().position());
+  ASSERT_TRUE(h->StepUntil([&] { return gc()->gamePlayMenu->_coutComplet == 1; }, 30));
+  VirtualCamera* target = CameraTuto::instance->tragetCameraVirtual.Get();
+  EXPECT_TRUE(target->gameObject()->activeSelf());
+  EXPECT_EQ(target->follow(), &nest->transform());
+  ModeGame& birds = *Root::GameManager()->modeData->Find(ModeGameType::BabyBirdRescue);
+  ASSERT_TRUE(h->StepUntil([&] { return birds.coutWin == 1; }, 120));
+  EXPECT_TRUE(Panel<PanelWinUI>()->isOpen());
+  EXPECT_GT(glm::distance(monster->transform().position(), RoomMiddle("Shed")), 0.5f) << "the monster had got up";
+  h->StepSeconds(3.0f);
+  EXPECT_TRUE(target->gameObject()->activeSelf()) << "still on the nest";
+  EXPECT_EQ(target->follow(), &nest->transform());
+}
+
+}  // namespace
