@@ -84,7 +84,7 @@ UIWin* BuildWin(RectTransform* canvas) {
     label->outlineWidth = 3.0f;
   }
   // The arrow rides a track whose left edge is the sweep's start.
-  RectTransform* track = UiKit::Group("ArrowTrack", card, {.size = {kSweepWidth, 10}, .position = {0, 100}});
+  RectTransform* track = UiKit::Group("ArrowTrack", card, {.size = {kSweepWidth, 10}, .position = {0, 140}});
   UiImage* arrow = UiKit::Icon("Arrow", track, "goal_arrow", {.size = {100, 100}, .anchor = {0, 0.5f}});
   arrow->transform().SetLocalEulerAngles({0, 0, -90});
   view->_arrow = arrow->rectTransform();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -10,7 +11,9 @@
 #include "game/scenes/GameScenes.h"
 #include "game/ui/PanelPopupSettingUI.h"
 #include "game/ui/PanelUI.h"
+#include "game/ui/UIMain.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIView.h"
 
 namespace PanelOpener {
 namespace {
@@ -40,6 +43,15 @@ void Open(const std::string& name) {
       return;
     }
     known += (known.empty() ? "" : ", ") + panel->gameObject()->name;
+  }
+  // The level screens of the UI canvas open the same way (the main menu is open already).
+  for (UIView* view : hush::FindObjectsOfType<UIView>(true)) {
+    if (dynamic_cast<UIMain*>(view)) continue;
+    if (view->gameObject()->name == name) {
+      view->Open();
+      return;
+    }
+    known += ", " + view->gameObject()->name;
   }
   known += ", task:0 to task:" + std::to_string(ui->_allTaskPanel.empty() ? 0 : ui->_allTaskPanel.rbegin()->first);
   hush::Log::Error("--open: no panel named \"" + name + "\" (there are: " + known + ")");
