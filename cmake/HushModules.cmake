@@ -80,8 +80,10 @@ function(hush_test name)
     HUSH_BINARY_DIR="${PROJECT_BINARY_DIR}"
     HUSH_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
   target_link_libraries(${name} PRIVATE ${T_LIBS} engine_testing GTest::gtest GTest::gtest_main)
+  # One variable only: test discovery splits a list of them into separate properties (and lost
+  # the timeout with them). TestHarness sets the sound driver too.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy" TIMEOUT ${HUSH_TEST_TIMEOUT})
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy" TIMEOUT ${HUSH_TEST_TIMEOUT})
 endfunction()
 
 # hush_bench(<name> LIBS lib...)

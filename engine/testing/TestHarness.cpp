@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <cmath>
 #include <string>
 
@@ -25,6 +26,11 @@ std::filesystem::path MakeTempDir() {
 
 TestHarness::TestHarness(HarnessOptions options)
     : options_(options), settingsDir_(MakeTempDir()), clockTicks_(options.clockStartTicks) {
+  // No test needs a display or a sound card, whatever the machine has: SDL's dummy drivers
+  // (unless a run asks for others by name). CTest cannot hand a test two variables through
+  // test discovery, so the harness makes sure of them itself.
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
   Begin();
 }
 
