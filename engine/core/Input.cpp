@@ -20,6 +20,8 @@ struct InputState {
   glm::vec2 position{0.0f};
   std::vector<int> held, pressedKeys, releasedKeys;
   std::string typed;
+  bool hovering = false;
+  glm::vec2 hover{0.0f};
   std::vector<PadState> pads;
   std::vector<int> padPressed, padReleased;  // GamepadButton values, this frame
 };
@@ -117,6 +119,19 @@ void Input::PushGamepadAxis(int padId, GamepadAxis axis, float value) {
   if (!std::isfinite(value)) value = 0.0f;
   bool trigger = axis == GamepadAxis::TriggerLeft || axis == GamepadAxis::TriggerRight;
   PadOrConnect(padId).axes[static_cast<int>(axis)] = std::clamp(value, trigger ? 0.0f : -1.0f, 1.0f);
+}
+
+void Input::PushHover(glm::vec2 position) {
+  S().hovering = true;
+  S().hover = position;
+}
+
+void Input::ClearHover() { S().hovering = false; }
+
+bool Input::HoverPosition(glm::vec2& out) {
+  if (!S().hovering || S().down) return false;
+  out = S().hover;
+  return true;
 }
 
 void Input::Reset() { S() = InputState{}; }

@@ -18,6 +18,10 @@ constexpr int Left = 0x40000050;
 constexpr int Down = 0x40000051;
 constexpr int Up = 0x40000052;
 constexpr int AcBack = 0x4000010E;  ///< a phone's Back button
+constexpr int Tab = 9;
+constexpr int LeftShift = 0x400000E1;
+constexpr int RightShift = 0x400000E5;
+constexpr int KeypadEnter = 0x40000058;
 }  // namespace Key
 
 /// Buttons of a game controller, in the platform layer's game-controller order (a standard
@@ -75,6 +79,11 @@ class Input {
   /// Feeds a game-controller axis value (clamped to its range); an unknown pad counts as
   /// connected from then on.
   static void PushGamepadAxis(int padId, GamepadAxis axis, float value);
+  /// The mouse is over this screen position with no button held (a touch screen has no such
+  /// thing); it stays until it moves again, a button is pressed or ClearHover.
+  static void PushHover(glm::vec2 position);
+  /// The mouse left the window.
+  static void ClearHover();
   /// Forgets every pointer, key and game controller (focus lost, new engine).
   static void Reset();
 
@@ -96,6 +105,9 @@ class Input {
   static bool GetKeyUp(int keyCode);
   /// Text typed this frame (UTF-8; empty when none).
   static const std::string& TypedText();
+  /// Where the mouse hovers, with no button held; false when it does not (touch, outside the
+  /// window, a button down).
+  static bool HoverPosition(glm::vec2& out);
 
   /// Number of game controllers connected.
   static int GamepadCount();

@@ -32,6 +32,7 @@ constexpr long kScriptTailFrames = 30;
 // While nobody can see the window, the game steps this often (waking early for any event):
 // enough for sound and timers, close to nothing for the processor.
 constexpr int kUnseenStepMilliseconds = 100;
+bool gQuitRequested = false;
 constexpr const char* kDesktopAdvice =
     "the game needs a desktop session (X11 or Wayland); --headless runs it without one, for tests and scripts";
 
@@ -65,6 +66,14 @@ int RunHeadless(Engine& engine, const AppOptions& o) {
     script.Feed(f, static_cast<double>(f) * kHeadlessFrameSeconds,
                 glm::vec2(static_cast<float>(Screen::width), static_cast<float>(Screen::height)));
     engine.Step(kHeadlessFrameSeconds);
+    if (gQuitRequested) {
+      // The last frame stepped is the one to show.
+      if (device && f != frames - 1) {
+        rs.SetDrawingEnabled(true);
+        rs.RenderFrame();
+      }
+      break;
+    }
   }
   int rc = 0;
   if (device) {
@@ -147,7 +156,7 @@ int Loop(Engine& engine, const AppOptions& o, AppWindow& window, WindowRenderer&
       }
       events.Handle(e, engine);
     }
-    if (events.QuitRequested()) break;
+    if (events.QuitRequested() || gQuitRequested) break;
     if (events.TakeResized()) UpdateSizes(window.sdl(), *renderer.device(), events);
     script.Feed(f, elapsed, glm::vec2(static_cast<float>(Screen::width), static_cast<float>(Screen::height)));
     // Minimised, hidden, covered or (on a phone) in the background: the engine still steps
@@ -231,7 +240,12 @@ int RunWindow(Engine& engine, const AppOptions& o) {
 }
 }  // namespace
 
+void App::RequestQuit() { gQuitRequested = true; }
+
+bool App::QuitRequested() { return gQuitRequested; }
+
 int App::Run(Engine& engine, const AppOptions& options) {
+  gQuitRequested = false;
   PlatformLog::Install();
   return options.headless ? RunHeadless(engine, options) : RunWindow(engine, options);
 }

@@ -54,6 +54,11 @@ class App {
   /// Runs the loop on an engine whose first scene is already loaded; returns the exit code
   /// (0, 1 when the window or display is not available, 2 for a bad input script).
   static int Run(Engine& engine, const AppOptions& options);
+  /// Asks the running loop to end after this frame, as closing the window would (the game's
+  /// own "leave the game" button).
+  static void RequestQuit();
+  /// Whether a quit was asked for since the loop started.
+  static bool QuitRequested();
 };
 
 }  // namespace hush

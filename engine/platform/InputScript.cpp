@@ -77,7 +77,7 @@ int InputScript::KeyCode(std::string_view name) {
   static const std::pair<const char*, int> kNames[] = {
       {"return", Key::Return}, {"enter", Key::Return}, {"escape", Key::Escape}, {"space", Key::Space},
       {"backspace", Key::Backspace}, {"left", Key::Left}, {"right", Key::Right}, {"up", Key::Up},
-      {"down", Key::Down}, {"back", Key::AcBack}};
+      {"down", Key::Down}, {"back", Key::AcBack}, {"tab", Key::Tab}, {"shift", Key::LeftShift}};
   for (auto& [k, code] : kNames) {
     if (n == k) return code;
   }
@@ -150,7 +150,7 @@ bool InputScript::Parse(std::string_view text, const std::string& sourceName) {
       if (tok.size() != 3) return fail("expected \"" + ev + " NAME\"");
       e.kind = Kind::Key;
       e.key = KeyCode(tok[2]);
-      if (e.key == 0) return fail("unknown key " + QuoteForLog(tok[2]) + " (a letter, a digit, return, escape, space, backspace, left, right, up, down or back)");
+      if (e.key == 0) return fail("unknown key " + QuoteForLog(tok[2]) + " (a letter, a digit, return, escape, space, backspace, left, right, up, down, back, tab or shift)");
       e.down = ev != "keyup";
       e.releaseNextFrame = ev == "key";
     } else if (ev == "padconnect" || ev == "paddisconnect" || ev == "paddown" || ev == "padup" || ev == "pad" ||

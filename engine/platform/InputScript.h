@@ -21,7 +21,8 @@ namespace hush {
 ///   up X Y [ID]     pointer id, 0 by default.
 ///   tap X Y         down at that frame, up on the next one
 ///   keydown NAME    a key goes down; NAME is a letter, a digit, or one of return, escape,
-///   keyup NAME      space, backspace, left, right, up, down, back (the phone's Back button)
+///   keyup NAME      space, backspace, left, right, up, down, back (the phone's Back button),
+///                   tab, shift
 ///   key NAME        down at that frame, up on the next one
 ///   text WORDS      typed text: the rest of the line (text fields)
 ///   padconnect [PAD]            a game controller is plugged in (PAD: its number, 0 by

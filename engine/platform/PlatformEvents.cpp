@@ -15,7 +15,9 @@ constexpr int kMousePointerId = 0;
 // Key codes pass straight through: the engine's constants must be SDL's.
 static_assert(Key::Return == SDLK_RETURN && Key::Escape == SDLK_ESCAPE && Key::Space == SDLK_SPACE &&
               Key::Backspace == SDLK_BACKSPACE && Key::Right == SDLK_RIGHT && Key::Left == SDLK_LEFT &&
-              Key::Down == SDLK_DOWN && Key::Up == SDLK_UP && Key::AcBack == SDLK_AC_BACK);
+              Key::Down == SDLK_DOWN && Key::Up == SDLK_UP && Key::AcBack == SDLK_AC_BACK &&
+              Key::Tab == SDLK_TAB && Key::LeftShift == SDLK_LSHIFT && Key::RightShift == SDLK_RSHIFT &&
+              Key::KeypadEnter == SDLK_KP_ENTER);
 static_assert(static_cast<int>(GamepadButton::A) == SDL_CONTROLLER_BUTTON_A &&
               static_cast<int>(GamepadButton::Start) == SDL_CONTROLLER_BUTTON_START &&
               static_cast<int>(GamepadButton::DpadRight) == SDL_CONTROLLER_BUTTON_DPAD_RIGHT &&
@@ -135,6 +137,8 @@ void PlatformEvents::Handle(const SDL_Event& e, Engine& engine) {
         UpdatePause(engine);
       } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         resized_ = true;
+      } else if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
+        Input::ClearHover();
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
@@ -143,8 +147,13 @@ void PlatformEvents::Handle(const SDL_Event& e, Engine& engine) {
       Input::PushPointer(PointerEventType::Down, kMousePointerId, ToPixels(e.button.x, e.button.y));
       break;
     case SDL_MOUSEMOTION:
-      // Only drags move the pointer: a touch screen has no hover either.
-      if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      // Only drags move the pointer, as on a touch screen; a mouse without a button held only
+      // hovers (buttons show it).
+      if (!mouseDown_) {
+        Input::PushHover(ToPixels(e.motion.x, e.motion.y));
+        break;
+      }
       Input::PushPointer(PointerEventType::Move, kMousePointerId, ToPixels(e.motion.x, e.motion.y));
       break;
     case SDL_MOUSEBUTTONUP:

@@ -29,15 +29,32 @@ void Button::OnPointerUp(PointerEventData& /*data*/) {
   ApplyTint();
 }
 
-void Button::OnPointerClick(PointerEventData& /*data*/) {
+void Button::OnPointerClick(PointerEventData& /*data*/) { Click(); }
+
+void Button::Click() {
   if (!IsInteractable()) return;
   onClick.Invoke();
+}
+
+void Button::OnPointerEnter() {
+  hovered_ = true;
+  ApplyTint();
+}
+
+void Button::OnPointerExit() {
+  hovered_ = false;
+  ApplyTint();
+}
+
+void Button::SetFocused(bool focused) {
+  focused_ = focused;
+  ApplyTint();
 }
 
 void Button::LateUpdate() { ApplyTint(); }
 
 void Button::OnDisable() {
-  pressed_ = false;
+  pressed_ = hovered_ = focused_ = false;
   if (Graphic* g = targetGraphic()) g->SetControlTint(Color{});
 }
 
@@ -46,6 +63,7 @@ void Button::ApplyTint() {
   if (!g) return;
   if (!IsInteractable()) g->SetControlTint(colors.disabledColor);
   else if (pressed_) g->SetControlTint(colors.pressedColor);
+  else if (hovered_ || focused_) g->SetControlTint(colors.highlightedColor);
   else g->SetControlTint(colors.normalColor);
 }
 

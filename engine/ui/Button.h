@@ -12,6 +12,8 @@ class Graphic;
 /// Tints of a button's target graphic by state.
 struct ButtonColors {
   Color normalColor{1.0f, 1.0f, 1.0f, 1.0f};
+  /// Under the mouse, or chosen with the keyboard or a controller: a touch brighter.
+  Color highlightedColor{1.12f, 1.12f, 1.12f, 1.0f};
   Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 };
@@ -23,7 +25,9 @@ struct ButtonColors {
 class Button : public Component,
                public IPointerDownHandler,
                public IPointerUpHandler,
-               public IPointerClickHandler {
+               public IPointerClickHandler,
+               public IPointerEnterHandler,
+               public IPointerExitHandler {
  public:
   /// Raised on every click.
   Event<> onClick;
@@ -40,10 +44,20 @@ class Button : public Component,
   bool IsInteractable() const;
   /// Whether a pointer holds the button down.
   bool isPressed() const { return pressed_; }
+  /// Whether the mouse is over it.
+  bool isHovered() const { return hovered_; }
+  /// Whether the keyboard or a controller has chosen it (UiNavigation).
+  bool isFocused() const { return focused_; }
+  /// Marks it chosen by the keyboard or a controller (UiNavigation does this).
+  void SetFocused(bool focused);
+  /// Clicks it as a tap would: onClick, unless it is not interactable.
+  void Click();
 
   void OnPointerDown(PointerEventData& data) override;
   void OnPointerUp(PointerEventData& data) override;
   void OnPointerClick(PointerEventData& data) override;
+  void OnPointerEnter() override;
+  void OnPointerExit() override;
   void LateUpdate() override;
   void OnDisable() override;
 
@@ -51,6 +65,8 @@ class Button : public Component,
   void ApplyTint();
   Ref<Graphic> target_;
   bool pressed_ = false;
+  bool hovered_ = false;
+  bool focused_ = false;
 };
 
 }  // namespace hush

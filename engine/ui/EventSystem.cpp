@@ -47,12 +47,26 @@ void Send(GameObject* go, F&& fn) {
 
 }  // namespace
 
-EventSystem::EventSystem() {
+EventSystem::EventSystem() : navigation_(std::make_unique<UiNavigation>()) {
   // Runs while the scene is paused too, only to end gestures whose finger lifts meanwhile.
   systemId_ = Engine::Get().AddSystem(FrameStage::Input, [this] { Process(); }, 0, true);
 }
 
 EventSystem::~EventSystem() = default;
+
+GameObject* EventSystem::ClickTargetAt(glm::vec2 screen) const {
+  return FindHandler<IPointerClickHandler>(Raycast(screen).gameObject);
+}
+
+void EventSystem::UpdateHover() {
+  glm::vec2 at;
+  GameObject* target = Input::HoverPosition(at) ? FindHandler<IPointerEnterHandler>(Raycast(at).gameObject) : nullptr;
+  GameObject* old = hovered_.Get();
+  if (target == old) return;
+  hovered_ = target;
+  Send<IPointerExitHandler>(old, [](IPointerExitHandler& h) { h.OnPointerExit(); });
+  Send<IPointerEnterHandler>(target, [](IPointerEnterHandler& h) { h.OnPointerEnter(); });
+}
 
 EventSystem& EventSystem::Get() { return Engine::Get().Service<EventSystem>(); }
 
@@ -104,6 +118,8 @@ void EventSystem::Process() {
   }
   for (Canvas* c : SortedCanvases()) c->UpdateLayout();
   for (const PointerEvent& e : Input::PointerEvents()) HandleEvent(e);
+  UpdateHover();
+  navigation_->Process();
 }
 
 void EventSystem::HandleEvent(const PointerEvent& e) {

@@ -24,6 +24,22 @@ class IPointerUpHandler {
   virtual void OnPointerUp(PointerEventData& data) = 0;
 };
 
+/// Hears the mouse coming over it with no button held (a touch screen has no hover).
+class IPointerEnterHandler {
+ public:
+  virtual ~IPointerEnterHandler() = default;
+  /// The mouse is now over this object.
+  virtual void OnPointerEnter() = 0;
+};
+
+/// Hears the mouse leaving it (or the hover ending: a press, the mouse out of the window).
+class IPointerExitHandler {
+ public:
+  virtual ~IPointerExitHandler() = default;
+  /// The mouse is no longer over this object.
+  virtual void OnPointerExit() = 0;
+};
+
 /// Hears a press and a release on the same object, with no drag to another object between.
 class IPointerClickHandler {
  public:

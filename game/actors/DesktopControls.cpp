@@ -3,12 +3,18 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "game/actors/TouchPad.h"
+#include "game/core/GameManager.h"
+#include "game/core/Root.h"
 #include "game/actors/Player0.h"
 #include "game/gameplay/GameController.h"
 #include "game/props/GamePlayMenu.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/PanelPauseUI.h"
+#include "game/ui/PanelQuitUI.h"
 #include "game/ui/PanelUI.h"
+#include "game/ui/UIManager.h"
 
 namespace {
 
@@ -22,7 +28,18 @@ bool UsePressed() {
 
 bool BackPressed() {
   return Input::GetKeyDown(hush::Key::Escape) || Input::GetKeyDown(hush::Key::AcBack) ||
-         Input::GetGamepadButtonDown(GamepadButton::Start);
+         Input::GetGamepadButtonDown(GamepadButton::Start) || Input::GetGamepadButtonDown(GamepadButton::B);
+}
+
+// The registered panels (every one the UI manager set up), read every frame: cheaper than a
+// search of the scene.
+bool AnyPanelOpen() {
+  UIManager* ui = Root::UIManager();
+  if (!ui) return false;
+  for (const hush::Ref<PanelUI>& ref : ui->allPanels()) {
+    if (PanelUI* panel = ref.Get(); panel && panel->isOpen()) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -71,11 +88,22 @@ bool DesktopControls::PauseLevel() {
   return true;
 }
 
+bool DesktopControls::LevelHasTheKeys() {
+  // While a run is being played by the stick with no panel up, the arrows, Space and the
+  // controller's A and d-pad steer and use; the buttons' keyboard navigation keeps off them.
+  GameManager* gm = Root::GameManager();
+  if (!gm || !gm->gameStart()) return false;
+  if (!pad_.Get()) pad_ = hush::FindObjectOfType<TouchPad>();
+  TouchPad* pad = pad_.Get();
+  return pad && pad->isActiveAndEnabled() && !AnyPanelOpen();
+}
+
 void DesktopControls::Update() {
   if (BackPressed()) {
-    if (!CloseTopPanel()) PauseLevel();
-  } else if (Input::GetGamepadButtonDown(GamepadButton::B)) {
-    CloseTopPanel();
+    // The top panel, else the pause panel in a level, else (on the main menu) the question
+    // whether to leave the game.
+    if (!CloseTopPanel() && !PauseLevel()) PanelQuitUI::AskToLeave();
   }
+  if (LevelHasTheKeys()) hush::EventSystem::Get().navigation().ClaimKeys();
   if (UsePressed()) PressUseButton();
 }

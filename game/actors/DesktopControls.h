@@ -1,11 +1,16 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
-/// The keyboard's and a game controller's buttons in a level: Space, E or the controller's A
-/// press the HUD's use button; Escape, the phone's Back or the controller's Start press the top
-/// open panel's close button, or pause the level when no panel is open (the controller's B only
-/// closes). Steering
-/// itself goes through the stick (DesktopSteering).
+class TouchPad;
+
+/// The keyboard's and a game controller's buttons outside the buttons' own navigation: Space, E
+/// or the controller's A press the HUD's use button; Escape, the phone's Back or the
+/// controller's B or Start press the top open panel's close button, or pause the level when no
+/// panel is open, or on the main menu ask whether to leave the game. While a level is played
+/// with no panel up it keeps the arrows, Space and A from the buttons' keyboard navigation.
+/// Steering itself goes through the stick (DesktopSteering). One lives in the menu scene and
+/// one in each level.
 class DesktopControls : public hush::Component {
  public:
   /// Reads this frame's presses.
@@ -18,4 +23,9 @@ class DesktopControls : public hush::Component {
   static bool CloseTopPanel();
   /// Opens the pause panel while a level is being played; false otherwise.
   static bool PauseLevel();
+
+ private:
+  /// Whether a run is played by the stick with no panel up (its keys are the level's).
+  bool LevelHasTheKeys();
+  hush::Ref<TouchPad> pad_;
 };

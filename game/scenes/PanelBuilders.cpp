@@ -12,6 +12,7 @@
 #include "game/ui/PanelLoseUI.h"
 #include "game/ui/PanelPauseUI.h"
 #include "game/ui/PanelPopupSettingUI.h"
+#include "game/ui/PanelQuitUI.h"
 #include "game/ui/PanelRateUI.h"
 #include "game/ui/UIManager.h"
 
@@ -88,6 +89,16 @@ PanelLoseUI* BuildLose(RectTransform* canvas) {
   return panel;
 }
 
+PanelQuitUI* BuildQuit(RectTransform* canvas) {
+  auto* panel = UiKit::Panel<PanelQuitUI>("PanelQuit", canvas,
+                                          {.cardSize = {1040, 600}, .title = "LEAVE HUSHROOMS?", .closeButton = false});
+  RectTransform* card = panel->Rect();
+  Message(card, "Your coins, diamonds and unlocked modes are saved.", 60);
+  panel->_buttonStay = ActionButton("Stay", card, {-220, -170}, Palette::Green, "STAY", "icon_play");
+  panel->_buttonQuit = ActionButton("Quit", card, {220, -170}, Palette::Red, "LEAVE", "icon_close");
+  return panel;
+}
+
 PanelCheckConnectionUI* BuildConnection(RectTransform* canvas) {
   auto* panel = UiKit::Panel<PanelCheckConnectionUI>(
       "PanelCheckConnection", canvas, {.cardSize = {1100, 560}, .title = "NO CONNECTION", .closeButton = false});
@@ -107,6 +118,7 @@ void BuildPanels(UIManager* ui, RectTransform* canvas) {
   BuildTaskPanels(ui->_panelTask);
   EconomyPanels::BuildPanels(ui, canvas);
   LevelScreens::BuildScreens(ui, canvas);
+  BuildQuit(canvas);
   BuildConnection(canvas);
 }
 

@@ -83,7 +83,10 @@ TEST_F(DesktopControlsTest, BackPressesTheTopPanelsCloseButtonElsePauses) {
   PadPress(GamepadButton::B);
   EXPECT_FALSE(pause->isOpen());
   h.StepSeconds(1.0f);
-  PadPress(GamepadButton::B);  // B only closes
+  PadPress(GamepadButton::B);  // B is Back: with nothing open, it pauses as Start does
+  EXPECT_TRUE(pause->isOpen());
+  h.StepSeconds(1.0f);
+  PadPress(GamepadButton::Start);
   EXPECT_FALSE(pause->isOpen());
   PadPress(GamepadButton::Start);
   EXPECT_TRUE(pause->isOpen());
