@@ -20,7 +20,8 @@ printf '{\n "IsTuto": 1\n}\n' > "$dir/play/settings.json"
   --state-out "$dir/play.json" > "$dir/play.log" 2>&1 || fail "keyboard play run failed" "$dir/play.log"
 no_errors "$dir/play.log"
 grep -q "Gameplay scene active" "$dir/play.log" || fail "Return on the chosen mode did not start its level" "$dir/play.log"
-[ "$(top "$dir/play.json" panels)" = "[]" ] || fail "a key in the level pressed a button" "$dir/play.json"
+# Views of the level may show; no popup panel may have opened.
+if sed -n '/^  "panels": \[/,/^  \]/p' "$dir/play.json" | grep -q '"Panel'; then fail "a key in the level pressed a button" "$dir/play.json"; fi
 [ "$(player "$dir/play.json" isMove)" = "true" ] || fail "the arrows did not steer" "$dir/play.json"
 
 "$game" --headless --frames 3000 --data-dir "$dir/leave" --input-script "$scripts/leave_asked.txt" \
