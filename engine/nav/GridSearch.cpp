@@ -28,7 +28,17 @@ float OctileF(int dx, int dy) {
   return static_cast<float>(dx + dy) + kDiagonalExtra * static_cast<float>(std::min(dx, dy));
 }
 
-// Slot of a direction in GridSearch::Jumps.
+// The eight directions in the order of GridSearch::Node::jump.
+constexpr int kDx[8] = {1, -1, 0, 0, 1, -1, 1, -1};
+constexpr int kDy[8] = {0, 0, 1, -1, 1, 1, -1, -1};
+
+// Successors gathered before they are pushed; a walked diagonal may find more.
+constexpr int kMaxSuccessors = 16;
+
+// Past this many changed cells between two queries, the tables are built afresh.
+constexpr size_t kMaxLocalChanges = 512;
+
+// Slot of a direction in GridSearch::Node::jump.
 int DirectionIndex(int dx, int dy) {
   if (dy == 0) return dx > 0 ? 0 : 1;
   if (dx == 0) return dy > 0 ? 2 : 3;
@@ -39,6 +49,11 @@ int DirectionIndex(int dx, int dy) {
 // Non-negative floats order like their bit patterns, so one integer compare does both.
 uint64_t OpenKey(float f, float g) {
   return (uint64_t{std::bit_cast<uint32_t>(f)} << 32) | (~std::bit_cast<uint32_t>(g));
+}
+
+// The value of a cell one step behind a cell with value v that is no jump point itself.
+int16_t NextJump(int16_t v) {
+  return static_cast<int16_t>(v > 0 ? v + 1 : v - 1);
 }
 
 float KeyG(uint64_t key) {
@@ -54,48 +69,85 @@ void GridSearch::Resize(int width, int height) {
   paddedHeight_ = height_ + 2;
   size_t cells = static_cast<size_t>(paddedWidth_) * paddedHeight_;
   walk_.assign(cells, 0);
-  state_.assign(cells, NodeState{0.0, -1, 0});
-  component_.assign(cells, -1);
-  floodStack_.clear();
-  floodStack_.reserve(cells);
+  nodes_.assign(cells, Node{});
+  isPending_.assign(cells, 0);
+  pending_.clear();
+  queued_.clear();
   open_.clear();
   open_.reserve(1024);
-  jumps_.assign(cells, Jumps{});
-  jumpsDirty_ = true;
+  tablesDirty_ = true;
   stamp_ = 0;
   walkableCount_ = 0;
-  componentsDirty_ = true;
 }
 
 void GridSearch::SetWalkable(int x, int y, bool walkable) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  uint8_t& cell = walk_[Index(x, y)];
+  const int node = Index(x, y);
+  uint8_t& cell = walk_[node];
   if ((cell != 0) == walkable) return;
   cell = walkable ? 1 : 0;
   walkableCount_ += walkable ? 1 : -1;
-  componentsDirty_ = true;
-  jumpsDirty_ = true;
+  if (tablesDirty_) return;
+  if (!isPending_[node]) {
+    isPending_[node] = 1;
+    pending_.push_back({node, !walkable});
+  }
+  // Past this many cells at once (a level built cell by cell, a scan), building afresh is cheaper.
+  if (pending_.size() > kMaxLocalChanges) {
+    for (const PendingCell& p : pending_) isPending_[p.node] = 0;
+    pending_.clear();
+    tablesDirty_ = true;
+  }
 }
 
-void GridSearch::BuildJumps() {
+uint32_t GridSearch::Turns(int node) const {
   const uint8_t* w = walk_.data();
+  if (!w[node]) return 0;
   const int pw = paddedWidth_;
-  // A cell reached by a straight move is a jump point when a wall beside the move ends just
-  // behind it: a shortest path may turn round that end here.
-  auto forced = [&](int node, int dx, int dy) {
-    int side = dx != 0 ? pw : 1;
-    int back = dx != 0 ? dx : dy * pw;
-    return (w[node + side] && !w[node + side - back]) || (w[node - side] && !w[node - side - back]);
-  };
-  auto next = [](int v) { return static_cast<int16_t>(v > 0 ? v + 1 : v - 1); };
-  const int dxs[8] = {1, -1, 0, 0, 1, -1, 1, -1};
-  const int dys[8] = {0, 0, 1, -1, 1, 1, -1, -1};
-  // Straight directions first: the diagonal tables read them.
+  uint32_t turns = 0;
+  for (int k = 0; k < 4; ++k) {
+    const int dx = kDx[k];
+    const int dy = kDy[k];
+    // A wall beside the move that ends just behind this cell: a shortest path may turn round
+    // its end here, towards the side it was on.
+    const int side = dx != 0 ? pw : 1;
+    const int back = dx != 0 ? dx : dy * pw;
+    if (w[node - side] && !w[node - side - back]) turns |= 1u << (2 * k);
+    if (w[node + side] && !w[node + side - back]) turns |= 2u << (2 * k);
+  }
+  return turns << kTurnShift;
+}
+
+int16_t GridSearch::JumpFrom(int node, int k) const {
+  const uint8_t* w = walk_.data();
+  if (!w[node]) return 0;
+  const int dx = kDx[k];
+  const int dy = kDy[k];
+  const int ahead = node + dx + dy * paddedWidth_;
+  if (!w[ahead]) return 0;
+  const Node& a = nodes_[ahead];
+  if (k < 4) {
+    // A cell one could turn at is a jump point.
+    return (a.mark >> (kTurnShift + 2 * k)) & 3u ? 1 : NextJump(a.jump[k]);
+  }
+  // No squeezing past a corner: both cells beside a diagonal step must be open.
+  if (!w[node + dx] || !w[node + dy * paddedWidth_]) return 0;
+  // A diagonal stops where a straight jump from it would find something.
+  bool turn = a.jump[DirectionIndex(dx, 0)] > 0 || a.jump[DirectionIndex(0, dy)] > 0;
+  return turn ? 1 : NextJump(a.jump[k]);
+}
+
+void GridSearch::BuildTables() {
+  const int pw = paddedWidth_;
+  for (size_t i = 0; i < nodes_.size(); ++i) {
+    Node& n = nodes_[i];
+    n.mark = (n.mark & ~kTurnMask) | Turns(static_cast<int>(i));
+  }
+  // Straight directions first: the diagonal tables read them. Each cell is visited after the
+  // cell one step ahead of it; the border stays all zeros.
   for (int k = 0; k < 8; ++k) {
-    const int dx = dxs[k];
-    const int dy = dys[k];
-    const int step = dx + dy * pw;
-    // Visit each cell after the cell one step ahead of it.
+    const int dx = kDx[k];
+    const int dy = kDy[k];
     const int y0 = dy > 0 ? height_ : 1;
     const int y1 = dy > 0 ? 0 : height_ + 1;
     const int yStep = dy > 0 ? -1 : 1;
@@ -105,28 +157,118 @@ void GridSearch::BuildJumps() {
     for (int y = y0; y != y1; y += yStep) {
       for (int x = x0; x != x1; x += xStep) {
         const int node = y * pw + x;
-        if (!w[node]) continue;
-        const int ahead = node + step;
-        int16_t& out = jumps_[node].d[k];
-        if (dx == 0 || dy == 0) {
-          out = !w[ahead] ? 0 : (forced(ahead, dx, dy) ? 1 : next(jumps_[ahead].d[k]));
-        } else if (!w[node + dx] || !w[node + dy * pw] || !w[ahead]) {
-          // No squeezing past a corner: both cells beside a diagonal step must be open.
-          out = 0;
-        } else {
-          // A diagonal stops where a straight jump from it would find something.
-          bool turn = jumps_[ahead].d[DirectionIndex(dx, 0)] > 0 ||
-                      jumps_[ahead].d[DirectionIndex(0, dy)] > 0;
-          out = turn ? 1 : next(jumps_[ahead].d[k]);
-        }
+        nodes_[node].jump[k] = JumpFrom(node, k);
       }
     }
   }
-  jumpsDirty_ = false;
+  components_.Rebuild(walk_, pw);
+  for (const PendingCell& p : pending_) isPending_[p.node] = 0;
+  pending_.clear();
+  tablesDirty_ = false;
+}
+
+void GridSearch::SyncTables() {
+  if (tablesDirty_) {
+    BuildTables();
+  } else if (!pending_.empty()) {
+    UpdateTables();
+  }
+}
+
+void GridSearch::UpdateTables() {
+  blocked_.clear();
+  opened_.clear();
+  for (const PendingCell& p : pending_) {
+    isPending_[p.node] = 0;
+    const bool now = walk_[p.node] != 0;
+    if (now == p.wasWalkable) continue;  // shut and opened again, or the other way round
+    (now ? opened_ : blocked_).push_back(p.node);
+  }
+  pending_.clear();
+  if (blocked_.empty() && opened_.empty()) return;
+  components_.Update(walk_, blocked_, opened_);
+  changed_.assign(blocked_.begin(), blocked_.end());
+  changed_.insert(changed_.end(), opened_.begin(), opened_.end());
+  UpdateJumps(changed_);
+}
+
+void GridSearch::UpdateJumps(const std::vector<int>& changed) {
+  const int pw = paddedWidth_;
+  if (queued_.size() != nodes_.size()) {
+    queued_.assign(nodes_.size(), 0);
+    pass_ = 0;
+  }
+  // Turn marks read the 3 x 3 cells round a cell.
+  turnChanged_.clear();
+  for (int c : changed) {
+    for (int oy = -1; oy <= 1; ++oy) {
+      for (int ox = -1; ox <= 1; ++ox) {
+        const int n = c + ox + oy * pw;
+        Node& node = nodes_[n];
+        const uint32_t turns = Turns(n);
+        if ((node.mark & kTurnMask) == turns) continue;
+        node.mark = (node.mark & ~kTurnMask) | turns;
+        turnChanged_.push_back(n);
+      }
+    }
+  }
+  // A straight value reads its own cell, the cell ahead, and that cell's turns and value.
+  for (int k = 0; k < 4; ++k) {
+    const int step = kDx[k] + kDy[k] * pw;
+    seeds_.clear();
+    for (int c : changed) seeds_.insert(seeds_.end(), {c, c - step});
+    for (int n : turnChanged_) seeds_.push_back(n - step);
+    straightChanged_[k].clear();
+    Propagate(k, &straightChanged_[k]);
+  }
+  // A diagonal value reads its own cell, the two beside its step and the one ahead, and that
+  // cell's straight values along both axes and its own diagonal value.
+  for (int k = 4; k < 8; ++k) {
+    const int dx = kDx[k];
+    const int dy = kDy[k];
+    const int step = dx + dy * pw;
+    seeds_.clear();
+    for (int c : changed) seeds_.insert(seeds_.end(), {c, c - dx, c - dy * pw, c - step});
+    for (int n : straightChanged_[DirectionIndex(dx, 0)]) seeds_.push_back(n - step);
+    for (int n : straightChanged_[DirectionIndex(0, dy)]) seeds_.push_back(n - step);
+    Propagate(k, nullptr);
+  }
+}
+
+void GridSearch::Propagate(int k, std::vector<int>* changedOut) {
+  if (++pass_ == 0) {
+    std::fill(queued_.begin(), queued_.end(), 0);
+    pass_ = 1;
+  }
+  const int pw = paddedWidth_;
+  const int dx = kDx[k];
+  const int dy = kDy[k];
+  const int step = dx + dy * pw;
+  // A cell's value depends on the cell ahead, whose key is larger: taking the largest key
+  // first, every value is worked out after everything it reads.
+  auto key = [&](int n) { return dx * (n % pw) + dy * (n / pw); };
+  queue_.clear();
+  auto enqueue = [&](int n) {
+    if (n < 0 || n >= static_cast<int>(nodes_.size()) || queued_[n] == pass_) return;
+    queued_[n] = pass_;
+    queue_.emplace_back(key(n), n);
+    std::push_heap(queue_.begin(), queue_.end());
+  };
+  for (int n : seeds_) enqueue(n);
+  while (!queue_.empty()) {
+    std::pop_heap(queue_.begin(), queue_.end());
+    const int n = queue_.back().second;
+    queue_.pop_back();
+    const int16_t value = JumpFrom(n, k);
+    if (value == nodes_[n].jump[k]) continue;
+    nodes_[n].jump[k] = value;
+    if (changedOut) changedOut->push_back(n);
+    enqueue(n - step);
+  }
 }
 
 int GridSearch::JumpStraight(int node, int x, int y, int dx, int dy) const {
-  int v = jumps_[node].d[DirectionIndex(dx, dy)];
+  int v = nodes_[node].jump[DirectionIndex(dx, dy)];
   int reach = v > 0 ? v : -v;
   int toGoal = INT_MAX;
   if (dy == 0 && goalY_ == y && dx * (goalX_ - x) > 0) toGoal = dx * (goalX_ - x);
@@ -136,7 +278,7 @@ int GridSearch::JumpStraight(int node, int x, int y, int dx, int dy) const {
 }
 
 int GridSearch::JumpDiagonal(int node, int x, int y, int dx, int dy) const {
-  int v = jumps_[node].d[DirectionIndex(dx, dy)];
+  int v = nodes_[node].jump[DirectionIndex(dx, dy)];
   int reach = v > 0 ? v : -v;
   int ax = dx * (goalX_ - x);
   int ay = dy * (goalY_ - y);
@@ -150,13 +292,13 @@ int GridSearch::JumpDiagonal(int node, int x, int y, int dx, int dy) const {
 
 void GridSearch::BeginStamp() {
   if (++stamp_ > kMaxStamp) {
-    for (NodeState& s : state_) s.mark = 0;
+    for (Node& n : nodes_) n.mark &= kTurnMask;
     stamp_ = 1;
   }
 }
 
 void GridSearch::Push(int node, int x, int y, double g, int parent, int dx, int dy) {
-  NodeState& s = state_[node];
+  Node& s = nodes_[node];
   if ((s.mark >> kStampShift) == stamp_) {
     // Jumps follow straight lines costed by their octile length, so the heuristic is
     // consistent and a closed node is never improved.
@@ -164,7 +306,7 @@ void GridSearch::Push(int node, int x, int y, double g, int parent, int dx, int 
   }
   s.g = g;
   s.parent = parent;
-  s.mark = (stamp_ << kStampShift) | static_cast<uint32_t>(((dy + 1) << 2) | (dx + 1));
+  s.mark = (stamp_ << kStampShift) | (s.mark & kTurnMask) | static_cast<uint32_t>(((dy + 1) << 2) | (dx + 1));
   const float gf = static_cast<float>(g);
   OpenEntry entry{OpenKey(gf + OctileF(x - goalX_, y - goalY_), gf), node, static_cast<uint16_t>(x),
                   static_cast<uint16_t>(y)};
@@ -222,64 +364,104 @@ void GridSearch::RunSearch(int startNode, int goalNode) {
   lastExpanded_ = 0;
   const int pw = paddedWidth_;
   Push(startNode, startNode % pw, startNode / pw, 0.0, -1, 0, 0);
-  const uint8_t* w = walk_.data();
+  // The nodes one expansion pushes: their records are asked for all at once, so their cache
+  // misses overlap instead of following one another.
+  struct Successor {
+    int node;
+    int x;
+    int y;
+    double g;
+    int dx;
+    int dy;
+  };
+  Successor next[kMaxSuccessors];
   while (hasHot_ || !open_.empty()) {
     OpenEntry e = PopMin();
-    NodeState& s = state_[e.node];
+    Node& s = nodes_[e.node];
     if ((s.mark & kClosedBit) || KeyG(e.key) > static_cast<float>(s.g)) continue;
     s.mark |= kClosedBit;
     ++lastExpanded_;
     if (e.node == goalNode) return;
+    // The node most likely to come next, while this one is worked on.
+    if (!open_.empty()) __builtin_prefetch(&nodes_[open_.front().node]);
     const int x = e.x;
     const int y = e.y;
     const int dx = static_cast<int>(s.mark & 3u) - 1;
     const int dy = static_cast<int>((s.mark >> 2) & 3u) - 1;
     const double g = s.g;
     const int node = e.node;
-    auto straight = [&](int sx, int sy) {
-      int d = JumpStraight(node, x, y, sx, sy);
-      if (d != 0) Push(node + d * (sx + sy * pw), x + d * sx, y + d * sy, g + d, node, sx, sy);
+    int count = 0;
+    auto add = [&](int target, int tx, int ty, double tg, int sx, int sy) {
+      if (count == kMaxSuccessors) {
+        for (int i = 0; i < count; ++i) Push(next[i].node, next[i].x, next[i].y, next[i].g, node, next[i].dx, next[i].dy);
+        count = 0;
+      }
+      __builtin_prefetch(&nodes_[target]);
+      next[count++] = {target, tx, ty, tg, sx, sy};
     };
+    auto straight = [&](int from, int fx, int fy, double fg, int sx, int sy) {
+      const int d = JumpStraight(from, fx, fy, sx, sy);
+      if (d != 0) add(from + d * (sx + sy * pw), fx + d * sx, fy + d * sy, fg + d, sx, sy);
+    };
+    // A diagonal is walked here instead of being pushed at every cell where it could turn:
+    // what the straight jumps from those cells find is pushed at once, each reached from this
+    // node through its turning cell. On maps of small rooms, where doors stop diagonals at
+    // almost every step, this keeps most cells out of the open list.
     auto diagonal = [&](int sx, int sy) {
-      int d = JumpDiagonal(node, x, y, sx, sy);
-      if (d != 0) {
-        Push(node + d * (sx + sy * pw), x + d * sx, y + d * sy, g + kSqrt2 * d, node, sx, sy);
+      const int step = sx + sy * pw;
+      int c = node;
+      int cx = x;
+      int cy = y;
+      int walked = 0;
+      for (;;) {
+        const int d = JumpDiagonal(c, cx, cy, sx, sy);
+        if (d == 0) return;
+        c += d * step;
+        cx += d * sx;
+        cy += d * sy;
+        walked += d;
+        __builtin_prefetch(&nodes_[c + step]);
+        __builtin_prefetch(&nodes_[c + 2 * step]);
+        const double cg = g + kSqrt2 * walked;
+        if (c == goalNode) {
+          add(c, cx, cy, cg, sx, sy);
+          return;
+        }
+        straight(c, cx, cy, cg, sx, 0);
+        straight(c, cx, cy, cg, 0, sy);
       }
     };
-    if (dx != 0 && dy != 0) {
-      // Arriving diagonally, every turn is cheaper taken from here than before it.
-      straight(dx, 0);
-      straight(0, dy);
-      diagonal(dx, dy);
-    } else if (dx != 0) {
-      straight(dx, 0);
+    if (dx != 0 || dy != 0) {
+      const uint32_t turns = (s.mark >> (kTurnShift + 2 * DirectionIndex(dx, dy))) & 3u;
+      straight(node, x, y, g, dx, dy);
       // A wall ending just behind us on this side: paths round its end start here.
-      if (w[node - pw] && !w[node - pw - dx]) straight(0, -1), diagonal(dx, -1);
-      if (w[node + pw] && !w[node + pw - dx]) straight(0, 1), diagonal(dx, 1);
-    } else if (dy != 0) {
-      straight(0, dy);
-      if (w[node - 1] && !w[node - 1 - dy * pw]) straight(-1, 0), diagonal(-1, dy);
-      if (w[node + 1] && !w[node + 1 - dy * pw]) straight(1, 0), diagonal(1, dy);
+      if (dx != 0) {
+        if (turns & 1u) straight(node, x, y, g, 0, -1), diagonal(dx, -1);
+        if (turns & 2u) straight(node, x, y, g, 0, 1), diagonal(dx, 1);
+      } else {
+        if (turns & 1u) straight(node, x, y, g, -1, 0), diagonal(-1, dy);
+        if (turns & 2u) straight(node, x, y, g, 1, 0), diagonal(1, dy);
+      }
     } else {
       for (int sy = -1; sy <= 1; sy += 2) {
-        straight(0, sy);
-        straight(sy, 0);
+        straight(node, x, y, g, 0, sy);
+        straight(node, x, y, g, sy, 0);
         diagonal(1, sy);
         diagonal(-1, sy);
       }
     }
+    for (int i = 0; i < count; ++i) Push(next[i].node, next[i].x, next[i].y, next[i].g, node, next[i].dx, next[i].dy);
   }
 }
 
 bool GridSearch::FindPath(glm::ivec2 start, glm::ivec2 goal, GridPath& out) {
   out.Clear();
   if (walkableCount_ == 0) return false;
-  if (componentsDirty_) LabelComponents();
-  if (jumpsDirty_) BuildJumps();
+  SyncTables();
   if (!IsWalkable(start.x, start.y)) start = NearestWalkable(glm::vec2(start) + 0.5f);
-  int32_t startComponent = component_[Index(start.x, start.y)];
+  int32_t startComponent = components_.Of(Index(start.x, start.y));
   glm::ivec2 target = goal;
-  bool complete = IsWalkable(goal.x, goal.y) && component_[Index(goal.x, goal.y)] == startComponent;
+  bool complete = IsWalkable(goal.x, goal.y) && components_.Of(Index(goal.x, goal.y)) == startComponent;
   if (!complete) target = NearestInComponent(glm::vec2(goal) + 0.5f, startComponent);
   out.complete = complete;
 
@@ -292,14 +474,26 @@ bool GridSearch::FindPath(glm::ivec2 start, glm::ivec2 goal, GridPath& out) {
     out.corners.push_back(start);
   } else {
     RunSearch(startNode, goalNode);
-    const NodeState& g = state_[goalNode];
+    const Node& g = nodes_[goalNode];
     if ((g.mark >> kStampShift) != stamp_ || !(g.mark & kClosedBit)) {
       // Cannot happen for cells of one component; keep the agent where it is all the same.
       out.corners.push_back(start);
       out.complete = false;
     } else {
-      for (int n = goalNode; n >= 0; n = state_[n].parent) {
-        out.corners.emplace_back(n % paddedWidth_ - 1, n / paddedWidth_ - 1);
+      for (int n = goalNode; n >= 0; n = nodes_[n].parent) {
+        glm::ivec2 cell(n % paddedWidth_ - 1, n / paddedWidth_ - 1);
+        if (!out.corners.empty()) {
+          // A node reached through a walked diagonal: the turning cell is where the diagonal
+          // from here meets the straight line into the later node.
+          glm::ivec2 d = out.corners.back() - cell;
+          int ax = std::abs(d.x);
+          int ay = std::abs(d.y);
+          if (ax != 0 && ay != 0 && ax != ay) {
+            int t = std::min(ax, ay);
+            out.corners.push_back(cell + t * glm::ivec2(d.x > 0 ? 1 : -1, d.y > 0 ? 1 : -1));
+          }
+        }
+        out.corners.push_back(cell);
       }
       std::reverse(out.corners.begin(), out.corners.end());
     }
@@ -314,36 +508,8 @@ bool GridSearch::FindPath(glm::ivec2 start, glm::ivec2 goal, GridPath& out) {
 
 bool GridSearch::AreConnected(glm::ivec2 a, glm::ivec2 b) {
   if (!IsWalkable(a.x, a.y) || !IsWalkable(b.x, b.y)) return false;
-  if (componentsDirty_) LabelComponents();
-  return component_[Index(a.x, a.y)] == component_[Index(b.x, b.y)];
-}
-
-void GridSearch::LabelComponents() {
-  // A diagonal step needs both cells beside it open, so 8-connected reachability is the same
-  // as 4-connected reachability: a plain flood fill labels it.
-  std::fill(component_.begin(), component_.end(), -1);
-  int32_t next = 0;
-  const int pw = paddedWidth_;
-  const int offsets[4] = {1, -1, pw, -pw};
-  for (int i = 0; i < static_cast<int>(walk_.size()); ++i) {
-    if (!walk_[i] || component_[i] >= 0) continue;
-    component_[i] = next;
-    floodStack_.clear();
-    floodStack_.push_back(i);
-    while (!floodStack_.empty()) {
-      int n = floodStack_.back();
-      floodStack_.pop_back();
-      for (int o : offsets) {
-        int m = n + o;
-        if (walk_[m] && component_[m] < 0) {
-          component_[m] = next;
-          floodStack_.push_back(m);
-        }
-      }
-    }
-    ++next;
-  }
-  componentsDirty_ = false;
+  SyncTables();
+  return components_.Of(Index(a.x, a.y)) == components_.Of(Index(b.x, b.y));
 }
 
 glm::ivec2 GridSearch::NearestWalkable(glm::vec2 point) const {
@@ -363,7 +529,7 @@ glm::ivec2 GridSearch::NearestInComponent(glm::vec2 point, int32_t component) co
   auto consider = [&](int x, int y) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     int i = Index(x, y);
-    if (!walk_[i] || (component >= 0 && component_[i] != component)) return;
+    if (!walk_[i] || (component >= 0 && components_.Of(i) != component)) return;
     float ddx = x + 0.5f - point.x;
     float ddy = y + 0.5f - point.y;
     float d2 = ddx * ddx + ddy * ddy;

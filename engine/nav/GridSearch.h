@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 #include <vector>
 
+#include "engine/nav/GridComponents.h"
 #include "engine/nav/GridPath.h"
 
 namespace hush {
@@ -11,9 +12,11 @@ namespace hush {
 /// cells beside it are walkable, 1 per straight step and sqrt(2) per diagonal step.
 ///
 /// Searches only stop where a shortest path may turn (ends of walls, and the goal's row and
-/// column); how far each cell may jump in each direction is tabled once after the cells change,
-/// so a query touches few nodes and walks no cells. Every buffer is kept between queries: after
-/// the first queries on a grid, a search allocates nothing.
+/// column); how far each cell may jump in each direction is tabled, so a query touches few nodes
+/// and walks no cells. The table and the component labels are built once; after that, cells
+/// that change (a door that opens or shuts) are worked into both around those cells at the next
+/// query, with the same result as building them afresh. Every buffer is kept between queries:
+/// after the first queries on a grid, a search allocates nothing.
 ///
 /// Cell coordinates run from (0, 0) to (width - 1, height - 1). Points in cell units put cell
 /// (x, y) on the square [x, x + 1) x [y, y + 1).
@@ -25,7 +28,8 @@ class GridSearch {
   int Width() const { return width_; }
   /// Height in cells.
   int Height() const { return height_; }
-  /// Marks one cell walkable or blocked; cells outside the grid are ignored.
+  /// Marks one cell walkable or blocked; cells outside the grid are ignored. Cheap: the tables
+  /// follow at the next query, around the cells that changed.
   void SetWalkable(int x, int y, bool walkable);
   /// Whether a cell is walkable; cells outside the grid are blocked.
   bool IsWalkable(int x, int y) const {
@@ -55,41 +59,55 @@ class GridSearch {
   int LastExpanded() const { return lastExpanded_; }
 
  private:
-  // How far a search may jump from a cell in each of the eight directions (east, west, south,
-  // north, then the diagonals +x+y, -x+y, +x-y, -x-y). A positive value is the distance to the
-  // next jump point; zero or a negative value -k means k open cells and then a wall.
-  struct Jumps {
-    int16_t d[8];
-  };
-  // 16 bytes, so more of the search fits in the cache. `mark` holds, from the top, the search
-  // that last touched the node (27 bits), whether it is closed, and the direction of the jump
-  // that reached it (dx + 1 and dy + 1, two bits each; both 1 at the start).
-  struct NodeState {
+  // Per cell: how far a search may jump in each of the eight directions (east, west, south,
+  // north, then the diagonals +x+y, -x+y, +x-y, -x-y; a positive value is the distance to the
+  // next jump point, zero or a negative value -k means k open cells and then a wall), and the
+  // search's own state. Both in one 32-byte record, so expanding a node reads the line that
+  // pushing it already brought in. `mark` holds, from the top, the search that last touched
+  // the node (19 bits), whether it is closed, the turns a straight arrival may take from here
+  // (two bits per straight direction: towards the lower and the higher row or column), and the
+  // direction of the jump that reached it (dx + 1 and dy + 1, two bits each; both 1 at the
+  // start). Blocked cells hold zeros, so a table brought up to date equals one built afresh.
+  struct alignas(32) Node {
+    int16_t jump[8];
     double g;
     int32_t parent;
     uint32_t mark;
   };
-  static constexpr int kStampShift = 5;
-  static constexpr uint32_t kClosedBit = 1u << 4;
+  static constexpr uint32_t kDirectionMask = 0xFu;
+  static constexpr int kTurnShift = 4;
+  static constexpr uint32_t kTurnMask = 0xFFu << kTurnShift;
+  static constexpr uint32_t kClosedBit = 1u << 12;
+  static constexpr int kStampShift = 13;
   static constexpr uint32_t kMaxStamp = (1u << (32 - kStampShift)) - 1;
   // The open-list order packed in one integer: f above, then the larger g first. Keys in
-  // single precision keep an entry at 16 bytes; exact costs live in NodeState.
+  // single precision keep an entry at 16 bytes; exact costs live in Node.
   struct OpenEntry {
     uint64_t key;
     int32_t node;
     uint16_t x;
     uint16_t y;
   };
+  // A cell changed since the tables were last brought up to date, with its value then.
+  struct PendingCell {
+    int32_t node;
+    bool wasWalkable;
+  };
 
   int Index(int x, int y) const { return (y + 1) * paddedWidth_ + (x + 1); }
   int JumpStraight(int node, int x, int y, int dx, int dy) const;
   int JumpDiagonal(int node, int x, int y, int dx, int dy) const;
-  void BuildJumps();
+  uint32_t Turns(int node) const;
+  int16_t JumpFrom(int node, int direction) const;
+  void BuildTables();
+  void UpdateTables();
+  void UpdateJumps(const std::vector<int>& changed);
+  void Propagate(int direction, std::vector<int>* changedOut);
+  void SyncTables();
   void Push(int node, int x, int y, double g, int parent, int dx, int dy);
   OpenEntry PopMin();
   void HeapInsert(const OpenEntry& entry);
   void RunSearch(int startNode, int goalNode);
-  void LabelComponents();
   glm::ivec2 NearestInComponent(glm::vec2 point, int32_t component) const;
   void BeginStamp();
 
@@ -99,10 +117,11 @@ class GridSearch {
   int paddedHeight_ = 2;
   int walkableCount_ = 0;
   std::vector<uint8_t> walk_;  // padded, 1 = walkable; the one-cell border is blocked
-  std::vector<Jumps> jumps_;   // padded, rebuilt after the walkable cells change
-  bool jumpsDirty_ = true;
+  std::vector<Node> nodes_;    // padded
+  bool tablesDirty_ = true;    // the jump table and the components need building afresh
+  std::vector<PendingCell> pending_;
+  std::vector<uint8_t> isPending_;  // per padded cell
 
-  std::vector<NodeState> state_;
   std::vector<OpenEntry> open_;  // binary heap
   // The best open entry, kept out of the heap: walking a corridor, each new node is usually
   // the next one to expand, and then costs no heap work at all. Never worse than the heap's top.
@@ -113,9 +132,19 @@ class GridSearch {
   int goalY_ = -1;
   int lastExpanded_ = 0;
 
-  std::vector<int32_t> component_;  // padded; -1 for blocked cells
-  std::vector<int32_t> floodStack_;
-  bool componentsDirty_ = true;
+  GridComponents components_;
+
+  // Bringing the jump table up to date: the cells whose values may change, visited in the
+  // order a full build would visit them (a larger key first), each at most once per pass.
+  std::vector<std::pair<int, int>> queue_;
+  std::vector<uint32_t> queued_;  // per padded cell: the pass that last queued it
+  uint32_t pass_ = 0;
+  std::vector<int> blocked_;
+  std::vector<int> opened_;
+  std::vector<int> changed_;
+  std::vector<int> seeds_;
+  std::vector<int> turnChanged_;
+  std::vector<int> straightChanged_[4];
 };
 
 }  // namespace hush
