@@ -73,8 +73,7 @@ void GridSearch::Resize(int width, int height) {
   isPending_.assign(cells, 0);
   pending_.clear();
   queued_.clear();
-  open_.clear();
-  open_.reserve(1024);
+  open_.Clear();
   tablesDirty_ = true;
   stamp_ = 0;
   walkableCount_ = 0;
@@ -308,59 +307,13 @@ void GridSearch::Push(int node, int x, int y, double g, int parent, int dx, int 
   s.parent = parent;
   s.mark = (stamp_ << kStampShift) | (s.mark & kTurnMask) | static_cast<uint32_t>(((dy + 1) << 2) | (dx + 1));
   const float gf = static_cast<float>(g);
-  OpenEntry entry{OpenKey(gf + OctileF(x - goalX_, y - goalY_), gf), node, static_cast<uint16_t>(x),
-                  static_cast<uint16_t>(y)};
-  // A node pushed again leaves its older entry behind, skipped on pop.
-  if (hasHot_) {
-    if (entry.key < hot_.key) std::swap(entry, hot_);
-    HeapInsert(entry);
-  } else if (open_.empty() || entry.key < open_.front().key) {
-    hot_ = entry;
-    hasHot_ = true;
-  } else {
-    HeapInsert(entry);
-  }
-}
-
-void GridSearch::HeapInsert(const OpenEntry& entry) {
-  size_t i = open_.size();
-  open_.push_back(entry);
-  while (i > 0) {
-    size_t up = (i - 1) / 2;
-    if (open_[up].key <= entry.key) break;
-    open_[i] = open_[up];
-    i = up;
-  }
-  open_[i] = entry;
-}
-
-GridSearch::OpenEntry GridSearch::PopMin() {
-  if (hasHot_) {
-    hasHot_ = false;
-    return hot_;
-  }
-  OpenEntry top = open_.front();
-  OpenEntry last = open_.back();
-  open_.pop_back();
-  size_t n = open_.size();
-  if (n == 0) return top;
-  size_t i = 0;
-  for (;;) {
-    size_t child = 2 * i + 1;
-    if (child >= n) break;
-    if (child + 1 < n && open_[child + 1].key < open_[child].key) ++child;
-    if (last.key <= open_[child].key) break;
-    open_[i] = open_[child];
-    i = child;
-  }
-  open_[i] = last;
-  return top;
+  // A node pushed again leaves its older entry behind, skipped when it comes out.
+  open_.Push({OpenKey(gf + OctileF(x - goalX_, y - goalY_), gf), node, static_cast<uint16_t>(x), static_cast<uint16_t>(y)});
 }
 
 void GridSearch::RunSearch(int startNode, int goalNode) {
   BeginStamp();
-  open_.clear();
-  hasHot_ = false;
+  open_.Clear();
   lastExpanded_ = 0;
   const int pw = paddedWidth_;
   Push(startNode, startNode % pw, startNode / pw, 0.0, -1, 0, 0);
@@ -375,15 +328,15 @@ void GridSearch::RunSearch(int startNode, int goalNode) {
     int dy;
   };
   Successor next[kMaxSuccessors];
-  while (hasHot_ || !open_.empty()) {
-    OpenEntry e = PopMin();
+  while (!open_.Empty()) {
+    const GridOpenList::Entry e = open_.Pop();
     Node& s = nodes_[e.node];
     if ((s.mark & kClosedBit) || KeyG(e.key) > static_cast<float>(s.g)) continue;
     s.mark |= kClosedBit;
     ++lastExpanded_;
     if (e.node == goalNode) return;
     // The node most likely to come next, while this one is worked on.
-    if (!open_.empty()) __builtin_prefetch(&nodes_[open_.front().node]);
+    if (const GridOpenList::Entry* likely = open_.Next()) __builtin_prefetch(&nodes_[likely->node]);
     const int x = e.x;
     const int y = e.y;
     const int dx = static_cast<int>(s.mark & 3u) - 1;
@@ -409,26 +362,41 @@ void GridSearch::RunSearch(int startNode, int goalNode) {
     // almost every step, this keeps most cells out of the open list.
     auto diagonal = [&](int sx, int sy) {
       const int step = sx + sy * pw;
+      const int k = DirectionIndex(sx, sy);
+      const int kx = DirectionIndex(sx, 0);
+      const int ky = DirectionIndex(0, sy);
+      // Where the walk crosses the goal's row or column first, if the goal lies ahead on both
+      // axes: a straight jump from there may end on the goal.
+      const int ax = sx * (goalX_ - x);
+      const int ay = sy * (goalY_ - y);
+      const int cross = ax > 0 && ay > 0 ? std::min(ax, ay) : 0;
       int c = node;
-      int cx = x;
-      int cy = y;
       int walked = 0;
       for (;;) {
-        const int d = JumpDiagonal(c, cx, cy, sx, sy);
+        const int v = nodes_[c].jump[k];
+        int d = v > 0 ? v : 0;
+        if (cross > walked && cross - walked <= (v > 0 ? v : -v)) d = cross - walked;
         if (d == 0) return;
         c += d * step;
-        cx += d * sx;
-        cy += d * sy;
         walked += d;
         __builtin_prefetch(&nodes_[c + step]);
         __builtin_prefetch(&nodes_[c + 2 * step]);
+        const int cx = x + walked * sx;
+        const int cy = y + walked * sy;
         const double cg = g + kSqrt2 * walked;
         if (c == goalNode) {
           add(c, cx, cy, cg, sx, sy);
           return;
         }
-        straight(c, cx, cy, cg, sx, 0);
-        straight(c, cx, cy, cg, 0, sy);
+        if (walked == cross) {
+          straight(c, cx, cy, cg, sx, 0);
+          straight(c, cx, cy, cg, 0, sy);
+          continue;
+        }
+        // Off the goal's row and column a straight jump ends only on a jump point.
+        const Node& at = nodes_[c];
+        if (const int h = at.jump[kx]; h > 0) add(c + h * sx, cx + h * sx, cy, cg + h, sx, 0);
+        if (const int u = at.jump[ky]; u > 0) add(c + u * sy * pw, cx, cy + u * sy, cg + u, 0, sy);
       }
     };
     if (dx != 0 || dy != 0) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/nav/GridComponents.h"
+#include "engine/nav/GridOpenList.h"
 #include "engine/nav/GridPath.h"
 
 namespace hush {
@@ -80,14 +81,6 @@ class GridSearch {
   static constexpr uint32_t kClosedBit = 1u << 12;
   static constexpr int kStampShift = 13;
   static constexpr uint32_t kMaxStamp = (1u << (32 - kStampShift)) - 1;
-  // The open-list order packed in one integer: f above, then the larger g first. Keys in
-  // single precision keep an entry at 16 bytes; exact costs live in Node.
-  struct OpenEntry {
-    uint64_t key;
-    int32_t node;
-    uint16_t x;
-    uint16_t y;
-  };
   // A cell changed since the tables were last brought up to date, with its value then.
   struct PendingCell {
     int32_t node;
@@ -105,8 +98,6 @@ class GridSearch {
   void Propagate(int direction, std::vector<int>* changedOut);
   void SyncTables();
   void Push(int node, int x, int y, double g, int parent, int dx, int dy);
-  OpenEntry PopMin();
-  void HeapInsert(const OpenEntry& entry);
   void RunSearch(int startNode, int goalNode);
   glm::ivec2 NearestInComponent(glm::vec2 point, int32_t component) const;
   void BeginStamp();
@@ -122,11 +113,9 @@ class GridSearch {
   std::vector<PendingCell> pending_;
   std::vector<uint8_t> isPending_;  // per padded cell
 
-  std::vector<OpenEntry> open_;  // binary heap
-  // The best open entry, kept out of the heap: walking a corridor, each new node is usually
-  // the next one to expand, and then costs no heap work at all. Never worse than the heap's top.
-  OpenEntry hot_{};
-  bool hasHot_ = false;
+  // Open nodes, keyed by f above and then the larger g first: keys in single precision keep
+  // an entry at 16 bytes, exact costs live in Node.
+  GridOpenList open_;
   uint32_t stamp_ = 0;
   int goalX_ = -1;  // padded goal cell during a search
   int goalY_ = -1;
