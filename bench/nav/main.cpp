@@ -6,9 +6,11 @@
 #include <map>
 #include <random>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "bench/nav/AgentsBench.h"
+#include "bench/nav/DoorBench.h"
 #include "engine/nav/GridMapFile.h"
 #include "engine/nav/GridScenarioFile.h"
 #include "engine/nav/GridSearch.h"
@@ -23,6 +25,12 @@ constexpr int kTimedPasses = 3;
 constexpr int kRandomQueries = 1000;
 constexpr double kLengthTolerance = 1e-3;
 
+// Cold queries: each one after reading through a buffer twice the size of the last-level
+// cache, so the search finds none of its tables cached (as the first query of a frame after
+// drawing does). One query in kColdStride of the file, to keep the run short.
+constexpr int kColdStride = 2;
+constexpr size_t kFallbackCacheBytes = 32u << 20;
+
 double Median(std::vector<double> v) {
   if (v.empty()) return 0.0;
   std::sort(v.begin(), v.end());
@@ -30,12 +38,23 @@ double Median(std::vector<double> v) {
   return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
 }
 
+double Percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0.0;
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
+}
+
 struct Query {
   glm::ivec2 start;
   glm::ivec2 goal;
 };
 
-double TimeQueries(GridSearch& search, const std::vector<Query>& queries) {
+struct QueryTimes {
+  double median = 0.0;
+  double p90 = 0.0;
+};
+
+QueryTimes TimeQueries(GridSearch& search, const std::vector<Query>& queries) {
   GridPath path;
   for (const Query& q : queries) search.FindPath(q.start, q.goal, path);  // warm-up
   std::vector<double> micros;
@@ -48,6 +67,29 @@ double TimeQueries(GridSearch& search, const std::vector<Query>& queries) {
       micros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
     }
   }
+  return {Median(micros), Percentile(micros, 0.9)};
+}
+
+size_t LastLevelCacheBytes() {
+  long bytes = sysconf(_SC_LEVEL3_CACHE_SIZE);
+  if (bytes <= 0) bytes = sysconf(_SC_LEVEL2_CACHE_SIZE);
+  return bytes > 0 ? static_cast<size_t>(bytes) : kFallbackCacheBytes;
+}
+
+double TimeColdQueries(GridSearch& search, const std::vector<Query>& queries) {
+  std::vector<uint8_t> evict(2 * LastLevelCacheBytes(), 1);
+  GridPath path;
+  std::vector<double> micros;
+  unsigned sink = 0;
+  for (size_t i = 0; i < queries.size(); i += kColdStride) {
+    for (size_t b = 0; b < evict.size(); b += 64) sink += evict[b]++;
+    auto t0 = Clock::now();
+    search.FindPath(queries[i].start, queries[i].goal, path);
+    auto t1 = Clock::now();
+    micros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+  }
+  volatile unsigned keep = sink;
+  (void)keep;
   return Median(micros);
 }
 
@@ -127,6 +169,9 @@ struct ScenarioResult {
   int queries = 0;
   int mismatches = 0;
   double den011dMicros = -1.0;
+  double den011dColdMicros = -1.0;
+  double room8Micros = -1.0;
+  double room8P90Micros = -1.0;
 };
 
 ScenarioResult CheckScenarios(const std::filesystem::path& dir) {
@@ -169,12 +214,23 @@ ScenarioResult CheckScenarios(const std::filesystem::path& dir) {
                       path.length, path.complete ? "" : " (incomplete)", e.optimalLength);
         }
       }
-      double micros = TimeQueries(search, queries);
-      std::printf("%-16s %5zu queries  %3d mismatches  median %8.2f us\n", mapName.c_str(),
-                  queries.size(), mismatches, micros);
+      QueryTimes times = TimeQueries(search, queries);
+      // Cold figures are asked for on den011d only: evicting the caches takes most of the run.
+      double cold = mapName.rfind("den011d", 0) == 0 ? TimeColdQueries(search, queries) : -1.0;
+      std::printf("%-16s %5zu queries  %3d mismatches  median %8.2f us  p90 %8.2f us", mapName.c_str(),
+                  queries.size(), mismatches, times.median, times.p90);
+      if (cold >= 0.0) std::printf("  cold median %8.2f us", cold);
+      std::printf("\n");
       result.queries += static_cast<int>(queries.size());
       result.mismatches += mismatches;
-      if (mapName.rfind("den011d", 0) == 0) result.den011dMicros = micros;
+      if (mapName.rfind("den011d", 0) == 0) {
+        result.den011dMicros = times.median;
+        result.den011dColdMicros = cold;
+      }
+      if (mapName.rfind("8room", 0) == 0) {
+        result.room8Micros = times.median;
+        result.room8P90Micros = times.p90;
+      }
     }
   }
   return result;
@@ -189,12 +245,12 @@ int main(int argc, char** argv) {
 
   GridSearch maze;
   BuildMaze(maze, 128, 7);
-  double maze128 = TimeQueries(maze, RandomQueries(maze, kRandomQueries, 11));
+  double maze128 = TimeQueries(maze, RandomQueries(maze, kRandomQueries, 11)).median;
   std::printf("maze 128x128: median %.2f us per query\n", maze128);
 
   GridSearch rooms;
   BuildRooms(rooms, 256, 16, 5);
-  double rooms256 = TimeQueries(rooms, RandomQueries(rooms, kRandomQueries, 13));
+  double rooms256 = TimeQueries(rooms, RandomQueries(rooms, kRandomQueries, 13)).median;
   std::printf("rooms 256x256: median %.2f us per query\n", rooms256);
 
   ScenarioResult scen = CheckScenarios(mapDir);
@@ -204,13 +260,30 @@ int main(int argc, char** argv) {
   std::printf("50 agents: median %.2f us per frame; with bodies and physics %.2f us\n", agents,
               agentsWithBodies);
 
+  DoorFigures door = MeasureDoorChanges();
+  if (door.medianMicros >= 0.0) {
+    std::printf("doors on %s (%d cells): %d doors, %d changes; door change and a query median %.2f us, p90 %.2f us; "
+                "the query alone %.2f us\n",
+                door.layout.c_str(), door.cells, door.doors, door.toggles, door.medianMicros, door.p90Micros,
+                door.queryAloneMicros);
+  } else {
+    std::printf("doors: no shipped layout with a door that changes path-finding cells was found\n");
+  }
+
   std::printf("figure nav_query_128 %.2f us goal <= 100\n", maze128);
   std::printf("figure nav_query_256 %.2f us goal <= 400\n", rooms256);
   std::printf("figure nav_agents50_frame %.2f us goal <= 200\n", agents);
+  std::printf("figure nav_agents50_physics_frame %.2f us goal <= 100\n", agentsWithBodies);
+  if (door.medianMicros >= 0.0) std::printf("figure nav_rebuild_after_door_us %.2f us goal <= 100\n", door.medianMicros);
   std::printf("figure nav_scen_queries %d count goal >= 1\n", scen.queries);
   std::printf("figure nav_scen_mismatch %d count goal <= 0\n", scen.mismatches);
   if (scen.den011dMicros >= 0.0) {
     std::printf("figure nav_query_den011d %.2f us goal <= 40\n", scen.den011dMicros);
+    std::printf("figure nav_query_cold_den011d %.2f us goal <= 20\n", scen.den011dColdMicros);
+  }
+  if (scen.room8Micros >= 0.0) {
+    std::printf("figure nav_query_8room %.2f us goal <= 150\n", scen.room8Micros);
+    std::printf("figure nav_query_p90_8room %.2f us goal <= 400\n", scen.room8P90Micros);
   }
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <bit>
 #include <climits>
 #include <cmath>
+#include <functional>
 
 namespace hush {
 
@@ -243,26 +244,23 @@ void GridSearch::Propagate(int k, std::vector<int>* changedOut) {
   const int dx = kDx[k];
   const int dy = kDy[k];
   const int step = dx + dy * pw;
-  // A cell's value depends on the cell ahead, whose key is larger: taking the largest key
-  // first, every value is worked out after everything it reads.
-  auto key = [&](int n) { return dx * (n % pw) + dy * (n / pw); };
+  const int cells = static_cast<int>(nodes_.size());
+  // A value reads only the cell ahead in its own direction (and tables already up to date), so
+  // each line of cells is brought up to date on its own, from the front: the seeds furthest
+  // ahead first, each walked back for as long as values change.
   queue_.clear();
-  auto enqueue = [&](int n) {
-    if (n < 0 || n >= static_cast<int>(nodes_.size()) || queued_[n] == pass_) return;
-    queued_[n] = pass_;
-    queue_.emplace_back(key(n), n);
-    std::push_heap(queue_.begin(), queue_.end());
-  };
-  for (int n : seeds_) enqueue(n);
-  while (!queue_.empty()) {
-    std::pop_heap(queue_.begin(), queue_.end());
-    const int n = queue_.back().second;
-    queue_.pop_back();
-    const int16_t value = JumpFrom(n, k);
-    if (value == nodes_[n].jump[k]) continue;
-    nodes_[n].jump[k] = value;
-    if (changedOut) changedOut->push_back(n);
-    enqueue(n - step);
+  for (int n : seeds_) {
+    if (n >= 0 && n < cells) queue_.emplace_back(dx * (n % pw) + dy * (n / pw), n);
+  }
+  std::sort(queue_.begin(), queue_.end(), std::greater<>());
+  for (const auto& [key, seed] : queue_) {
+    for (int n = seed; n >= 0 && n < cells && queued_[n] != pass_; n -= step) {
+      queued_[n] = pass_;
+      const int16_t value = JumpFrom(n, k);
+      if (value == nodes_[n].jump[k]) break;
+      nodes_[n].jump[k] = value;
+      if (changedOut) changedOut->push_back(n);
+    }
   }
 }
 
@@ -273,19 +271,6 @@ int GridSearch::JumpStraight(int node, int x, int y, int dx, int dy) const {
   if (dy == 0 && goalY_ == y && dx * (goalX_ - x) > 0) toGoal = dx * (goalX_ - x);
   if (dx == 0 && goalX_ == x && dy * (goalY_ - y) > 0) toGoal = dy * (goalY_ - y);
   if (toGoal <= reach) return toGoal;
-  return v > 0 ? v : 0;
-}
-
-int GridSearch::JumpDiagonal(int node, int x, int y, int dx, int dy) const {
-  int v = nodes_[node].jump[DirectionIndex(dx, dy)];
-  int reach = v > 0 ? v : -v;
-  int ax = dx * (goalX_ - x);
-  int ay = dy * (goalY_ - y);
-  // Stop where the diagonal crosses the goal's row or column, so a straight jump can end on it.
-  if (ax > 0 && ay > 0) {
-    int cross = std::min(ax, ay);
-    if (cross <= reach) return cross;
-  }
   return v > 0 ? v : 0;
 }
 

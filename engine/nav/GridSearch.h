@@ -64,7 +64,7 @@ class GridSearch {
   // north, then the diagonals +x+y, -x+y, +x-y, -x-y; a positive value is the distance to the
   // next jump point, zero or a negative value -k means k open cells and then a wall), and the
   // search's own state. Both in one 32-byte record, so expanding a node reads the line that
-  // pushing it already brought in. `mark` holds, from the top, the search that last touched
+  // pushing it already brought in, and the search reads no other per-cell array. `mark` holds, from the top, the search that last touched
   // the node (19 bits), whether it is closed, the turns a straight arrival may take from here
   // (two bits per straight direction: towards the lower and the higher row or column), and the
   // direction of the jump that reached it (dx + 1 and dy + 1, two bits each; both 1 at the
@@ -75,7 +75,6 @@ class GridSearch {
     int32_t parent;
     uint32_t mark;
   };
-  static constexpr uint32_t kDirectionMask = 0xFu;
   static constexpr int kTurnShift = 4;
   static constexpr uint32_t kTurnMask = 0xFFu << kTurnShift;
   static constexpr uint32_t kClosedBit = 1u << 12;
@@ -89,7 +88,6 @@ class GridSearch {
 
   int Index(int x, int y) const { return (y + 1) * paddedWidth_ + (x + 1); }
   int JumpStraight(int node, int x, int y, int dx, int dy) const;
-  int JumpDiagonal(int node, int x, int y, int dx, int dy) const;
   uint32_t Turns(int node) const;
   int16_t JumpFrom(int node, int direction) const;
   void BuildTables();
@@ -123,8 +121,8 @@ class GridSearch {
 
   GridComponents components_;
 
-  // Bringing the jump table up to date: the cells whose values may change, visited in the
-  // order a full build would visit them (a larger key first), each at most once per pass.
+  // Bringing the jump table up to date: the cells whose values may change, taken in the order
+  // a full build would visit them (a larger key first), each at most once per pass.
   std::vector<std::pair<int, int>> queue_;
   std::vector<uint32_t> queued_;  // per padded cell: the pass that last queued it
   uint32_t pass_ = 0;

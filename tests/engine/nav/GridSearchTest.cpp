@@ -145,6 +145,118 @@ TEST(GridSearch, MatchesPlainDijkstraOnRandomGrids) {
   }
 }
 
+// Square rooms of `room` cells with walls one cell thick, each wall pierced by a door one or
+// two cells wide: the kind of map where doors stop diagonals at almost every step.
+struct RoomGrid {
+  int side = 0;
+  std::vector<std::vector<glm::ivec2>> doors;
+};
+
+RoomGrid BuildRooms(GridSearch& g, int side, int room, std::mt19937& rng) {
+  RoomGrid grid{side, {}};
+  g.Resize(side, side);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) g.SetWalkable(x, y, x % room != 0 && y % room != 0);
+  }
+  for (int wall = room; wall < side; wall += room) {
+    for (int from = 0; from + room <= side; from += room) {
+      int at = from + 1 + static_cast<int>(rng() % (room - 2));
+      int width = at + 1 < from + room && rng() % 2 ? 2 : 1;
+      std::vector<glm::ivec2> across, down;
+      for (int k = 0; k < width; ++k) {
+        across.push_back({at + k, wall});
+        down.push_back({wall, at + k});
+      }
+      grid.doors.push_back(across);
+      grid.doors.push_back(down);
+    }
+  }
+  return grid;
+}
+
+// The same cells in a search that has never seen them change.
+GridSearch Fresh(const GridSearch& g) {
+  GridSearch f;
+  f.Resize(g.Width(), g.Height());
+  for (int y = 0; y < g.Height(); ++y) {
+    for (int x = 0; x < g.Width(); ++x) f.SetWalkable(x, y, g.IsWalkable(x, y));
+  }
+  return f;
+}
+
+glm::ivec2 RandomCell(const GridSearch& g, std::mt19937& rng) {
+  return {static_cast<int>(rng() % g.Width()), static_cast<int>(rng() % g.Height())};
+}
+
+// Doors open and shut between queries (one at a time, several at once, one shut and opened
+// again before the next query, a burst too large to work in cell by cell), and every query
+// must give exactly what a search built afresh on the same cells gives: the same corners, the
+// same nodes expanded, the same reachability, and the shortest length Dijkstra finds.
+TEST(GridSearch, DoorsThatOpenAndShutGiveThePathsOfAFreshBuild) {
+  struct Case {
+    const char* name;
+    int side;
+    int room;
+    float noise;  // share of room cells blocked at random
+  };
+  const Case cases[] = {
+      {"small rooms", 41, 5, 0.0f},
+      {"rooms with furniture", 49, 8, 0.08f},
+      {"one open hall", 30, 100, 0.15f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::mt19937 rng(99);
+    GridSearch live;
+    RoomGrid rooms = BuildRooms(live, c.side, c.room, rng);
+    for (int y = 0; y < c.side; ++y) {
+      for (int x = 0; x < c.side; ++x) {
+        if ((rng() % 1000) / 1000.0f < c.noise) live.SetWalkable(x, y, false);
+      }
+    }
+    // Open-hall grids have no doors: there, random cells come and go.
+    if (rooms.doors.empty()) {
+      for (int i = 0; i < 40; ++i) rooms.doors.push_back({RandomCell(live, rng), RandomCell(live, rng)});
+    }
+    GridPath a, b;
+    live.FindPath({1, 1}, {2, 2}, a);  // tables built; from here on changes are local
+    for (int round = 0; round < 120; ++round) {
+      SCOPED_TRACE(round);
+      const int kind = round % 6;
+      auto& door = rooms.doors[rng() % rooms.doors.size()];
+      const bool open = !live.IsWalkable(door[0].x, door[0].y);
+      for (glm::ivec2 cell : door) live.SetWalkable(cell.x, cell.y, open);
+      if (kind == 1) {
+        auto& other = rooms.doors[rng() % rooms.doors.size()];
+        for (glm::ivec2 cell : other) live.SetWalkable(cell.x, cell.y, rng() % 2 == 0);
+      } else if (kind == 2) {
+        glm::ivec2 cell = RandomCell(live, rng);
+        const bool was = live.IsWalkable(cell.x, cell.y);
+        live.SetWalkable(cell.x, cell.y, !was);
+        live.SetWalkable(cell.x, cell.y, was);
+      } else if (kind == 3 && round % 30 == 3) {
+        for (int i = 0; i < 700; ++i) {
+          glm::ivec2 cell = RandomCell(live, rng);
+          live.SetWalkable(cell.x, cell.y, !live.IsWalkable(cell.x, cell.y));
+        }
+      }
+      GridSearch fresh = Fresh(live);
+      for (int q = 0; q < 12; ++q) {
+        glm::ivec2 s = RandomCell(live, rng), t = RandomCell(live, rng);
+        ASSERT_EQ(live.FindPath(s, t, a), fresh.FindPath(s, t, b));
+        ASSERT_EQ(a.corners, b.corners) << "from " << s.x << "," << s.y << " to " << t.x << "," << t.y;
+        ASSERT_EQ(a.complete, b.complete);
+        ASSERT_EQ(live.LastExpanded(), fresh.LastExpanded());
+        ASSERT_EQ(live.AreConnected(s, t), fresh.AreConnected(s, t));
+        if (a.complete && q % 3 == 0) {
+          ASSERT_NEAR(a.length, ReferenceLength(live, a.corners.front(), t), 1e-9);
+          ASSERT_NEAR(CheckedLength(live, a), a.length, 1e-9);
+        }
+      }
+    }
+  }
+}
+
 TEST(GridSearch, NoWalkableCellGivesNoPathAndNoNearestCell) {
   GridSearch g;
   g.Resize(8, 8);
