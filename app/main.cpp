@@ -22,6 +22,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/ModePlayer.h"
 #include "game/scenes/PanelOpener.h"
+#include "game/scenes/StartupReport.h"
 #include "game/scenes/StateSnapshot.h"
 
 namespace {
@@ -211,6 +212,7 @@ int main(int argc, char** argv) {
     hush::SceneManager::Register(0, "Sandbox", [only] { hush::Sandbox::Build(only); });
   } else {
     GameScenes::RegisterAll();
+    StartupReport::LogWhenMenuShows();
     if (!options.openPanel.empty()) PanelOpener::OpenWhenMenuShows(options.openPanel);
     if (options.playMode >= 0) ModePlayer::PlayWhenMenuShows(static_cast<int>(options.playMode));
   }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/ClipLoader.h"
 #include "engine/audio/SdlAudioOutput.h"
 #include "engine/core/Log.h"
 
@@ -11,6 +12,11 @@ namespace {
 std::unique_ptr<AudioOutput>& Current() {
   static std::unique_ptr<AudioOutput> output = std::make_unique<NullAudioOutput>();
   return output;
+}
+
+ClipLoader& Loader() {
+  static ClipLoader loader;
+  return loader;
 }
 }  // namespace
 
@@ -47,7 +53,14 @@ bool Audio::Open(bool useDevice) {
   return true;
 }
 
-void Audio::Close() { UseNullOutput(); }
+void Audio::Close() {
+  Loader().Stop();
+  UseNullOutput();
+}
+
+void Audio::Preload(std::vector<AudioClipPtr> clips) {
+  if (Output().ReadsSamples()) Loader().Load(std::move(clips));
+}
 
 void Audio::SetPaused(bool paused) { Output().SetPaused(paused); }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/NullAudioOutput.h"
@@ -16,8 +17,13 @@ class Audio {
   /// or none available) it falls back to the null output and writes one info line. Returns
   /// whether sound reaches a device.
   static bool Open(bool useDevice);
-  /// Closes the device; sound goes to a fresh null output.
+  /// Closes the device; sound goes to a fresh null output. Clips still being read stop after
+  /// the one in hand.
   static void Close();
+  /// Reads the samples of these clips on a loader thread when the output plays sound, so they
+  /// are in memory before they are first played; the null output never needs them, and then
+  /// nothing is read.
+  static void Preload(std::vector<AudioClipPtr> clips);
   /// Replaces the output with a fresh null one and returns it (tests read what it recorded).
   static NullAudioOutput& UseNullOutput();
   /// Replaces the output.

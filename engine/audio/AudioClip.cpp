@@ -1,15 +1,23 @@
 #include "engine/audio/AudioClip.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+
+#include "engine/core/Log.h"
 
 namespace hush {
 
 namespace {
 
 // Files larger than this are not sound effects or loops of ours; refuse rather than exhaust memory.
-constexpr size_t kMaxWavBytes = 64u * 1024u * 1024u;
+constexpr uint64_t kMaxWavBytes = 64u * 1024u * 1024u;
+// The "fmt " fields we read: format, channels, rate, byte rate, block align, bits.
+constexpr size_t kFormatBytes = 16;
 
 uint32_t Read32(const unsigned char* p) {
   return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
@@ -17,51 +25,108 @@ uint32_t Read32(const unsigned char* p) {
 }
 uint16_t Read16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 
+// Reads exactly `bytes` at `offset`, in as few calls as the system allows; false on an error or
+// an early end of file.
+bool ReadAt(int fd, uint64_t offset, void* into, size_t bytes) {
+  auto* out = static_cast<unsigned char*>(into);
+  size_t done = 0;
+  while (done < bytes) {
+    ssize_t n = ::pread(fd, out + done, bytes - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+class File {
+ public:
+  explicit File(const std::filesystem::path& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+  ~File() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
 }  // namespace
 
 AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector<int16_t> samples)
-    : name_(std::move(name)), sampleRate_(sampleRate), channels_(channels < 1 ? 1 : channels), samples_(std::move(samples)) {}
+    : name_(std::move(name)),
+      sampleRate_(sampleRate),
+      channels_(channels < 1 ? 1 : channels),
+      frames_(samples.size() / static_cast<size_t>(channels_)),
+      samples_(std::move(samples)) {
+  loaded_.store(true, std::memory_order_release);
+}
+
+AudioClip::AudioClip(std::string name, int sampleRate, int channels, FileSpan span)
+    : name_(std::move(name)),
+      sampleRate_(sampleRate),
+      channels_(channels < 1 ? 1 : channels),
+      frames_(static_cast<size_t>(span.bytes / 2) / static_cast<size_t>(channels_)),
+      span_(std::move(span)) {}
 
 AudioClipPtr AudioClip::FromSamples(std::string name, int sampleRate, int channels, std::vector<int16_t> samples) {
   return std::make_shared<const AudioClip>(std::move(name), sampleRate, channels, std::move(samples));
 }
 
-AudioClipPtr AudioClip::LoadWav(const std::filesystem::path& path, std::string& error) {
+AudioClipPtr AudioClip::OpenWav(const std::filesystem::path& path, std::string& error) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) {
     error = "missing clip file";
     return nullptr;
   }
-  const auto size = std::filesystem::file_size(path, ec);
-  if (ec || size > kMaxWavBytes) {
-    error = ec ? "unreadable clip file" : "clip file larger than 64 MB";
+  File file(path);
+  struct stat st {};
+  if (file.fd() < 0 || ::fstat(file.fd(), &st) != 0) {
+    error = "unreadable clip file";
     return nullptr;
   }
-  std::ifstream in(path, std::ios::binary);
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
+  const uint64_t size = static_cast<uint64_t>(st.st_size);
+  if (size > kMaxWavBytes) {
+    error = "clip file larger than 64 MB";
+    return nullptr;
+  }
+  unsigned char header[12];
+  if (size < sizeof header || !ReadAt(file.fd(), 0, header, sizeof header) || std::memcmp(header, "RIFF", 4) != 0 ||
+      std::memcmp(header + 8, "WAVE", 4) != 0) {
     error = "not a WAV file (expected a RIFF/WAVE header)";
     return nullptr;
   }
   int channels = 0, rate = 0, bits = 0, format = 0;
-  const unsigned char* data = nullptr;
-  size_t dataBytes = 0;
-  // Walk the chunks; each is padded to an even length.
-  for (size_t pos = 12; pos + 8 <= bytes.size();) {
-    const unsigned char* chunk = bytes.data() + pos;
-    const size_t len = Read32(chunk + 4);
-    const size_t body = pos + 8;
-    if (len > bytes.size() - body) {
+  bool hasData = false;
+  uint64_t dataOffset = 0, dataBytes = 0;
+  // Walk the chunk headers, reading only the format's body; each chunk is padded to an even length.
+  for (uint64_t pos = 12; pos + 8 <= size;) {
+    unsigned char chunk[8];
+    if (!ReadAt(file.fd(), pos, chunk, sizeof chunk)) {
+      error = "unreadable clip file";
+      return nullptr;
+    }
+    const uint64_t len = Read32(chunk + 4);
+    const uint64_t body = pos + 8;
+    if (len > size - body) {
       error = "truncated WAV chunk";
       return nullptr;
     }
-    if (std::memcmp(chunk, "fmt ", 4) == 0 && len >= 16) {
-      format = Read16(chunk + 8);
-      channels = Read16(chunk + 10);
-      rate = static_cast<int>(Read32(chunk + 12));
-      bits = Read16(chunk + 22);
+    if (std::memcmp(chunk, "fmt ", 4) == 0 && len >= kFormatBytes) {
+      unsigned char fmt[kFormatBytes];
+      if (!ReadAt(file.fd(), body, fmt, sizeof fmt)) {
+        error = "unreadable clip file";
+        return nullptr;
+      }
+      format = Read16(fmt);
+      channels = Read16(fmt + 2);
+      rate = static_cast<int>(Read32(fmt + 4));
+      bits = Read16(fmt + 14);
     } else if (std::memcmp(chunk, "data", 4) == 0) {
-      data = chunk + 8;
+      hasData = true;
+      dataOffset = body;
       dataBytes = len;
     }
     pos = body + len + (len & 1);
@@ -70,14 +135,42 @@ AudioClipPtr AudioClip::LoadWav(const std::filesystem::path& path, std::string& 
     error = "unsupported WAV format (expected 16-bit PCM, mono or stereo)";
     return nullptr;
   }
-  if (!data) {
+  if (!hasData) {
     error = "WAV file has no data chunk";
     return nullptr;
   }
-  std::vector<int16_t> samples(dataBytes / 2);
-  for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>(Read16(data + 2 * i));
-  if (samples.size() % static_cast<size_t>(channels) != 0) samples.pop_back();
-  return FromSamples(path.stem().string(), rate, channels, std::move(samples));
+  // Whole frames only: a stray last sample of a stereo file is left out.
+  const uint64_t frameBytes = 2u * static_cast<uint64_t>(channels);
+  FileSpan span{path, dataOffset, dataBytes / frameBytes * frameBytes};
+  return std::make_shared<const AudioClip>(path.stem().string(), rate, channels, std::move(span));
+}
+
+AudioClipPtr AudioClip::LoadWav(const std::filesystem::path& path, std::string& error) {
+  AudioClipPtr clip = OpenWav(path, error);
+  if (clip) clip->samples();
+  return clip;
+}
+
+const std::vector<int16_t>& AudioClip::samples() const {
+  if (!samplesLoaded()) std::call_once(readOnce_, [this] { ReadSamples(); });
+  return samples_;
+}
+
+void AudioClip::ReadSamples() const {
+  std::vector<int16_t> samples(static_cast<size_t>(span_.bytes / 2));
+  File file(span_.path);
+  if (file.fd() < 0 || !ReadAt(file.fd(), span_.offset, samples.data(), samples.size() * sizeof(int16_t))) {
+    Log::Error("Audio: cannot read the samples of " + span_.path.string() + " (the file changed or went since it was opened)");
+    samples.clear();
+  }
+  if constexpr (std::endian::native == std::endian::big) {
+    for (int16_t& s : samples) {
+      const auto u = static_cast<uint16_t>(s);
+      s = static_cast<int16_t>(static_cast<uint16_t>(u << 8 | u >> 8));
+    }
+  }
+  samples_ = std::move(samples);
+  loaded_.store(true, std::memory_order_release);
 }
 
 }  // namespace hush

@@ -1,43 +1,72 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace hush {
 
-/// A decoded sound: 16-bit PCM samples (interleaved when stereo) with their rate. Clips are
-/// shared and immutable, so a back-end can keep one alive while it plays.
+/// A sound: 16-bit PCM samples (interleaved when stereo) with their rate. Clips are shared and
+/// immutable, so a back-end can keep one alive while it plays.
+///
+/// A clip opened from a file knows its format and length from the file's header alone; its
+/// samples are read in one go the first time anything asks for them (or on a loader thread
+/// before that), so a run whose sound goes nowhere never reads them at all.
 class AudioClip {
  public:
   /// A clip over samples already in memory (tests, generated sounds).
   static std::shared_ptr<const AudioClip> FromSamples(std::string name, int sampleRate, int channels,
                                                       std::vector<int16_t> samples);
-  /// Decodes a PCM WAV file (16-bit, mono or stereo, any rate). On failure returns null and
-  /// sets error to what was wrong, without the file name (callers name it with context).
+  /// Reads and checks the header of a PCM WAV file (16-bit, mono or stereo, any rate); the
+  /// samples follow on first use. On failure returns null and sets error to what was wrong,
+  /// without the file name (callers name it with context).
+  static std::shared_ptr<const AudioClip> OpenWav(const std::filesystem::path& path, std::string& error);
+  /// OpenWav, and the samples read at once.
   static std::shared_ptr<const AudioClip> LoadWav(const std::filesystem::path& path, std::string& error);
 
-  /// The clip's name: the file stem for loaded clips.
+  /// The clip's name: the file stem for clips from files.
   const std::string& name() const { return name_; }
   /// Frames per second.
   int sampleRate() const { return sampleRate_; }
   /// 1 (mono) or 2 (stereo).
   int channels() const { return channels_; }
   /// Sample frames (one sample per channel each).
-  size_t frameCount() const { return samples_.size() / static_cast<size_t>(channels_); }
+  size_t frameCount() const { return frames_; }
   /// Duration in seconds.
   float length() const { return static_cast<float>(frameCount()) / static_cast<float>(sampleRate_); }
-  /// The interleaved samples.
-  const std::vector<int16_t>& samples() const { return samples_; }
+  /// The interleaved samples, read from the file first if they are not in memory yet. Empty,
+  /// after one error line naming the file, when the file can no longer be read. Safe to call
+  /// from several threads.
+  const std::vector<int16_t>& samples() const;
+  /// Whether the samples are in memory (a clip from memory always; a clip from a file once
+  /// something asked for them).
+  bool samplesLoaded() const { return loaded_.load(std::memory_order_acquire); }
 
+  /// A clip over samples in memory.
   AudioClip(std::string name, int sampleRate, int channels, std::vector<int16_t> samples);
+  /// Where a clip's samples lie in its file.
+  struct FileSpan {
+    std::filesystem::path path;
+    uint64_t offset = 0;
+    uint64_t bytes = 0;
+  };
+  /// A clip whose samples stay in its file until asked for.
+  AudioClip(std::string name, int sampleRate, int channels, FileSpan span);
 
  private:
+  void ReadSamples() const;
+
   std::string name_;
   int sampleRate_;
   int channels_;
-  std::vector<int16_t> samples_;
+  size_t frames_;
+  FileSpan span_;
+  mutable std::once_flag readOnce_;
+  mutable std::atomic<bool> loaded_{false};
+  mutable std::vector<int16_t> samples_;
 };
 
 /// How clips are held everywhere: shared, never modified after loading.

@@ -42,6 +42,9 @@ class AudioOutput {
   virtual void Release(VoiceId voice) = 0;
   /// Holds every voice where it is (the app went to the background) or lets them go on.
   virtual void SetPaused(bool paused) = 0;
+  /// Whether the output plays the clips' samples; one that only keeps a record never needs
+  /// them read.
+  virtual bool ReadsSamples() const { return true; }
 
   /// The level a voice sounds at: source level times its group's effective level.
   static float EffectiveVolume(float volume, const std::shared_ptr<AudioMixerGroup>& group) {

@@ -42,6 +42,7 @@ class NullAudioOutput final : public AudioOutput {
   void RefreshVolumes() override;
   void Release(VoiceId voice) override;
   void SetPaused(bool paused) override { paused_ = paused; }
+  bool ReadsSamples() const override { return false; }
 
   /// Whether the output is held by SetPaused.
   bool Paused() const { return paused_; }

@@ -63,6 +63,7 @@ Mix_Chunk* SdlAudioOutput::ChunkFor(const AudioClipPtr& clip) {
   Chunk c;
   c.clip = clip;
   const auto& samples = clip->samples();
+  if (samples.empty()) return nullptr;  // a clip whose file could not be read plays as silence
   const int bytes = static_cast<int>(samples.size() * sizeof(int16_t));
   if (clip->sampleRate() == deviceRate_ && clip->channels() == deviceChannels_ && deviceFormat_ == AUDIO_S16SYS) {
     // The mixer only reads the buffer; it lives as long as the clip we hold.

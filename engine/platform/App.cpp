@@ -19,6 +19,7 @@
 #include "engine/platform/WindowVisibility.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/render/WindowRenderer.h"
 
 namespace hush {
@@ -219,6 +220,8 @@ int RunWindow(Engine& engine, const AppOptions& o) {
   if (std::unique_ptr<AppWindow> window = AppWindow::Open(o, error)) {
     WindowRenderer renderer(window->sdl(), WindowRenderer::StandardCandidates(o.vsync));
     if (renderer.Open()) {
+      // Art decodes while the window shows the first frames, not when it first appears.
+      Texture::DecodeAhead(true);
       window->ApplyLooks();
       if (o.onStart) o.onStart();
       // Game controllers are welcome but optional: without the subsystem the game plays by
@@ -228,6 +231,7 @@ int RunWindow(Engine& engine, const AppOptions& o) {
       // The loop's platform events close the controllers they opened before it returns, while
       // their subsystem is still up.
       rc = Loop(engine, o, *window, renderer, script);
+      Texture::DecodeAhead(false);
       if (controllers) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     } else {
       std::fprintf(stderr, "hushrooms: cannot draw into the window; --headless runs without one\n");

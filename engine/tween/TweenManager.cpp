@@ -15,6 +15,8 @@ namespace hush {
 namespace {
 
 constexpr float kTwoPi = 6.28318530717959f;
+// How many tweens ahead a frame asks for the transform a tween moves.
+constexpr size_t kPrefetchAhead = 8;
 // Below this angle between two rotations a straight blend is as good as a spherical one and
 // avoids dividing by a vanishing sine.
 constexpr float kSlerpLinearCosine = 0.9995f;
@@ -22,6 +24,10 @@ constexpr float kSlerpLinearCosine = 0.9995f;
 // Serials are unique across engines, so a handle kept from an earlier engine (tests make one
 // per case) never matches a record of a later one.
 uint32_t gNextSerial = 1;
+
+// The live engine's manager. One engine exists at a time and its manager goes with it, so this
+// spares every tween started a lookup of the service by type.
+TweenManager* gCurrent = nullptr;
 
 uint32_t NextSerial() {
   uint32_t s = gNextSerial++;
@@ -58,18 +64,20 @@ float PunchWave(float p, int vibrato, float elasticity) {
 
 TweenManager::TweenManager() {
   systemId_ = Engine::Get().AddSystem(FrameStage::Tweens, [this] { Update(); });
+  gCurrent = this;
 }
 
 TweenManager::~TweenManager() {
+  if (gCurrent == this) gCurrent = nullptr;
   if (Engine::Exists()) Engine::Get().RemoveSystem(systemId_);
 }
 
 TweenManager& TweenManager::Get() {
-  return Engine::Get().Service<TweenManager>();
+  return gCurrent ? *gCurrent : Engine::Get().Service<TweenManager>();
 }
 
 TweenManager* TweenManager::Find() {
-  return Engine::Exists() ? Engine::Get().FindService<TweenManager>() : nullptr;
+  return gCurrent;
 }
 
 // ---- records ----
@@ -92,24 +100,31 @@ uint32_t TweenManager::Allocate() {
 }
 
 void TweenManager::Release(uint32_t index) {
-  HUSH_ASSERT(hot_[index].state != State::Free, "a tween record was released twice");
-  Cold& c = ColdAt(index);
-  if (c.sequence != kNone) {
+  Hot& h = hot_[index];
+  HUSH_ASSERT(h.state != State::Free, "a tween record was released twice");
+  if (h.kind == TweenKind::Sequence) {
+    Cold& c = ColdAt(index);
     uint32_t t = c.sequence;
     for (const SequenceItem& item : timelines_[t].items) {
       if (item.child != kNone) Release(item.child);
     }
     timelines_[t].items.clear();
     freeTimelines_.push_back(t);
+    c.sequence = kNone;
   }
-  AccessAt(index) = std::monostate{};
-  c.onComplete = nullptr;
-  c.tag = TweenTag();
-  c.sequence = kNone;
-  c.parent = kNone;
+  if (!(hot_[index].flags & kCleaned)) Clean(index);
+  if (hot_[index].flags & kChild) ColdAt(index).parent = kNone;
   hot_[index].state = State::Free;
   hot_[index].serial = 0;
   free_.push_back(index);
+}
+
+void TweenManager::Clean(uint32_t index) {
+  Cold& c = ColdAt(index);
+  AccessAt(index) = std::monostate{};
+  c.onComplete = nullptr;
+  c.tag = TweenTag();
+  hot_[index].flags |= kCleaned;
 }
 
 TweenId TweenManager::Start(TweenKind kind, const Object* target, glm::vec4 to, float duration) {
@@ -295,10 +310,8 @@ void TweenManager::Finish(uint32_t index) {
   h.state = State::Dead;
   h.serial = 0;  // handles go stale before the callbacks run, so they see it ended
   dirty_ = true;
-  Cold& c = ColdAt(index);
-  AccessAt(index) = std::monostate{};
-  std::function<void()> fn = std::move(c.onComplete);
-  c.onComplete = nullptr;
+  std::function<void()> fn = std::move(ColdAt(index).onComplete);
+  Clean(index);
   if (fn) fn();
 }
 
@@ -308,9 +321,8 @@ void TweenManager::Drop(uint32_t index) {
   h.state = State::Dead;
   h.serial = 0;
   dirty_ = true;
+  Clean(index);
   Cold& c = ColdAt(index);
-  AccessAt(index) = std::monostate{};
-  c.onComplete = nullptr;
   if (c.sequence != kNone) {
     uint32_t t = c.sequence;
     for (size_t k = 0; k < timelines_[t].items.size(); ++k) {
@@ -378,21 +390,44 @@ void TweenManager::AdvanceActive(double scaled, double real) {
   for (size_t k = 0; k < n; ++k) {
     const uint32_t i = active_[k];
     const Hot& h = hot_[i];
+    // A few tweens ahead, ask for the transform a tween moves: objects lie all over memory, and
+    // waiting for each in turn would cost more than the blend.
+    if (k + kPrefetchAhead < n) {
+      const Hot& ahead = hot_[active_[k + kPrefetchAhead]];
+      if (ahead.kind <= TweenKind::PunchScale && ahead.targetGeneration != 0) {
+        if (Object* o = Object::Resolve(ahead.targetIndex, ahead.targetGeneration)) {
+          __builtin_prefetch(&static_cast<GameObject*>(o)->transform());
+        }
+      }
+    }
     if (h.state != State::Running) continue;
     const double local = ((h.flags & kUnscaled) ? real : scaled) - h.startAt;
     if (local < 0.0) continue;  // still in its delay
-    // The common case inline: a float tween between its start and its end.
-    if (h.kind == TweenKind::Float && (h.flags & (kStarted | kLooping)) == kStarted &&
-        local + kEndEpsilonSeconds < h.duration) {
-      if (h.targetGeneration != 0 && !Object::Resolve(h.targetIndex, h.targetGeneration)) {
-        Drop(i);
+    // The common cases inline: a float, a local move or a scale between its start and its end.
+    if ((h.flags & (kStarted | kLooping)) == kStarted && local + kEndEpsilonSeconds < h.duration) {
+      if (h.kind == TweenKind::Float) {
+        if (h.targetGeneration != 0 && !Object::Resolve(h.targetIndex, h.targetGeneration)) {
+          Drop(i);
+          continue;
+        }
+        const float e = EaseValue(h.ease, static_cast<float>(local) * h.invDuration);
+        const float value = h.from.x + (h.to.x - h.from.x) * e;
+        if (auto* a = std::get_if<TweenAccess<float>>(&AccessAt(i)); a && a->set) a->set(value);
         continue;
       }
-      const float p = static_cast<float>(local) * h.invDuration;
-      const float e = EaseValue(h.ease, p);
-      const float value = h.from.x + (h.to.x - h.from.x) * e;
-      if (auto* a = std::get_if<TweenAccess<float>>(&AccessAt(i)); a && a->set) a->set(value);
-      continue;
+      if (h.kind == TweenKind::LocalMove || h.kind == TweenKind::Scale) {
+        Object* o = Object::Resolve(h.targetIndex, h.targetGeneration);
+        if (!o) {
+          Drop(i);
+          continue;
+        }
+        const float e = EaseValue(h.ease, static_cast<float>(local) * h.invDuration);
+        const glm::vec3 from(h.from);
+        const glm::vec3 value = from + (glm::vec3(h.to) - from) * e;
+        Transform& t = static_cast<GameObject*>(o)->transform();
+        (h.kind == TweenKind::LocalMove ? t.localPosition : t.localScale) = value;
+        continue;
+      }
     }
     Advance(i, local);
   }
@@ -405,7 +440,7 @@ void TweenManager::Compact() {
     State state = hot_[i].state;
     if (state == State::Running) {
       active_[kept++] = i;
-    } else if (state == State::Dead && ColdAt(i).parent == kNone) {
+    } else if (state == State::Dead && !(hot_[i].flags & kChild)) {
       Release(i);  // children go with their sequence
     }
   }

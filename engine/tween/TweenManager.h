@@ -94,7 +94,10 @@ class TweenManager final : public EngineService {
  private:
   friend struct TweenManagerTestAccess;  // the death test of a record released twice
   enum class State : uint8_t { Free, Running, Child, Dead };
-  enum Flags : uint8_t { kUnscaled = 1, kStarted = 2, kLooping = 4 };
+  // kChild: the record is in a sequence. kCleaned: its accessor, callback and tag are gone
+  // already (done while the record is in the cache, when it ends), so releasing it touches
+  // only its hot part.
+  enum Flags : uint8_t { kUnscaled = 1, kStarted = 2, kLooping = 4, kChild = 8, kCleaned = 16 };
 
   // Touched every frame by every running tween: one cache line.
   struct Hot {
@@ -158,6 +161,7 @@ class TweenManager final : public EngineService {
   void Begin(uint32_t index, Object* target);
   void Apply(uint32_t index, Object* target, float eased);  // the blend at an eased progress
   void ApplyEnd(uint32_t index, Object* target);            // the end value, exactly
+  void Clean(uint32_t index);   // lets go of what a record holds: accessor, callback, tag
   void Finish(uint32_t index);  // ends a record that reached its end: runs its callbacks
   void Drop(uint32_t index);    // ends a record silently (with its children)
   void Compact();

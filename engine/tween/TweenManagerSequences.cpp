@@ -33,6 +33,7 @@ void TweenManager::SequenceAdd(TweenId sequence, float atSeconds, TweenId child)
   item.duration = hot_[c].duration * static_cast<float>(ColdAt(c).loops);
   item.child = c;
   hot_[c].state = State::Child;
+  hot_[c].flags |= kChild;
   ColdAt(c).parent = s;
   dirty_ = true;  // leaves the active list at the next compaction
   auto& items = timelines_[ColdAt(s).sequence].items;

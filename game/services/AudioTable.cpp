@@ -1,11 +1,13 @@
 #include "game/services/AudioTable.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Assets.h"
 #include "engine/core/JsonReader.h"
 #include "engine/core/QuoteForLog.h"
@@ -74,7 +76,8 @@ struct Loader {
     if (cached != clips.end()) return cached->second;
     const auto path = Assets::Find(name);
     std::string reason;
-    AudioClipPtr clip = AudioClip::LoadWav(path, reason);
+    // Only the header now: the samples are read when the output needs them.
+    AudioClipPtr clip = AudioClip::OpenWav(path, reason);
     if (!clip) {
       Error(at, "a 16-bit PCM WAV file, got " + QuoteForLog(name) + " (" + reason + " " + path.string() + ")");
       return nullptr;
@@ -99,6 +102,17 @@ bool AudioTable::Load(std::string_view asset, AudioTable& table) {
     loader.Error("musicTracksSerializers", "at least 8 playable rows (0 the menu music, 1 to 7 gameplay music), got " +
                                                std::to_string(table.musicTracksSerializers.size()));
   }
+  // The menu music plays first, then any effect may; the gameplay music waits for a level.
+  std::vector<AudioClipPtr> order;
+  auto add = [&order](const std::vector<KeyTrack>& rows, size_t from, size_t to) {
+    for (size_t r = from; r < std::min(to, rows.size()); ++r) {
+      for (const AudioClipPtr& clip : rows[r].track.listAudio) order.push_back(clip);
+    }
+  };
+  add(table.musicTracksSerializers, 0, 1);
+  add(table.soundTracksSerializers, 0, table.soundTracksSerializers.size());
+  add(table.musicTracksSerializers, 1, table.musicTracksSerializers.size());
+  Audio::Preload(std::move(order));
   return true;
 }
 

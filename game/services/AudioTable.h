@@ -11,10 +11,11 @@ struct AudioTable {
   std::vector<KeyTrack> musicTracksSerializers;
   std::vector<KeyTrack> soundTracksSerializers;
 
-  /// Loads a table asset (for example "data/audio_table.json") and every clip it names, found
-  /// through Assets. A broken row is left out with one error line naming the table file, the
-  /// row's key, the clip file and what was expected; the rest still loads. False when the
-  /// table file itself is missing or not a table.
+  /// Loads a table asset (for example "data/audio_table.json") and checks every clip it names,
+  /// found through Assets, by its header; the samples are read on a loader thread when sound
+  /// goes to a device, and never with the null output. A broken row is left out with one error
+  /// line naming the table file, the row's key, the clip file and what was expected; the rest
+  /// still loads. False when the table file itself is missing or not a table.
   static bool Load(std::string_view asset, AudioTable& table);
 };
 

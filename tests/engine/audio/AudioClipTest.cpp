@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <string>
+#include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/ClipLoader.h"
+#include "engine/core/Log.h"
 
 namespace hush {
 namespace {
@@ -41,10 +49,129 @@ TEST(AudioClipTest, RefusesWhatItCannotPlayWithAReason) {
       {"truncated.wav", "truncated"},
   };
   for (const Case& c : cases) {
-    std::string error;
-    EXPECT_FALSE(AudioClip::LoadWav(kDir + c.file, error)) << c.file;
-    EXPECT_NE(error.find(c.reason), std::string::npos) << c.file << ": " << error;
+    for (auto open : {&AudioClip::LoadWav, &AudioClip::OpenWav}) {
+      std::string error;
+      EXPECT_FALSE(open(kDir + c.file, error)) << c.file;
+      EXPECT_NE(error.find(c.reason), std::string::npos) << c.file << ": " << error;
+    }
   }
+}
+
+// A folder of its own for files a test changes, removed with it.
+class ScratchDir {
+ public:
+  ScratchDir() : path_(std::filesystem::temp_directory_path() / ("hush_clip_" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(path_);
+  }
+  ~ScratchDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  std::filesystem::path Copy(const std::string& fixture, const std::string& as) const {
+    std::filesystem::copy_file(kDir + fixture, path_ / as, std::filesystem::copy_options::overwrite_existing);
+    return path_ / as;
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+TEST(AudioClipTest, AnOpenedClipReadsItsSamplesOnlyWhenAsked) {
+  std::string error;
+  auto eager = AudioClip::LoadWav(kDir + "tone_44k_stereo.wav", error);
+  auto lazy = AudioClip::OpenWav(kDir + "tone_44k_stereo.wav", error);
+  ASSERT_TRUE(eager && lazy) << error;
+  EXPECT_TRUE(eager->samplesLoaded());
+  EXPECT_FALSE(lazy->samplesLoaded());
+  // Format and length come from the header alone.
+  EXPECT_EQ(lazy->frameCount(), 4410u);
+  EXPECT_NEAR(lazy->length(), 0.1f, 1e-4f);
+  EXPECT_FALSE(lazy->samplesLoaded());
+  EXPECT_EQ(lazy->samples(), eager->samples());
+  EXPECT_TRUE(lazy->samplesLoaded());
+}
+
+// The file may change between the header and the samples (an update, a full disk): the clip
+// then sounds as silence, with one line naming the file, and never reads past what is there.
+TEST(AudioClipTest, AFileThatChangedAfterOpeningGivesSilenceAndOneLine) {
+  ScratchDir dir;
+  struct Case {
+    const char* name;
+    void (*change)(const std::filesystem::path&);
+  };
+  const Case cases[] = {
+      {"removed", [](const std::filesystem::path& p) { std::filesystem::remove(p); }},
+      {"cut short", [](const std::filesystem::path& p) { std::filesystem::resize_file(p, 100); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto path = dir.Copy("tone_22k_mono.wav", std::string(c.name) + ".wav");
+    std::string error;
+    auto clip = AudioClip::OpenWav(path, error);
+    ASSERT_TRUE(clip) << error;
+    c.change(path);
+    LogCapture log;
+    EXPECT_TRUE(clip->samples().empty());
+    EXPECT_TRUE(clip->samples().empty());
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, path.string()));
+    EXPECT_EQ(clip->frameCount(), 2205u);
+  }
+}
+
+TEST(ClipLoaderTest, ReadsEveryClipOnItsOwnThreadAndStopsWhenAsked) {
+  std::string error;
+  const auto reference = AudioClip::LoadWav(kDir + "tone_44k_stereo.wav", error)->samples();
+  auto openMany = [&] {
+    std::vector<AudioClipPtr> clips;
+    for (int i = 0; i < 64; ++i) clips.push_back(AudioClip::OpenWav(kDir + "tone_44k_stereo.wav", error));
+    return clips;
+  };
+  {
+    // Stopped at once: whatever it had not read yet is read on first use, the same.
+    std::vector<AudioClipPtr> clips = openMany();
+    ClipLoader loader;
+    loader.Load(clips);
+    loader.Stop();
+    for (const AudioClipPtr& clip : clips) EXPECT_EQ(clip->samples(), reference);
+  }
+  {
+    // Left alone, it reads them all; a clip played meanwhile is read once, by whoever comes first.
+    std::vector<AudioClipPtr> clips = openMany();
+    ClipLoader loader;
+    loader.Load(clips);
+    EXPECT_EQ(clips.back()->samples(), reference);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto allRead = [&] {
+      for (const AudioClipPtr& clip : clips) {
+        if (!clip->samplesLoaded()) return false;
+      }
+      return true;
+    };
+    while (!allRead() && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(allRead());
+    for (const AudioClipPtr& clip : clips) EXPECT_EQ(clip->samples(), reference);
+  }
+  {
+    // A loader that goes with clips still unread waits for the one in hand and leaves the rest.
+    std::vector<AudioClipPtr> clips = openMany();
+    auto loader = std::make_unique<ClipLoader>();
+    loader->Load(clips);
+    loader.reset();
+    for (const AudioClipPtr& clip : clips) EXPECT_EQ(clip->samples(), reference);
+  }
+}
+
+TEST(ClipLoaderTest, NothingIsReadWhenSoundGoesToTheNullOutput) {
+  Audio::UseNullOutput();
+  std::string error;
+  std::vector<AudioClipPtr> clips{AudioClip::OpenWav(kDir + "tone_22k_mono.wav", error),
+                                  AudioClip::OpenWav(kDir + "tone_44k_stereo.wav", error)};
+  Audio::Preload(clips);
+  Audio::Close();
+  for (const AudioClipPtr& clip : clips) EXPECT_FALSE(clip->samplesLoaded());
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <thread>
 
 #include <unistd.h>
 
@@ -190,6 +193,60 @@ TEST(Assets, MissingImageAndFontGiveOneLineAndNoCrash) {
   EXPECT_EQ(s.h.log().Count(LogLevel::Error), 1);  // once per font, not per text
   EXPECT_TRUE(s.h.log().Contains(LogLevel::Error, "No Such Font Family"));
   s.Frame();  // still draws
+}
+
+// Art is decoded when something draws it: a headless run decodes nothing, a panel that never
+// opens costs no memory. The size is known at once, from the file's header.
+TEST(Assets, PngPixelsAreDecodedOnFirstUseAndBrokenDataDrawsAsTheChecker) {
+  TestHarness h;
+  const std::string stem = (std::filesystem::temp_directory_path() / ("hush-lazy-" + std::to_string(::getpid()))).string();
+  Image img{.width = 3, .height = 2, .pixels = {}};
+  for (uint32_t c : {kRed, kGreen, kBlue, 0xFFFFFF80u, 0x00000000u, 0x12345678u}) {
+    for (int shift : {24, 16, 8, 0}) img.pixels.push_back(static_cast<uint8_t>(c >> shift));
+  }
+  ASSERT_TRUE(img.SavePng(stem + ".png"));
+  TextureRef t = Texture::Load(stem + ".png");
+  EXPECT_FALSE(t->isDecoded());
+  EXPECT_EQ(t->width(), 3);
+  EXPECT_EQ(t->height(), 2);
+  EXPECT_FALSE(t->isDecoded());
+  const SDL_Surface* s = t->surface();
+  ASSERT_NE(s, nullptr);
+  EXPECT_TRUE(t->isDecoded());
+  for (int y = 0; y < 2; ++y) {
+    const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+    EXPECT_TRUE(std::equal(row, row + 12, img.pixels.begin() + y * 12)) << "row " << y;
+  }
+
+  // A good header over broken data: the line comes when the pixels are first needed, and the
+  // art draws as the checker at its own size, so layouts keep their shape.
+  {
+    std::ofstream broken(stem + "-broken.png", std::ios::binary);
+    const unsigned char header[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                      0,    0,   0,   40,  0,    0,    0,    30};
+    broken.write(reinterpret_cast<const char*>(header), sizeof header);
+    broken << "no image data at all";
+  }
+  TextureRef b = Texture::Load(stem + "-broken.png");
+  EXPECT_EQ(h.log().Count(LogLevel::Error), 0);
+  EXPECT_EQ(b->width(), 40);
+  ASSERT_NE(b->surface(), nullptr);
+  EXPECT_EQ(b->surface()->w, 40);
+  EXPECT_EQ(b->surface()->h, 30);
+  EXPECT_EQ(static_cast<const uint8_t*>(b->surface()->pixels)[1], 0x00);  // magenta and purple, no green
+  EXPECT_EQ(h.log().Count(LogLevel::Error), 1);
+  EXPECT_TRUE(h.log().Contains(LogLevel::Error, "hush-lazy-"));
+
+  // With a window, art is decoded ahead on a thread of its own.
+  ASSERT_TRUE(img.SavePng(stem + "-ahead.png"));
+  TextureRef a = Texture::Load(stem + "-ahead.png");
+  EXPECT_FALSE(a->isDecoded());
+  Texture::DecodeAhead(true);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!a->isDecoded() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  Texture::DecodeAhead(false);
+  EXPECT_TRUE(a->isDecoded());
+  for (const char* suffix : {".png", "-broken.png", "-ahead.png"}) std::filesystem::remove(stem + suffix);
 }
 
 TEST(Assets, PngRoundTripThroughTheLoaderKeepsPixelsAndIsShared) {

@@ -81,6 +81,12 @@ TEST_F(AudioTableTest, ShippedTableHasEveryKeyAndLoopsLongEnoughForPlay) {
   for (const KeyTrack& music : table.musicTracksSerializers) {
     for (const auto& clip : music.track.listAudio) EXPECT_GE(clip->length(), 20.0f) << clip->name();
   }
+  // Sound goes nowhere here: lengths came from the headers, and no sample was read.
+  for (const auto* rows : {&table.musicTracksSerializers, &table.soundTracksSerializers}) {
+    for (const KeyTrack& row : *rows) {
+      for (const auto& clip : row.track.listAudio) EXPECT_FALSE(clip->samplesLoaded()) << clip->name();
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+#include "game/scenes/StartupReport.h"
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "game/core/Root.h"
+#include "game/scenes/GameScenes.h"
+#include "game/ui/UIManager.h"
+
+namespace {
+
+// Set while the program's code is loaded, before main runs: as near to the start as the
+// program itself can see.
+const std::chrono::steady_clock::time_point kLoaded = std::chrono::steady_clock::now();
+
+// Waits, across scene loads, for the end of the first frame with the menu up.
+class MenuShownLine : public hush::Component {
+ public:
+  void LateUpdate() override {
+    if (hush::SceneManager::IsLoading() || hush::SceneManager::ActiveSceneIndex() != GameScenes::kMenu) return;
+    UIManager* ui = Root::UIManager();
+    if (!ui || !ui->IsMenuOpen()) return;
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kLoaded).count();
+    char text[96];
+    std::snprintf(text, sizeof text, "Start-up: the main menu shows at frame %lld, %.1f ms after the start",
+                  static_cast<long long>(hush::Time::frameCount), ms);
+    hush::Log::Info(text);
+    hush::Destroy(gameObject());
+  }
+};
+
+}  // namespace
+
+namespace StartupReport {
+
+void LogWhenMenuShows() {
+  auto* go = hush::GameObject::Create("StartupReport");
+  hush::DontDestroyOnLoad(go);
+  go->AddComponent<MenuShownLine>();
+}
+
+}  // namespace StartupReport
