@@ -19,13 +19,19 @@ namespace {
 // program itself can see.
 const std::chrono::steady_clock::time_point kLoaded = std::chrono::steady_clock::now();
 
-// Waits, across scene loads, for the end of the first frame with the menu up.
+// Waits, across scene loads, for the first frame with the menu up, and writes its line at the
+// end of that frame. The menu is looked at in Update, before anything of that frame may close it
+// again (--play taps a mode card at once).
 class MenuShownLine : public hush::Component {
  public:
-  void LateUpdate() override {
+  void Update() override {
     if (hush::SceneManager::IsLoading() || hush::SceneManager::ActiveSceneIndex() != GameScenes::kMenu) return;
     UIManager* ui = Root::UIManager();
-    if (!ui || !ui->IsMenuOpen()) return;
+    shown_ = shown_ || (ui && ui->IsMenuOpen());
+  }
+
+  void LateUpdate() override {
+    if (!shown_) return;
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kLoaded).count();
     char text[96];
     std::snprintf(text, sizeof text, "Start-up: the main menu shows at frame %lld, %.1f ms after the start",
@@ -33,6 +39,9 @@ class MenuShownLine : public hush::Component {
     hush::Log::Info(text);
     hush::Destroy(gameObject());
   }
+
+ private:
+  bool shown_ = false;
 };
 
 }  // namespace

@@ -9,6 +9,7 @@ trap 'rm -rf "$dir"' EXIT
 "$game" --headless --frames 300 --data-dir "$dir/data" --screenshot "$dir/first.png" > "$dir/first.log" 2>&1 || {
   cat "$dir/first.log"; echo "first run failed"; exit 1; }
 grep -q "Menu scene active" "$dir/first.log" || { cat "$dir/first.log"; echo "the menu scene was not reached"; exit 1; }
+grep -q "Start-up: the main menu shows at frame" "$dir/first.log" || { cat "$dir/first.log"; echo "no start-up line"; exit 1; }
 if grep -q "\[error\]" "$dir/first.log"; then cat "$dir/first.log"; echo "errors on a first start"; exit 1; fi
 settings="$dir/data/settings.json"
 [ -s "$settings" ] || { echo "no settings.json after the first start"; exit 1; }

@@ -16,11 +16,11 @@ top() { sed -n "s/^  \"$2\": \(.*\),\{0,1\}$/\1/p" "$1" | sed 's/,$//; s/^"//; s
 stored() { sed -n "s/^    \"$2\": \(.*\),\{0,1\}$/\1/p" "$1" | sed 's/,$//; s/^"//; s/"$//'; }
 lines() { grep -c "$2" "$1" || true; }
 
-# run NAME FRAMES ADS SCRIPT [seen-tutorial]: a headless run of mode 0 with seed 1.
+# run NAME FRAMES ADS SCRIPT [seen-tutorial]: a headless run of mode 0 with seed 2 (with seed 1 a companion shuts the monster in a room behind a door).
 run() {
   mkdir -p "$dir/$1"
   [ "${5:-}" = seen ] && printf '{"IsTuto": 1}' > "$dir/$1/settings.json"
-  "$game" --headless --frames "$2" --seed 1 --play 0 --ads "$3" --data-dir "$dir/$1" \
+  "$game" --headless --frames "$2" --seed 2 --play 0 --ads "$3" --data-dir "$dir/$1" \
     --input-script "$scripts/$4" --state-out "$dir/$1.json" > "$dir/$1.log" 2>&1 || fail "run $1 failed" "$dir/$1.log"
   if grep -q "\[error\]" "$dir/$1.log"; then fail "errors in run $1" "$dir/$1.log"; fi
 }
