@@ -21,6 +21,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderDevice.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/WindowRenderer.h"
@@ -130,10 +131,10 @@ std::vector<double> TimeFrames(Engine& engine, int frames, const std::function<v
   return ms;
 }
 
-// The same frames through a window's software path: an offscreen window (no display needed),
-// our rasteriser into its streaming texture, the copy to the window. Negative when the window
-// cannot be made.
-double WindowSoftwareFrameMs(Engine& engine, double& cpuMs) {
+// The same frames through a window: an offscreen window (no display needed) drawn by the given
+// candidate (our rasteriser into its streaming texture, or for comparison SDL's own software
+// renderer drawing every item). Negative when the window cannot be made.
+double WindowFrameMs(Engine& engine, const WindowRendererCandidate& candidate, double& cpuMs) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::printf("no offscreen window: %s\n", SDL_GetError());
@@ -142,7 +143,7 @@ double WindowSoftwareFrameMs(Engine& engine, double& cpuMs) {
   double ms = -1.0;
   if (SDL_Window* window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, 0)) {
     {
-      WindowRenderer renderer(window, {WindowRenderer::SoftwareCandidate()});
+      WindowRenderer renderer(window, {candidate});
       if (renderer.Open()) {
         RenderSystem::Get().SetDevice(renderer.device());
         TimeFrames(engine, kWarmupFrames, nullptr);
@@ -201,13 +202,21 @@ int main() {
   double withMs = Median(with), noTextMs = Median(without);
   for (Text* t : texts) t->gameObject()->SetActive(true);
   RenderSystem::Get().SetDevice(nullptr);
-  double windowCpuMs = 0.0;
-  double windowMs = WindowSoftwareFrameMs(engine, windowCpuMs);
+  double windowCpuMs = 0.0, sdlCpuMs = 0.0;
+  double windowMs = WindowFrameMs(engine, WindowRenderer::SoftwareCandidate(), windowCpuMs);
+  WindowRendererCandidate sdlSoftware{"SDL software", [](SDL_Window* w, std::string& whyNot) -> std::unique_ptr<RenderDevice> {
+    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+    if (!r) whyNot = SDL_GetError();
+    return r ? std::make_unique<SdlRenderDevice>(r, "SDL's software renderer") : nullptr;
+  }};
+  double sdlMs = WindowFrameMs(engine, sdlSoftware, sdlCpuMs);
 
   double cpuMs = Median(cpu);
   std::printf("frame: %zu draw items, median %.3f ms (processor time of all threads %.3f ms, %d frames)\n", items,
               frameMs, cpuMs, kTimedFrames);
   std::printf("window software path: median %.3f ms (processor time %.3f ms)\n", windowMs, windowCpuMs);
+  std::printf("the same window drawn by SDL's own software renderer: median %.3f ms (processor time %.3f ms)\n", sdlMs,
+              sdlCpuMs);
   std::printf("unchanged texts: %.3f ms per frame (frame with the 100 texts %.3f ms, without %.3f ms)\n",
               withMs - noTextMs, withMs, noTextMs);
   std::printf("every text changing every frame: median %.3f ms per frame\n", changingMs);

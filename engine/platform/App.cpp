@@ -138,11 +138,15 @@ int Loop(Engine& engine, const AppOptions& o, AppWindow& window, WindowRenderer&
   rs.SetDevice(renderer.device());
 
   const int cap = o.EffectiveFrameCap();
-  const double minFrameSeconds = cap > 0 ? 1.0 / cap : 0.0;
+  const double periodSeconds = cap > 0 ? 1.0 / cap : 0.0;
   // A paced window keeps its last frame on screen when nothing changed; an uncapped one
   // draws every frame, so what it measures is the real cost.
   rs.SetSkipUnchangedFrames(cap > 0);
   Uint64 last = SDL_GetPerformanceCounter();
+  // Frames are paced against deadlines one period apart, not by sleeping "the rest of this
+  // frame": a sleep that overran (a busy machine wakes us late) is made up by the next one, so
+  // the rate holds at the cap on average.
+  double deadline = Seconds(0, last) + periodSeconds;
   double elapsed = 0.0;
   float dt = 1.0f / static_cast<float>(cap > 0 ? cap : AppOptions::kDefaultFrameCap);
   for (long f = 0; o.frames < 0 || f < o.frames; ++f) {
@@ -178,8 +182,12 @@ int Loop(Engine& engine, const AppOptions& o, AppWindow& window, WindowRenderer&
     double busySeconds = Seconds(last, now);
     if (!seen) {
       SDL_WaitEventTimeout(nullptr, kUnseenStepMilliseconds);
-    } else if (busySeconds < minFrameSeconds) {
-      SDL_Delay(static_cast<Uint32>((minFrameSeconds - busySeconds) * 1000.0));
+      deadline = Seconds(0, SDL_GetPerformanceCounter()) + periodSeconds;
+    } else if (periodSeconds > 0.0) {
+      double wait = deadline - Seconds(0, now);
+      if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+      // Never more than one frame to catch up: after a long hitch the pace simply restarts.
+      deadline = std::max(deadline + periodSeconds, Seconds(0, SDL_GetPerformanceCounter()));
     }
     now = SDL_GetPerformanceCounter();
     double frameSeconds = Seconds(last, now);
