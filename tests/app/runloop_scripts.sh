@@ -16,17 +16,41 @@ top() { sed -n "s/^  \"$2\": \(.*\),\{0,1\}$/\1/p" "$1" | sed 's/,$//; s/^"//; s
 stored() { sed -n "s/^    \"$2\": \(.*\),\{0,1\}$/\1/p" "$1" | sed 's/,$//; s/^"//; s/"$//'; }
 lines() { grep -c "$2" "$1" || true; }
 
-# run NAME FRAMES ADS SCRIPT [seen-tutorial]: a headless run of mode 0 with seed 2 (with seed 1 a companion shuts the monster in a room behind a door).
-run() {
-  mkdir -p "$dir/$1"
-  [ "${5:-}" = seen ] && printf '{"IsTuto": 1}' > "$dir/$1/settings.json"
-  "$game" --headless --frames "$2" --seed 2 --play 0 --ads "$3" --data-dir "$dir/$1" \
-    --input-script "$scripts/$4" --state-out "$dir/$1.json" > "$dir/$1.log" 2>&1 || fail "run $1 failed" "$dir/$1.log"
+# start NAME FRAMES ADS SCRIPT [seen] [SEED...]: a headless run of mode 0 in the background (the runs
+# are long, so they share the cores); "seen" is a device that has played the tutorial. With several
+# seeds, the first whose player gets caught is kept: what is tested is what follows a catch, and
+# which seeds' levels see the player caught moves with the monsters' and companions' tuning (with
+# seed 1 a companion now shuts the monster in behind a door).
+start() {
+  local name=$1 frames=$2 ads=$3 script=$4 seen=${5:-}
+  shift 5 2>/dev/null || shift $#
+  local seeds=("${@:-1}")
+  (
+    for seed in "${seeds[@]}"; do
+      rm -rf "$dir/$name"
+      mkdir -p "$dir/$name"
+      [ "$seen" = seen ] && printf '{"IsTuto": 1}' > "$dir/$name/settings.json"
+      "$game" --headless --frames "$frames" --seed "$seed" --play 0 --ads "$ads" --data-dir "$dir/$name" \
+        --input-script "$scripts/$script" --state-out "$dir/$name.json" > "$dir/$name.log" 2>&1
+      echo $? > "$dir/$name.rc"
+      [ ${#seeds[@]} -gt 1 ] && ! grep -q "PlayerDie" "$dir/$name.log" || break
+    done
+  ) &
+}
+# finished NAME: the run ended well and logged no error.
+finished() {
+  [ "$(cat "$dir/$1.rc")" = 0 ] || fail "run $1 failed" "$dir/$1.log"
   if grep -q "\[error\]" "$dir/$1.log"; then fail "errors in run $1" "$dir/$1.log"; fi
 }
 
+start tutorial 1700 always tutorial_win_multiplied.txt
+start caught_no_ad 2400 never caught_no_ad.txt seen 2 3 5 7
+start caught_revived 3000 always caught_revived.txt seen 2 3 5 7
+start timeout 4800 always timeout_more_time.txt
+wait
+
 # A first start: the tutorial, won, the multiplied gain taken, back at the menu.
-run tutorial 1700 always tutorial_win_multiplied.txt
+finished tutorial
 j="$dir/tutorial.json"; l="$dir/tutorial.log"
 grep -q "Tutorial scene active" "$l" || fail "the first start did not play the tutorial" "$l"
 [ "$(stored "$j" IsTuto)" = 1 ] || fail "IsTuto is not stored" "$j"
@@ -44,9 +68,9 @@ read -r coins crystals <<< "$claim"
 passed=$((passed + 1))
 
 # Caught, with no ad to be had: the revive offer runs out, and the level is lost once.
-run caught_no_ad 3000 never caught_no_ad.txt seen
+finished caught_no_ad
 j="$dir/caught_no_ad.json"; l="$dir/caught_no_ad.log"
-grep -q "PlayerDie" "$l" || fail "the player was not caught (the seed's level changed: pick another seed)" "$l"
+grep -q "PlayerDie" "$l" || fail "the player was caught with none of the seeds tried: add a seed" "$l"
 [ "$(lines "$l" 'Open Panel PanelRevive')" -ge 1 ] || fail "no revive offer" "$l"
 [ "$(lines "$l" 'lose Game')" = 1 ] || fail "not lost exactly once" "$l"
 [ "$(stored "$j" ModeBabyBirdRescue_lose)" = 1 ] || fail "the loss is not counted once" "$j"
@@ -54,7 +78,7 @@ grep -q '"PanelLoseUI"' "$j" || fail "the lose panel is not open" "$j"
 passed=$((passed + 1))
 
 # Caught, the revive taken for an ad each time: revived, and no loss.
-run caught_revived 3600 always caught_revived.txt seen
+finished caught_revived
 j="$dir/caught_revived.json"; l="$dir/caught_revived.log"
 [ "$(lines "$l" 'PlayerRevive')" -ge 1 ] || fail "the player was not revived" "$l"
 [ "$(lines "$l" 'lose Game')" = 0 ] || fail "a revived player lost" "$l"
@@ -64,7 +88,7 @@ passed=$((passed + 1))
 
 # The tutorial's count-down runs out (its monster sleeps while nobody takes the bird); the extra
 # time is taken for an ad and the run goes on with 15 more seconds.
-run timeout 4800 always timeout_more_time.txt
+finished timeout
 j="$dir/timeout.json"; l="$dir/timeout.log"
 [ "$(lines "$l" 'Open Panel PanelMoreTime')" = 1 ] || fail "the extra-time offer did not open once" "$l"
 [ "$(lines "$l" 'lose Game')" = 0 ] || fail "the run was lost" "$l"
