@@ -7,6 +7,13 @@ set(HUSH_WARNINGS -Wall -Wextra)
 if(HUSH_WERROR)
   list(APPEND HUSH_WARNINGS -Werror)
 endif()
+# g++ 12 at -O3 (a plain Release build) reports overlapping copies inside libstdc++'s
+# "text" + std::string that cannot happen, a known fault of that compiler; every such
+# concatenation in the game would otherwise need rewriting to keep the Release build clean.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND HUSH_WARNINGS -Wno-restrict)
+endif()
 
 # HUSH_ASSERT (engine/core/Assert.h) is on in every build but a plain Release one, whatever the
 # build type's own flags say about NDEBUG.
