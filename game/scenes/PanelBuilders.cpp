@@ -24,9 +24,10 @@ namespace PanelBuilders {
 namespace {
 
 // A text block on a card.
-void Message(RectTransform* card, const std::string& text, float y, float width = 860) {
+Text* Message(RectTransform* card, const std::string& text, float y, float width = 860) {
   Text* label = Label("Message", card, text, 40, Palette::Ink, {width, 160}, {0, y});
   label->wrap = true;
+  return label;
 }
 
 // A wide action button with an icon on its left.
@@ -82,9 +83,11 @@ PanelRateUI* BuildRate(RectTransform* canvas) {
 }
 
 PanelLoseUI* BuildLose(RectTransform* canvas) {
-  auto* panel = UiKit::Panel<PanelLoseUI>("PanelLose", canvas, {.cardSize = {1000, 700}, .title = "CAUGHT!"});
+  auto* panel = UiKit::Panel<PanelLoseUI>("PanelLose", canvas, {.cardSize = {1000, 700}, .title = PanelLoseUI::kCaughtTitle});
   RectTransform* card = panel->Rect();
-  Message(card, "The monsters got you this time.\nHide better, run faster!", 80);
+  // The panel words its title and message after how the level was lost.
+  panel->_titleText = card->transform().Find("TitleBand/Title")->gameObject()->GetComponent<Text>();
+  panel->_messageText = Message(card, PanelLoseUI::kCaughtMessage, 80);
   panel->_restartButton = ActionButton("Restart", card, {0, -180}, Palette::Green, "TRY AGAIN", "icon_replay", 520);
   return panel;
 }

@@ -1,7 +1,9 @@
 #include "game/ui/PanelLoseUI.h"
 
+#include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/Root.h"
+#include "game/gameplay/GameController.h"
 #include "game/services/AdsController.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/UIManager.h"
@@ -12,6 +14,13 @@ constexpr int kMenuScene = 1;
 void CountInterstitialOccasion() {
   if (AdsController::Instance) AdsController::Instance->ShowAdsIdIntertial();
 }
+
+// A level whose count-down has run out was lost to the clock (a caught player's count stops
+// with time left); with no level at all there is nothing to tell but the usual.
+bool LostToTheClock() {
+  const GameController* gc = GameController::gameController;
+  return gc && !(gc->timerTotale > 0.0f);
+}
 }  // namespace
 
 void PanelLoseUI::Init() {
@@ -19,6 +28,13 @@ void PanelLoseUI::Init() {
   // After the base binding: a click closes the panel first, then gives up.
   if (_closeButtonUI) _closeButtonUI->Init([this] { Lose(); });
   if (_restartButton) _restartButton->Init([this] { Restart(); });
+}
+
+void PanelLoseUI::Open() {
+  bool timeUp = LostToTheClock();
+  if (_titleText) _titleText->SetText(timeUp ? kTimeUpTitle : kCaughtTitle);
+  if (_messageText) _messageText->SetText(timeUp ? kTimeUpMessage : kCaughtMessage);
+  PanelUI::Open();
 }
 
 void PanelLoseUI::Restart() {

@@ -1,12 +1,29 @@
 #pragma once
+#include <string>
+
 #include "game/ui/PanelUI.h"
 
-/// The level-lost popup: replay, or (its close button) give up and go home.
+namespace hush {
+class Text;
+}
+
+/// The level-lost popup: replay, or (its close button) give up and go home. Its title and
+/// message say how the level was lost: caught by a monster, or out of time.
 class PanelLoseUI : public PanelUI {
  public:
   ButtonUI* _restartButton = nullptr;
+  /// The card's title and message (optional: without them the panel says nothing of the cause).
+  hush::Text* _titleText = nullptr;
+  hush::Text* _messageText = nullptr;
+
+  static constexpr const char* kCaughtTitle = "CAUGHT!";
+  static constexpr const char* kCaughtMessage = "The monsters got you this time.\nHide better, run faster!";
+  static constexpr const char* kTimeUpTitle = "TIME'S UP!";
+  static constexpr const char* kTimeUpMessage = "The clock ran out this time.\nBe quicker, the monsters can wait!";
 
   void Init() override;
+  /// Words the title and message after the level's state, then opens.
+  void Open() override;
   /// Closes, replays the same mode, counts an interstitial occasion.
   void Restart();
   /// Closes, loads the menu scene, counts an interstitial occasion.

@@ -181,6 +181,33 @@ TEST_F(RunLoopTest, ReviveOfferRunsOutIntoOneLoss) {
   }
 }
 
+// The lose panel tells a player how the level went: out of time, or caught, also when a run lost
+// to the clock is replayed and then lost to a monster.
+TEST_F(RunLoopTest, LosePanelSaysWhetherTheClockOrAMonsterEndedTheRun) {
+  StartLevel(AdFill::Never);
+  PanelLoseUI* lose = Panel<PanelLoseUI>();
+  gc()->timerTotale = 0.05f;
+  ASSERT_TRUE(h->StepUntil([&] { return Panel<PanelMoreTimeUI>()->isOpen(); }, 10));
+  h->StepSeconds(1.0f);  // slid in
+  Tap(Panel<PanelMoreTimeUI>()->_closeButtonUI);
+  h->Step();
+  ASSERT_TRUE(lose->isOpen());
+  EXPECT_EQ(lose->_titleText->text(), PanelLoseUI::kTimeUpTitle);
+  EXPECT_EQ(lose->_messageText->text(), PanelLoseUI::kTimeUpMessage);
+
+  lose->Restart();
+  ASSERT_TRUE(h->StepUntil([&] { return gc() && player() && !player()->isDead; }, 900));
+  h->StepSeconds(1.5f);
+  player()->Die();
+  h->StepSeconds(1.0f);
+  Tap(Panel<PanelReviverUI>()->_closeButtonUI);
+  h->Step();
+  ASSERT_TRUE(lose->isOpen());
+  EXPECT_EQ(lose->_titleText->text(), PanelLoseUI::kCaughtTitle);
+  EXPECT_EQ(lose->_messageText->text(), PanelLoseUI::kCaughtMessage);
+  EXPECT_EQ(birds().coutLose, 2);
+}
+
 TEST_F(RunLoopTest, DecliningTheReviveLosesAtOnceAndItsCountDownNeverFiresLater) {
   StartLevel(AdFill::Never);
   PanelReviverUI* revive = Panel<PanelReviverUI>();
@@ -231,6 +258,7 @@ TEST_F(RunLoopTest, ExtraTimeOfferLosesAfter8Point5SecondsOrGivesFifteenSeconds)
       h->StepSeconds(0.15f);
       EXPECT_EQ(birds().coutLose, 1);
       EXPECT_TRUE(Panel<PanelLoseUI>()->isOpen());
+      EXPECT_EQ(Panel<PanelLoseUI>()->_titleText->text(), PanelLoseUI::kTimeUpTitle);
     } else {
       h->StepSeconds(0.5f);
       Tap(more->_respawnButton);
