@@ -101,6 +101,8 @@ hush::Routine GameController::RunStart() {
 void GameController::Update() {
   Player0* p = player.Get();
   if (!p || !(timerTotale > 0.0f) || p->isDead || p->isWin) return;
+  // The clock starts when the player first sees the level, not under the loading screen.
+  if (UIManager::LoadingScreenUp()) return;
   timerTotale -= kCountDownRate * hush::Time::deltaTime;
   if (GamePlayMenu* hud = gamePlayMenu.Get()) hud->UpdateTimer(timerTotale);
   if (timerTotale < 0.0f && Root::initDone) {

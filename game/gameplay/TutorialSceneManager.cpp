@@ -15,17 +15,10 @@
 #include "game/gameplay/MissionInLevel.h"
 #include "game/gameplay/Room.h"
 #include "game/gameplay/StartLevelPoint.h"
-#include "game/core/Root.h"
-#include "game/gameplay/UILodingScene.h"
 #include "game/props/GamePlayMenu.h"
 #include "game/ui/UIManager.h"
 
 namespace {
-bool LoadingScreenUp() {
-  UIManager* ui = Root::initDone ? Root::UIManager() : nullptr;
-  return ui && ui->_lodingSceneWindow && ui->_lodingSceneWindow->IsLoading();
-}
-
 // The middle of the layout's room of that name; false when the layout has none.
 bool RoomMiddle(const LevelControler& level, const std::string& name, glm::vec3& out) {
   for (const hush::Ref<Room>& room : level.listRoomcontrol) {
@@ -117,7 +110,7 @@ hush::Routine TutorialSceneManager::TutoLevel0() {
   // The stick goes while the camera shows the key, so the player cannot walk off meanwhile.
   if (joyStick) joyStick->gameObject()->SetActive(false);
   // The introduction is for the player's eyes: it starts once the loading screen has gone.
-  co_await hush::Until{[] { return !LoadingScreenUp(); }};
+  co_await hush::Until{[] { return !UIManager::LoadingScreenUp(); }};
   co_await hush::Seconds{kShowKeyDelaySeconds};
   if (CameraTuto::instance && keyLevel) CameraTuto::instance->ActiveTargetCamera(&keyLevel->transform());
   if (keyLevel && keyLevel->waypoint) keyLevel->waypoint->gameObject()->SetActive(true);

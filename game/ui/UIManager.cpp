@@ -126,6 +126,11 @@ void UIManager::LoadScene(int index, std::function<void()> onClose) {
   if (op && onClose) op->completed.Subscribe(std::move(onClose));
 }
 
+bool UIManager::LoadingScreenUp() {
+  UIManager* ui = Root::initDone ? Root::UIManager() : nullptr;
+  return ui && ui->_lodingSceneWindow && ui->_lodingSceneWindow->IsLoading();
+}
+
 int UIManager::GetRAndomKey() const {
   std::vector<int> keys;
   keys.reserve(_allTaskPanel.size());

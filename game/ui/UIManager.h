@@ -89,6 +89,9 @@ class UIManager : public hush::Component {
   void ShowCrystalFx(glm::vec3 position, int count);
   /// Loads a scene behind the loading screen; onClose runs once the new scene is active.
   void LoadScene(int index, std::function<void()> onClose);
+  /// Whether the started game's loading screen is up (fading in, loading or fading out): a
+  /// scene that is already active under it is not yet seen by the player.
+  static bool LoadingScreenUp();
   /// Opens the task panel registered under mission (a random one when random is set or
   /// nothing is registered under it) with onComplete as its completion callback.
   void OpenMissionTask(int mission, bool random, std::function<void()> onComplete);

@@ -181,6 +181,25 @@ TEST_F(RunLoopTest, ReviveOfferRunsOutIntoOneLoss) {
   }
 }
 
+// The clock starts when the player sees the level: the level is active under the loading screen
+// for about a second, and its count-down holds until the screen has gone.
+TEST_F(RunLoopTest, CountDownHoldsUnderTheLoadingScreen) {
+  for (float fps : {60.0f, 25.0f}) {
+    SCOPED_TRACE(fps);
+    MakeHarness({.fixedDelta = 1.0f / fps}, AdFill::Always);
+    StartGame();
+    Root::GameManager()->StartGame(ModeGameType::BabyBirdRescue);
+    ASSERT_TRUE(h->StepUntil([] { return GameController::gameController && GameController::gameController->player; }, 900));
+    ASSERT_TRUE(UIManager::LoadingScreenUp());
+    float full = gc()->timerTotale;
+    ASSERT_TRUE(h->StepUntil([] { return !UIManager::LoadingScreenUp(); }, 600));
+    EXPECT_EQ(gc()->timerTotale, full) << "not a moment lost under the screen";
+    h->StepSeconds(1.0f);
+    EXPECT_NEAR(gc()->timerTotale, full - 0.9f, 0.05f) << "then it runs";
+    TearDown();
+  }
+}
+
 // The lose panel tells a player how the level went: out of time, or caught, also when a run lost
 // to the clock is replayed and then lost to a monster.
 TEST_F(RunLoopTest, LosePanelSaysWhetherTheClockOrAMonsterEndedTheRun) {
