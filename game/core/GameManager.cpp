@@ -1,6 +1,7 @@
 #include "game/core/GameManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Settings.h"
 #include "game/core/DataManager.h"
 #include "game/core/Root.h"
@@ -89,7 +90,10 @@ void GameManager::GameLose() {
 void GameManager::ResetGame() {
   _gameStarted = true;
   Log::Info("Reset Game");
-  if (auto* ui = Root::UIManager()) ui->LoadScene(kGameplayScene, nullptr);
+  // A replay is of the level being played: a tutorial replayed from its pause or lose panel is
+  // the tutorial again, not the mode's real level.
+  int scene = hush::SceneManager::ActiveSceneIndex() == kTutorialScene ? kTutorialScene : kGameplayScene;
+  if (auto* ui = Root::UIManager()) ui->LoadScene(scene, nullptr);
   Root::LevelReset(_levelGain);
 }
 

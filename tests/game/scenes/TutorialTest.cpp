@@ -20,6 +20,7 @@
 #include "game/gameplay/TutorialSceneManager.h"
 #include "game/gameplay/UILodingScene.h"
 #include "game/props/GamePlayMenu.h"
+#include "game/ui/PanelLoseUI.h"
 #include "game/ui/PanelWinUI.h"
 #include "tests/game/economy/EconomyGame.h"
 
@@ -80,6 +81,29 @@ TEST_F(TutorialTest, TheFirstStartPlaysTheTutorialWithOneBirdAndASleepingMonster
   ASSERT_TRUE(h->StepUntil([&] { return SceneManager::ActiveSceneIndex() == GameScenes::kMenu && !LoadingScreenUp(); }, 900));
   Root::GameManager()->StartGame(ModeGameType::RoomEscape);
   ASSERT_TRUE(h->StepUntil([] { return SceneManager::ActiveSceneIndex() == GameScenes::kGameplay; }, 900));
+}
+
+// A replay asked for in the tutorial (the lose panel's TRY AGAIN, the pause panel's RESTART LEVEL)
+// plays the tutorial again; one asked for in a mode's level replays that level.
+TEST_F(TutorialTest, AReplayedTutorialIsTheTutorialAgain) {
+  StartTutorial();
+  ASSERT_TRUE(h->StepUntil([&] { return !LoadingScreenUp(); }, 900));
+  Panel<PanelLoseUI>()->Restart();
+  ASSERT_TRUE(h->StepUntil([&] { return LoadingScreenUp(); }, 10));
+  ASSERT_TRUE(h->StepUntil([&] { return !LoadingScreenUp(); }, 900));
+  EXPECT_EQ(SceneManager::ActiveSceneIndex(), GameScenes::kTutorial);
+  ASSERT_NE(tutorial(), nullptr);
+  EXPECT_EQ(level()->lstKey.size(), 1u) << "the tutorial's one bird";
+  EXPECT_TRUE(Root::GameManager()->gameStart());
+
+  Root::GameManager()->QuitGame();
+  ASSERT_TRUE(h->StepUntil([&] { return SceneManager::ActiveSceneIndex() == GameScenes::kMenu && !LoadingScreenUp(); }, 900));
+  Root::GameManager()->StartGame(ModeGameType::BabyBirdRescue);
+  ASSERT_TRUE(h->StepUntil([&] { return SceneManager::ActiveSceneIndex() == GameScenes::kGameplay && !LoadingScreenUp(); }, 900));
+  Panel<PanelLoseUI>()->Restart();
+  ASSERT_TRUE(h->StepUntil([&] { return LoadingScreenUp(); }, 10));
+  ASSERT_TRUE(h->StepUntil([&] { return !LoadingScreenUp(); }, 900));
+  EXPECT_EQ(SceneManager::ActiveSceneIndex(), GameScenes::kGameplay);
 }
 
 // The introduction is for the player's eyes: it starts when the loading screen has gone, and for
