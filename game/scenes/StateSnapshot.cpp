@@ -20,7 +20,10 @@
 #include "game/gameplay/KeyLevel.h"
 #include "game/gameplay/LevelControler.h"
 #include "game/gameplay/MissionInLevel.h"
+#include "game/gameplay/StartLevelPoint.h"
+#include "game/props/Door.h"
 #include "game/props/GamePlayMenu.h"
+#include "game/ui/PanelTaskUI.h"
 #include "game/ui/UIManager.h"
 
 using nlohmann::json;
@@ -67,6 +70,11 @@ json CharacterState(const Character* c) {
   // The look the body wears ("Char/skin03"): the shop's selection shows here for the player.
   hush::AnimatedSkeleton* body = c->ske_animation.Get();
   o["skin"] = body ? json(body->initialSkinName()) : json(nullptr);
+  // What it carries to the start point.
+  const hush::Component* item = c->keyDrop.Get();
+  o["carrying"] = dynamic_cast<const KeyLevel*>(item)            ? json("bird")
+                  : dynamic_cast<const BossCaptainWoggle*>(item) ? json("captain")
+                                                                 : json(nullptr);
   return o;
 }
 
@@ -89,8 +97,15 @@ json GameState() {
   Player0* player = gc ? gc->player.Get() : nullptr;
   s["player"] = player ? CharacterState(player) : json(nullptr);
   json characters = json::array(), monsters = json::array(), keys = json::array(), captains = json::array(),
-       missions = json::array();
+       missions = json::array(), doors = json::array();
+  s["startPoint"] = level && level->startPoint ? Position(level->startPoint.Get()) : json(nullptr);
   if (level) {
+    for (Door* door : level->gameObject()->GetComponentsInChildren<Door>(true)) {
+      json o = Position(door);
+      o["opened"] = door->opened;
+      o["moving"] = door->_onUpdate;
+      doors.push_back(o);
+    }
     for (const auto& c : level->listCharacter) {
       if (c) characters.push_back(CharacterState(c.Get()));
     }
@@ -128,6 +143,7 @@ json GameState() {
   s["keys"] = keys;
   s["captains"] = captains;
   s["missions"] = missions;
+  s["doors"] = doors;
   s["frame"] = hush::Time::frameCount;
   return s;
 }
@@ -157,6 +173,12 @@ json Take() {
   json panels = json::array();
   for (const std::string& name : UIManager::OpenWindowNames()) panels.push_back(name);
   s["panels"] = panels;
+  // Every task panel is a PanelTaskUI; its object's name says which puzzle is up.
+  json task = nullptr;
+  for (PanelTaskUI* panel : hush::FindObjectsOfType<PanelTaskUI>(true)) {
+    if (panel->isOpen()) task = panel->gameObject()->name;
+  }
+  s["task"] = task;
   json stored = json::object();
   for (const auto& [key, value] : hush::Settings::Values()) {
     if (const int* i = std::get_if<int>(&value)) {

@@ -16,14 +16,18 @@
 ///   timer       the count-down value left (count-down seconds), or null
 ///   goalDone    goal steps done as the HUD counts them, or null without a HUD
 ///   goalTotal   goal steps of the level as the HUD counts them, or null without a HUD
-///   player      { name, x, y, isDead, isWin, isCabinetHide, isStunned, isMove, skin }, or null
-///               (skin: the body's skin name, "Char/skin03")
+///   player      { name, x, y, isDead, isWin, isCabinetHide, isStunned, isMove, skin, carrying },
+///               or null (skin: the body's skin name, "Char/skin03"; carrying: "bird",
+///               "captain" or null)
 ///   characters  every registered character (the player first, then the companions), as player
 ///   monsters    every registered monster: { name, x, y, isAttack }
+///   startPoint  { x, y } of the level's start point, or null
 ///   keys        spawned keys: { idIcon, x, y, active } (active false while carried)
 ///   captains    spawned captains: { x, y, active }
 ///   missions    the level's mission points: { name, x, y, completed, waiting }
+///   doors       the level's doors: { x, y, opened, moving } (x, y: the doorway's middle)
 ///   panels      class names of the open panels and shown views ("PanelPauseUI", "UIMain")
+///   task        the open task panel's name ("PanelTaskPower"), or null
 ///   stored      every stored setting: key to integer or string
 ///   frame       frames run
 ///   hash        16 hexadecimal digits: a hash of the world state (every object's name, active

@@ -1,9 +1,13 @@
 // hush_levelcheck: checks level maps (assets/levels/*.tmj) the way the game reads them.
 //
-//   hush_levelcheck [--picture OUT.png] [--width PIXELS] MAP.tmj...
+//   hush_levelcheck [--picture OUT.png] [--width PIXELS] [--cells OUT.txt] MAP.tmj...
 //
 // Prints "ok" and a summary per good map, or the one line that says what is wrong (the file,
-// the layer, the object and the field); exits with 1 when any map fails. --picture draws the
+// the layer, the object and the field); exits with 1 when any map fails. --cells writes the
+// (last) map's path-finding cells as text: a line "WIDTH HEIGHT", then one line per row of
+// cells from the top, '.' for a cell actors can walk on (doors counted open) and '#' for one
+// they cannot; cell (x, y) from the bottom-left is centred at ((x + 0.5) / 2, (y + 0.5) / 2)
+// units. --picture draws the
 // (last) map whole, as the game builds it, into a PNG.
 #include <cstdio>
 #include <cstdlib>
@@ -96,14 +100,34 @@ int Picture(const LevelMap& map, const std::string& out, int width) {
 
 }  // namespace
 
+bool WriteCells(const LevelMap& map, const std::string& out) {
+  std::ofstream file(out, std::ios::binary | std::ios::trunc);
+  std::vector<uint8_t> walk = map.WalkableCells();
+  file << map.width << " " << map.height << "\n";
+  for (int y = map.height - 1; y >= 0; --y) {
+    std::string row(static_cast<size_t>(map.width), '#');
+    for (int x = 0; x < map.width; ++x) {
+      if (walk[static_cast<size_t>(y) * map.width + x]) row[static_cast<size_t>(x)] = '.';
+    }
+    file << row << "\n";
+  }
+  if (!file) {
+    std::fprintf(stderr, "hush_levelcheck: cannot write %s\n", out.c_str());
+    return false;
+  }
+  return true;
+}
+
 int main(int argc, char** argv) {
-  std::string picture;
+  std::string picture, cells;
   int width = kDefaultPictureWidth;
   std::vector<fs::path> maps;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--picture" && i + 1 < argc) {
       picture = argv[++i];
+    } else if (arg == "--cells" && i + 1 < argc) {
+      cells = argv[++i];
     } else if (arg == "--width" && i + 1 < argc) {
       width = std::atoi(argv[++i]);
       if (width < 64 || width > kMaxPictureWidth) {
@@ -111,7 +135,7 @@ int main(int argc, char** argv) {
         return 2;
       }
     } else if (arg == "--help" || arg.rfind("--", 0) == 0) {
-      std::puts("Usage: hush_levelcheck [--picture OUT.png] [--width PIXELS] MAP.tmj...");
+      std::puts("Usage: hush_levelcheck [--picture OUT.png] [--width PIXELS] [--cells OUT.txt] MAP.tmj...");
       return arg == "--help" ? 0 : 2;
     } else {
       maps.emplace_back(arg);
@@ -132,5 +156,6 @@ int main(int argc, char** argv) {
     }
   }
   if (!picture.empty() && last.width > 0 && Picture(last, picture, width) != 0) return 1;
+  if (!cells.empty() && last.width > 0 && !WriteCells(last, cells)) return 1;
   return ok ? 0 : 1;
 }
