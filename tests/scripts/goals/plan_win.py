@@ -9,7 +9,9 @@ script replays to the same win; when the game's behaviour changes (an actor, a l
 run this again to write the script anew:
 
   tests/scripts/goals/plan_win.py build/default/app/hushrooms build/default/tools/levelcheck/hush_levelcheck \\
-      --mode 0 --seed 1 --out tests/scripts/goals/win_birds.txt
+      --mode 0 --out tests/scripts/goals/win_birds.txt
+
+(the seed is the one the script was written for; --seed S plays another world).
 
 Modes are the menu's cards: 0 birds, 1 missions, 2 captains.
 """
@@ -559,15 +561,30 @@ class Planner:
         return state
 
 
+def seed_of(script):
+    """The seed an existing script was written for, so that writing it anew keeps its world."""
+    try:
+        with open(script) as f:
+            for line in f:
+                words = line.split()
+                if words[:2] == ["#", "--play"] and "--seed" in words:
+                    return int(words[words.index("--seed") + 1])
+    except (OSError, ValueError, IndexError):
+        pass
+    return 1
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("game")
     ap.add_argument("levelcheck")
     ap.add_argument("--mode", type=int, required=True)
-    ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--seed", type=int, help="default: the seed in --out's header, else 1")
     ap.add_argument("--out", required=True)
     ap.add_argument("--verbose", action="store_true", help="say where the player goes at every step")
     args = ap.parse_args()
+    if args.seed is None:
+        args.seed = seed_of(args.out)
     work = tempfile.mkdtemp(prefix="plan_win_")
     try:
         game = Game(os.path.abspath(args.game), args.mode, args.seed, work)
