@@ -23,8 +23,8 @@ const char* TutorialCoach::Line(Step step) {
     case Step::Intro: return "Look! A little bird is lost.";
     case Step::Walk: return "Drag anywhere on the screen to walk.";
     case Step::FindBird: return "Follow the yellow arrow to the bird.";
-    case Step::CarryHome: return "The monster woke up! Run the bird home.\nIf it comes close, hide in a cupboard.";
-    case Step::Hidden: return "Hidden! Monsters cannot see you in here.\nPress the button again to step out.";
+    case Step::CarryHome: return "The monster woke up! Run home with it.\nIf it comes near, hide in a cupboard.";
+    case Step::Hidden: return "Hidden! No monster can see you here.\nPress the button again to step out.";
     case Step::Home: return "You brought it home!";
   }
   return "";

@@ -5,6 +5,9 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Time.h"
+#include "engine/render/TextCache.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/render/VirtualCamera.h"
 #include "game/actors/BossTweezleBird.h"
 #include "game/actors/Player0.h"
@@ -17,6 +20,7 @@
 #include "game/gameplay/MissionInLevel.h"
 #include "game/gameplay/Room.h"
 #include "game/gameplay/StartLevelPoint.h"
+#include "game/gameplay/TutorialCoach.h"
 #include "game/gameplay/TutorialSceneManager.h"
 #include "game/gameplay/UILodingScene.h"
 #include "game/props/GamePlayMenu.h"
@@ -104,6 +108,28 @@ TEST_F(TutorialTest, AReplayedTutorialIsTheTutorialAgain) {
   ASSERT_TRUE(h->StepUntil([&] { return LoadingScreenUp(); }, 10));
   ASSERT_TRUE(h->StepUntil([&] { return !LoadingScreenUp(); }, 900));
   EXPECT_EQ(SceneManager::ActiveSceneIndex(), GameScenes::kGameplay);
+}
+
+// Every line the coach says stays inside its band: a line that wraps once too often runs out of
+// the band's bottom, over the level.
+TEST_F(TutorialTest, EveryCoachLineFitsItsBand) {
+  StartTutorial();
+  auto coaches = FindObjectsOfType<TutorialCoach>();
+  ASSERT_EQ(coaches.size(), 1u);
+  Text* caption = coaches.front()->caption;
+  glm::vec2 box = caption->rectTransform()->rect().size;
+  TextStyle style;
+  style.pixelSize = static_cast<int>(caption->fontSize);
+  style.bold = caption->bold;
+  style.wrapWidth = static_cast<int>(box.x);
+  style.align = TextAlign::Center;
+  using Step = TutorialCoach::Step;
+  for (Step step : {Step::Intro, Step::Walk, Step::FindBird, Step::CarryHome, Step::Hidden, Step::Home}) {
+    std::string line = TutorialCoach::Line(step);
+    glm::ivec2 size = TextCache::Get().Measure(style, line);
+    EXPECT_LE(static_cast<float>(size.y), box.y) << line;
+    EXPECT_LE(static_cast<float>(size.x), box.x) << line;
+  }
 }
 
 // The introduction is for the player's eyes: it starts when the loading screen has gone, and for
