@@ -42,14 +42,7 @@ void Character::Die() {
   hush::Log::Info(gameObject()->name + "Die");
   StopMove();
   isDead = true;
-  CharacterAnimationController* anim = animationControl.Get();
-  if (hush::Component* carried = keyDrop.Get(); carried && anim) {
-    // The carried look goes with the item, before the fall: a revived player must not walk on
-    // with a bird or a captain that lies elsewhere.
-    if (dynamic_cast<KeyLevel*>(carried)) anim->HaseKey(false, 0);
-    else if (dynamic_cast<BossCaptainWoggle*>(carried)) anim->HaseTubeCheck(false);
-  }
-  if (anim) anim->Die();
+  if (CharacterAnimationController* anim = animationControl.Get()) anim->Die();
   if (hush::Component* carried = keyDrop.Get()) {
     if (auto* key = dynamic_cast<KeyLevel*>(carried)) {
       // The bird lies where its carrier fell, ready to be picked up again.

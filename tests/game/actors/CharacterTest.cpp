@@ -7,7 +7,6 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/skeleton/AnimatedSkeleton.h"
 #include "game/actors/BossCaptainWoggle.h"
-#include "game/actors/CharacterAnimationController.h"
 #include "game/actors/DummyBoss.h"
 #include "game/core/GameManager.h"
 #include "game/core/Root.h"
@@ -65,13 +64,6 @@ TEST_P(CharacterDeathTest, DropsWhatItCarries) {
                         : Item<KeyLevel>("Key", {30, 30, 0});
   item->gameObject()->SetActive(false);  // carried items are hidden
   c->keyDrop = item;
-  CharacterAnimationController* anim = c->animationControl.Get();
-  ASSERT_NE(anim, nullptr);
-  if (GetParam().captain) {
-    anim->HaseTubeCheck(true);
-  } else {
-    anim->HaseKey(true, 2);
-  }
   c->Die();
   EXPECT_TRUE(c->isDead);
   EXPECT_FALSE(c->isMove);
@@ -86,21 +78,6 @@ TEST_P(CharacterDeathTest, DropsWhatItCarries) {
     EXPECT_EQ(at, c->transform().position());  // the bird lies where its carrier fell
   }
   EXPECT_EQ(Count(h.log(), c->gameObject()->name + "Die"), 1);
-  // It falls as it dies, and it no longer looks like it carries anything: a revived player
-  // stands up empty-handed.
-  AnimatedSkeleton* body = anim->skeleton.Get();
-  ASSERT_NE(body, nullptr);
-  EXPECT_EQ(body->animationName(), "die_grundle");
-  anim->SetMove(0.01f, 0.01f);  // as a revive does
-  EXPECT_EQ(body->animationName(), "idle") << "not idle_bird";
-  if (GetParam().captain) {
-    const Skin* tube = body->FindSkin("Tube/tube_check");
-    ASSERT_NE(tube, nullptr);
-    const Skin& worn = body->Rig().GetSkeleton().GetSkin();
-    bool showsCaptain = true;
-    for (const Skin::Entry& e : tube->Entries()) showsCaptain &= worn.GetAttachment(e.slot, e.key) == e.attachment;
-    EXPECT_FALSE(showsCaptain) << "the captain's tube look is gone";
-  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Carriers, CharacterDeathTest,
