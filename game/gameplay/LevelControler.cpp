@@ -8,6 +8,7 @@
 #include "engine/nav/GridGraph.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/WaypointIndicator.h"
 #include "game/actors/BossCaptainWoggle.h"
@@ -220,6 +221,8 @@ void LevelControler::WaypointToMissionLevel() {
   for (const Ref<MissionInLevel>& m : listMissionIngame) {
     if (!m) continue;
     if (m->waypoint) m->waypoint->SetActive(true);
+    // The station's pad shows with the marker: outside the mission goal it stays hidden.
+    if (m->missionSprite) m->missionSprite->gameObject()->SetActive(true);
     if (auto* tween = m->gameObject()->GetComponentInChildren<hush::TweenAnimation>()) tween->Play();
   }
 }

@@ -137,7 +137,10 @@ GameObject* MakeMissionPoint() {
   go->layer = GameLayers::kItem;
   auto* mission = go->AddComponent<MissionInLevel>();
   Transform* t = &go->transform();
+  // The pad looks like a task station, so in the bird and captain goals, where nothing can be
+  // done on it, it would promise a task that never comes: it starts hidden as the marker does.
   mission->missionSprite = Look("Pad", t, PropArt::MissionPad(), kMatOrder);
+  mission->missionSprite->gameObject()->SetActive(false);
   auto* marker = Look("Marker", t, Sprite::Load("art/icon_use_task.png", 160.0f), kEffectOrder,
                       {kMissionMarkerAt.x, kMissionMarkerAt.y});
   auto* bob = marker->gameObject()->AddComponent<TweenAnimation>();

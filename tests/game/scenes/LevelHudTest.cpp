@@ -12,6 +12,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/testing/TestHarness.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -75,12 +76,14 @@ class LevelHudTest : public ::testing::TestWithParam<std::tuple<GoalCase, Screen
   LevelControler* level = nullptr;
 };
 
-TEST_P(LevelHudTest, MissionMarkersShowOnlyInTheMissionGoal) {
+TEST_P(LevelHudTest, MissionMarkersAndPadsShowOnlyInTheMissionGoal) {
   const GoalCase& goal = std::get<0>(GetParam());
   ASSERT_FALSE(level->listMissionIngame.empty());
   for (const auto& m : level->listMissionIngame) {
     ASSERT_TRUE(m->waypoint);
     EXPECT_EQ(m->waypoint->activeInHierarchy(), goal.missions) << m->gameObject()->name;
+    ASSERT_TRUE(m->missionSprite);
+    EXPECT_EQ(m->missionSprite->gameObject()->activeInHierarchy(), goal.missions) << m->gameObject()->name;
     ASSERT_TRUE(m->screenArrow);
     auto* arrow = m->screenArrow->GetComponent<WaypointIndicator>();
     ASSERT_NE(arrow, nullptr);
