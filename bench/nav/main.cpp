@@ -2,7 +2,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <random>
 #include <string>
@@ -70,7 +72,20 @@ QueryTimes TimeQueries(GridSearch& search, const std::vector<Query>& queries) {
   return {Median(micros), Percentile(micros, 0.9)};
 }
 
+// The last-level cache this processor sees. The system's own count (sysconf) may add up every
+// cache of the package, which on a processor of many core groups is several times what one core
+// can use; the per-core description comes first.
 size_t LastLevelCacheBytes() {
+  for (const char* index : {"index3", "index2"}) {
+    std::ifstream in(std::string("/sys/devices/system/cpu/cpu0/cache/") + index + "/size");
+    std::string text;
+    if (in >> text && !text.empty()) {
+      size_t bytes = std::strtoull(text.c_str(), nullptr, 10);
+      if (text.back() == 'K') bytes <<= 10;
+      if (text.back() == 'M') bytes <<= 20;
+      if (bytes > 0) return bytes;
+    }
+  }
   long bytes = sysconf(_SC_LEVEL3_CACHE_SIZE);
   if (bytes <= 0) bytes = sysconf(_SC_LEVEL2_CACHE_SIZE);
   return bytes > 0 ? static_cast<size_t>(bytes) : kFallbackCacheBytes;
