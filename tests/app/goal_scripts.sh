@@ -43,7 +43,7 @@ wait
 replan() {
   echo "If the game changed on purpose, write the script anew:" \
     "tests/scripts/goals/plan_win.py build/default/app/hushrooms build/default/tools/levelcheck/hush_levelcheck" \
-    "--mode ${mode_of[$1]} --out tests/scripts/goals/$1.txt"
+    "--all (or --mode ${mode_of[$1]} --out tests/scripts/goals/$1.txt)"
 }
 declare -A goal_of=([win_birds]=BabyBird [win_captains]=CaptainWoggle [win_missions]=Missioin)
 for name in "${names[@]}"; do
@@ -57,6 +57,9 @@ for name in "${names[@]}"; do
   grep -q '^    "isWin": true' "$j" && grep -q '^    "isDead": false' "$j" ||
     fail "$name: the player did not win. $(replan "$name")" "$j" "$l"
   grep -q '"PanelWinUI"\|"UIWin"' "$j" || fail "$name: no win panel" "$j"
-  echo "$name: won $(top "$j" level) in $(cat "$dir/$name.ms") ms"
+  # Won in the time the level gives, with some to spare: the count-down stops at the win.
+  left=$(top "$j" timer)
+  awk -v t="$left" 'BEGIN { exit !(t >= 5) }' || fail "$name: won with $left s of the count-down left. $(replan "$name")" "$j"
+  echo "$name: won $(top "$j" level) with $(printf '%.1f' "$left") s left, in $(cat "$dir/$name.ms") ms"
 done
 echo "${#names[@]} passed, 0 failed"

@@ -11,11 +11,16 @@ run this again to write the script anew:
   tests/scripts/goals/plan_win.py build/default/app/hushrooms build/default/tools/levelcheck/hush_levelcheck \\
       --mode 0 --out tests/scripts/goals/win_birds.txt
 
-(the seed is the one the script was written for; --seed S plays another world).
+(the seed is the one the script was written for; --seed S plays another world), or every goal's
+script at once, each with its own seed or, where that no longer wins with time to spare, the seed
+of seeds 1 to 8 that leaves the most count-down:
+
+  tests/scripts/goals/plan_win.py build/default/app/hushrooms build/default/tools/levelcheck/hush_levelcheck --all
 
 Modes are the menu's cards: 0 birds, 1 missions, 2 captains.
 """
 import argparse
+import concurrent.futures
 import heapq
 import json
 import math
@@ -40,6 +45,8 @@ FIRST_FRAME = 215  # the loading screen has faded; input reaches the level
 USE_WAIT = 40  # frames a door takes to open (0.5 s) and a little more
 PANEL_WAIT = 45  # frames a task panel takes to come up
 WIN_TAIL = 150  # frames after the goal for the win routine (1.2 s) and the win panel
+MIN_SECONDS_LEFT = 8.0  # a written win leaves at least this much of the count-down
+WORKERS = 6  # games played at once by --all (the machine is shared)
 
 # Each task panel's gesture (canvas points, frames after the panel came up), as the panel
 # scripts in tests/scripts/ui do it.
@@ -574,43 +581,97 @@ def seed_of(script):
     return 1
 
 
-def main():
-    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    ap.add_argument("game")
-    ap.add_argument("levelcheck")
-    ap.add_argument("--mode", type=int, required=True)
-    ap.add_argument("--seed", type=int, help="default: the seed in --out's header, else 1")
-    ap.add_argument("--out", required=True)
-    ap.add_argument("--verbose", action="store_true", help="say where the player goes at every step")
-    args = ap.parse_args()
-    if args.seed is None:
-        args.seed = seed_of(args.out)
+def plan(game_path, checker, mode, seed, verbose=False, quiet=False):
+    """Plays mode with seed to a win: (events, header, last frame, count-down seconds left)."""
     work = tempfile.mkdtemp(prefix="plan_win_")
     try:
-        game = Game(os.path.abspath(args.game), args.mode, args.seed, work)
+        game = Game(game_path, mode, seed, work)
         grids = {}
 
         def grid_for(level):
             stem = level.split("/", 1)[1]
             if stem not in grids:
-                grids[stem] = Grid(os.path.abspath(args.levelcheck), stem, work)
+                grids[stem] = Grid(checker, stem, work)
             return grids[stem]
 
-        planner = Planner(game, grid_for, lambda s: print(s, file=sys.stderr))
-        planner.verbose = args.verbose
+        log = (lambda s: None) if quiet else (lambda s: print(s, file=sys.stderr))
+        planner = Planner(game, grid_for, log)
+        planner.verbose = verbose
         state = planner.play(FIRST_FRAME + 3600 * 2)
         what = {"BabyBird": "birds delivered", "CaptainWoggle": "captains delivered",
                 "Missioin": "missions completed"}[state["goal"]]
-        header = (f"# Wins {state['level'].split('/')[1]} ({state['goal']}) from the menu's card {args.mode}: the stick,\n"
+        header = (f"# Wins {state['level'].split('/')[1]} ({state['goal']}) from the menu's card {mode}: the stick,\n"
                   f"# the use key and the task panels' gestures, as a player would. Of the {state['goalTotal']} "
                   f"{what}, the player's\n# own are {len(planner.done_by_player)}, the companions' the rest.\n"
                   f"# Written by tests/scripts/goals/plan_win.py; run it again when the game's behaviour changes.\n"
-                  f"# --play {args.mode} --seed {args.seed} --frames {planner.frame}\n")
-        write_script(args.out, planner.events, header)
-        print(f"won {state['level']} at frame {planner.frame} after {game.runs} runs; goal {state['goalDone']}/"
-              f"{state['goalTotal']}, panels {state['panels']}", file=sys.stderr)
+                  f"# --play {mode} --seed {seed} --frames {planner.frame}\n")
+        left = state.get("timer") or 0.0
+        log(f"won {state['level']} with seed {seed} at frame {planner.frame} after {game.runs} runs, {left:.1f} s left;"
+            f" goal {state['goalDone']}/{state['goalTotal']}, panels {state['panels']}")
+        return planner.events, header, planner.frame, left
     finally:
         shutil.rmtree(work, ignore_errors=True)
+
+
+def plan_or_none(job):
+    try:
+        return job, plan(*job, quiet=True)
+    except (RuntimeError, subprocess.CalledProcessError, KeyError, TypeError) as e:
+        return job, e
+
+
+def plan_all(game_path, checker, seeds):
+    """Writes every goal's script anew: with the seed it was written for when that still wins with
+    time to spare, else with the seed of the others tried that leaves the most time."""
+    scripts = {0: "win_birds.txt", 1: "win_missions.txt", 2: "win_captains.txt"}
+    best = {}
+    with concurrent.futures.ProcessPoolExecutor(max_workers=WORKERS) as pool:
+        first = [(game_path, checker, mode, seed_of(os.path.join(HERE, name))) for mode, name in scripts.items()]
+        for job, result in pool.map(plan_or_none, first):
+            if isinstance(result, tuple) and result[3] >= MIN_SECONDS_LEFT:
+                best[job[2]] = (job[3], result)
+            else:
+                print(f"mode {job[2]} seed {job[3]}: {result if not isinstance(result, tuple) else 'too little time left'}",
+                      file=sys.stderr)
+        retry = [(game_path, checker, mode, seed) for mode in scripts if mode not in best for seed in seeds]
+        for job, result in pool.map(plan_or_none, retry):
+            if not isinstance(result, tuple):
+                print(f"mode {job[2]} seed {job[3]}: {result}", file=sys.stderr)
+                continue
+            print(f"mode {job[2]} seed {job[3]}: won with {result[3]:.1f} s left", file=sys.stderr)
+            if result[3] >= MIN_SECONDS_LEFT and (job[2] not in best or result[3] > best[job[2]][1][3]):
+                best[job[2]] = (job[3], result)
+    for mode, name in scripts.items():
+        if mode not in best:
+            print(f"no seed tried wins mode {mode} with {MIN_SECONDS_LEFT} s to spare: {name} is left as it was",
+                  file=sys.stderr)
+            continue
+        seed, (events, header, frame, left) = best[mode]
+        write_script(os.path.join(HERE, name), events, header)
+        print(f"{name}: seed {seed}, won at frame {frame} with {left:.1f} s left", file=sys.stderr)
+    return len(best) == len(scripts)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("game")
+    ap.add_argument("levelcheck")
+    ap.add_argument("--all", action="store_true",
+                    help="write every goal's script in this folder anew, trying other seeds where its own no longer wins")
+    ap.add_argument("--mode", type=int)
+    ap.add_argument("--seed", type=int, help="default: the seed in --out's header, else 1")
+    ap.add_argument("--out")
+    ap.add_argument("--verbose", action="store_true", help="say where the player goes at every step")
+    args = ap.parse_args()
+    game, checker = os.path.abspath(args.game), os.path.abspath(args.levelcheck)
+    if args.all:
+        sys.exit(0 if plan_all(game, checker, range(1, 9)) else 1)
+    if args.mode is None or not args.out:
+        ap.error("--mode and --out, or --all")
+    if args.seed is None:
+        args.seed = seed_of(args.out)
+    events, header, _, _ = plan(game, checker, args.mode, args.seed, args.verbose)
+    write_script(args.out, events, header)
 
 
 if __name__ == "__main__":
