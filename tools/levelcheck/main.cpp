@@ -47,6 +47,9 @@ bool ReadFile(const fs::path& path, std::string& out) {
   return true;
 }
 
+// "1 door", "3 doors".
+std::string Count(size_t n, const std::string& what) { return std::to_string(n) + " " + what + (n == 1 ? "" : "s"); }
+
 bool Check(const fs::path& path, LevelMap& map) {
   std::string text, error;
   std::string file = path.filename().string();
@@ -64,12 +67,13 @@ bool Check(const fs::path& path, LevelMap& map) {
   size_t reachable = 0;
   for (uint8_t r : reach) reachable += r;
   size_t moving = map.ObjectsOf(C::kDecoLamp).size() + map.ObjectsOf(C::kDecoFan).size() + map.ObjectsOf(C::kDecoBalloon).size();
-  std::printf("ok %s: %d x %d tiles (%.0f x %.0f units), %zu rooms, %zu mission points, %zu doors, %zu hiding places, "
-              "%zu walkable cells, %zu doctors, %zu moving decorations\n",
-              file.c_str(), map.width, map.height, map.WorldSize().x, map.WorldSize().y, map.ObjectsOf(C::kRoom).size(),
-              map.ObjectsOf(C::kMissionPoint).size(), map.ObjectsOf(C::kDoor).size(),
-              map.ObjectsOf(C::kCabinet).size() + map.ObjectsOf(C::kHolepipe).size(), reachable,
-              map.ObjectsOf(C::kDoctorBoss).size(), moving);
+  std::printf("ok %s: %d x %d tiles (%.0f x %.0f units), %s, %s, %s, %s, %s, %s, %s\n", file.c_str(), map.width,
+              map.height, map.WorldSize().x, map.WorldSize().y, Count(map.ObjectsOf(C::kRoom).size(), "room").c_str(),
+              Count(map.ObjectsOf(C::kMissionPoint).size(), "mission point").c_str(),
+              Count(map.ObjectsOf(C::kDoor).size(), "door").c_str(),
+              Count(map.ObjectsOf(C::kCabinet).size() + map.ObjectsOf(C::kHolepipe).size(), "hiding place").c_str(),
+              Count(reachable, "walkable cell").c_str(), Count(map.ObjectsOf(C::kDoctorBoss).size(), "doctor").c_str(),
+              Count(moving, "moving decoration").c_str());
   return true;
 }
 
@@ -98,8 +102,6 @@ int Picture(const LevelMap& map, const std::string& out, int width) {
   return rc;
 }
 
-}  // namespace
-
 bool WriteCells(const LevelMap& map, const std::string& out) {
   std::ofstream file(out, std::ios::binary | std::ios::trunc);
   std::vector<uint8_t> walk = map.WalkableCells();
@@ -117,6 +119,8 @@ bool WriteCells(const LevelMap& map, const std::string& out) {
   }
   return true;
 }
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::string picture, cells;
