@@ -27,8 +27,16 @@ void PanelOfferUI::Open() {
   PanelUI::Open();
   if (wasOpen) return;
   _offerStands = true;
-  StopAllRoutines();  // one left running by a close that was not a decision
+  StopAllRoutines();
   StartRoutine(Countdown());
+}
+
+void PanelOfferUI::Close() {
+  if (_offerStands && _open && !_onUpdate) {
+    _offerStands = false;
+    StopAllRoutines();
+  }
+  PanelUI::Close();
 }
 
 void PanelOfferUI::Revive() {

@@ -22,6 +22,9 @@ class PanelOfferUI : public PanelUI {
   void Revive();
   /// Stops the count-down, closes, and loses the level.
   void Lose();
+  /// A close that is not the player's decision (another panel taking over, a win meanwhile)
+  /// ends the offer too: its count-down stops, and a late reward changes nothing.
+  void Close() override;
   /// Whether the offer stands.
   bool offerStands() const { return _offerStands; }
 

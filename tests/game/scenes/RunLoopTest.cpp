@@ -227,6 +227,30 @@ TEST_F(RunLoopTest, LosePanelSaysWhetherTheClockOrAMonsterEndedTheRun) {
   EXPECT_EQ(birds().coutLose, 2);
 }
 
+// Companions can bring the last bird home while the player lies caught: the win panel takes over
+// from the revive offer. That offer is over then; its count-down must not end the next run.
+TEST_F(RunLoopTest, AWinOverTheReviveOfferEndsTheOfferAndItsCountDown) {
+  StartLevel(AdFill::Never);
+  PanelReviverUI* revive = Panel<PanelReviverUI>();
+  PanelWinUI* win = Panel<PanelWinUI>();
+  player()->Die();
+  h->StepSeconds(0.5f);
+  ASSERT_TRUE(revive->isOpen());
+  Root::GameManager()->GameWin();  // as the companions' last delivery does
+  h->StepSeconds(0.5f);
+  EXPECT_FALSE(revive->isOpen());
+  EXPECT_FALSE(revive->offerStands());
+  ASSERT_TRUE(win->isOpen());
+  Tap(win->_continueButton);
+  ASSERT_TRUE(BackAtTheMenu());
+  Root::GameManager()->StartGame(ModeGameType::BabyBirdRescue);
+  ASSERT_TRUE(h->StepUntil([&] { return gc() && player() && !UIManager::LoadingScreenUp(); }, 900));
+  h->StepSeconds(7.0f);  // well past the old offer's 7.2 s
+  EXPECT_TRUE(Root::GameManager()->gameStart()) << "the new run goes on";
+  EXPECT_EQ(birds().coutLose, 0);
+  EXPECT_FALSE(Panel<PanelLoseUI>()->isOpen());
+}
+
 TEST_F(RunLoopTest, DecliningTheReviveLosesAtOnceAndItsCountDownNeverFiresLater) {
   StartLevel(AdFill::Never);
   PanelReviverUI* revive = Panel<PanelReviverUI>();
