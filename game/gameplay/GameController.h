@@ -105,9 +105,12 @@ class GameController : public hush::Component {
   /// Seconds between the last goal step and GameManager.GameWin.
   static constexpr float kWinDelaySeconds = 1.2f;
 
+  /// The player's mission in the works, if its task was left unfinished, is open again and
+  /// offered on the use button (after a revive, extra time, or its task panel closed).
+  void ReofferMission();
+
  private:
   LevelControler* CreateLevel();
   hush::Routine RunStart();
   hush::Routine RunWin();
-  void ReofferMission();
 };

@@ -40,6 +40,14 @@ void PanelTaskUI::Open() {
   PanelUI::Open();
 }
 
+void PanelTaskUI::Close() {
+  bool givenUp = _open && !_onUpdate && !tackComplete;
+  PanelUI::Close();
+  // Left waiting, the mission could be finished by nobody (the player is offered only open
+  // missions, and so are companions): it goes back to open, on the spot for the player.
+  if (givenUp && GameController::gameController) GameController::gameController->ReofferMission();
+}
+
 void PanelTaskUI::TaskComplete() {
   if (tackComplete) return;
   if (--_countTask > 0) return;

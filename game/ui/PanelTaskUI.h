@@ -40,4 +40,6 @@ class PanelTaskUI : public PanelUI {
   void Open() override;
   /// One device succeeded; ignored once the task is finished.
   virtual void TaskComplete();
+  /// Closes; a panel closed before its task is finished gives the player's mission back.
+  void Close() override;
 };

@@ -14,6 +14,9 @@
 #include "game/actors/Player0.h"
 #include "game/core/GameManager.h"
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/LevelControler.h"
+#include "game/gameplay/MissionInLevel.h"
+#include "game/props/GamePlayMenu.h"
 #include "game/gameplay/UILodingScene.h"
 #include "game/services/AdsController.h"
 #include "game/ui/ButtonTextUI.h"
@@ -23,6 +26,7 @@
 #include "game/ui/PanelPauseUI.h"
 #include "game/ui/PanelPopupSettingUI.h"
 #include "game/ui/PanelReviverUI.h"
+#include "game/ui/PanelTaskUI.h"
 #include "game/ui/PanelWinUI.h"
 #include "game/ui/RewardedAdButton.h"
 #include "game/ui/UILevel.h"
@@ -249,6 +253,55 @@ TEST_F(RunLoopTest, AWinOverTheReviveOfferEndsTheOfferAndItsCountDown) {
   EXPECT_TRUE(Root::GameManager()->gameStart()) << "the new run goes on";
   EXPECT_EQ(birds().coutLose, 0);
   EXPECT_FALSE(Panel<PanelLoseUI>()->isOpen());
+}
+
+// A task panel closed before its task is done gives the mission back: the player can start it
+// again where it stands, and companions may take it. Left waiting, nobody could ever finish it
+// and the level could not be won.
+TEST_F(RunLoopTest, ATaskPanelClosedUnfinishedGivesItsMissionBack) {
+  MakeHarness();
+  StartGame();
+  ModesData* modes = Root::GameManager()->modeData;
+  modes->Unlock(*modes->Find(ModeGameType::Missionimpossible));
+  Root::GameManager()->StartGame(ModeGameType::Missionimpossible);
+  ASSERT_TRUE(h->StepUntil([&] { return gc() && player() && !UIManager::LoadingScreenUp(); }, 900));
+  GamePlayMenu* hud = gc()->gamePlayMenu.Get();
+  auto openTask = [] {
+    for (PanelTaskUI* task : FindObjectsOfType<PanelTaskUI>(true))
+      if (task->isOpen()) return task;
+    return static_cast<PanelTaskUI*>(nullptr);
+  };
+  for (bool byBack : {false, true}) {
+    SCOPED_TRACE(byBack ? "closed by Back" : "closed by its button");
+    MissionInLevel* mission = nullptr;
+    for (const auto& m : gc()->levelControler->listMissionIngame)
+      if (m && !m->waiting && !m->completed) mission = m.Get();
+    ASSERT_NE(mission, nullptr);
+    player()->TryOpen(mission);
+    hud->Action();
+    h->StepSeconds(0.5f);
+    PanelTaskUI* task = openTask();
+    ASSERT_NE(task, nullptr);
+    ASSERT_TRUE(mission->waiting);
+    if (byBack) {
+      h->KeyDown(Key::Escape);
+      h->Step();
+      h->KeyUp(Key::Escape);
+    } else {
+      Tap(task->_closeButtonUI);
+    }
+    h->StepSeconds(0.5f);
+    EXPECT_FALSE(task->isOpen());
+    EXPECT_FALSE(mission->waiting) << "open again";
+    EXPECT_FALSE(mission->completed);
+    EXPECT_FALSE(player()->lstMission);
+    hud->Action();  // the use button offers it again at once
+    h->StepSeconds(0.5f);
+    EXPECT_TRUE(mission->waiting);
+    ASSERT_NE(openTask(), nullptr);
+    Tap(openTask()->_closeButtonUI);
+    h->StepSeconds(0.5f);
+  }
 }
 
 TEST_F(RunLoopTest, DecliningTheReviveLosesAtOnceAndItsCountDownNeverFiresLater) {
