@@ -25,10 +25,25 @@ void Text::Draw(const UiDrawContext& context) {
   style.bold = bold;
   style.wrapWidth = wrap ? std::max(1, static_cast<int>(std::floor(r.size.x * ppu))) : 0;
   style.align = column == 0 ? TextAlign::Left : column == 1 ? TextAlign::Center : TextAlign::Right;
-  if (!drawnOnce_ || !(style == drawnStyle_) || text_ != drawnText_) {
-    texture_ = TextCache::Get().Render(style, text_);
+  int fitWidth = shrinkToFit ? std::max(1, static_cast<int>(std::floor(r.size.x * ppu))) : -1;
+  if (!drawnOnce_ || !(style == drawnStyle_) || text_ != drawnText_ || fitWidth != drawnFitWidth_) {
+    TextCache& cache = TextCache::Get();
+    TextStyle drawn = style;
+    if (shrinkToFit) {
+      drawn.wrapWidth = 0;
+      int width = cache.Measure(drawn, text_).x;
+      if (width > fitWidth) {
+        // Glyph widths follow the size only roughly (hinting), so step down until it fits.
+        drawn.pixelSize = std::max(1, drawn.pixelSize * fitWidth / width);
+        while (drawn.pixelSize > 1 && cache.Measure(drawn, text_).x > fitWidth) --drawn.pixelSize;
+      } else {
+        drawn = style;  // fits as it is: wrapped exactly as without the option
+      }
+    }
+    texture_ = cache.Render(drawn, text_);
     drawnStyle_ = style;
     drawnText_ = text_;
+    drawnFitWidth_ = fitWidth;
     drawnOnce_ = true;
   }
   if (!texture_) return;

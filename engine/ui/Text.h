@@ -38,6 +38,10 @@ class Text : public Graphic {
   TextAnchor alignment = TextAnchor::UpperLeft;
   /// Wraps lines at the rectangle's width; otherwise lines run past it.
   bool wrap = true;
+  /// Draws a text that would not fit the rectangle's width on one line smaller instead, so it
+  /// stays on one line inside it (never larger than fontSize); for numbers that grow, such as
+  /// a currency counter, whose wrapped second digit line would read as another number.
+  bool shrinkToFit = false;
   /// Width of an outline around the glyphs in canvas units (0: none); drawn from the same
   /// texture, so it costs draw calls but no rasterisation.
   float outlineWidth = 0.0f;
@@ -57,6 +61,7 @@ class Text : public Graphic {
   std::string text_;
   std::string drawnText_;
   TextStyle drawnStyle_;
+  int drawnFitWidth_ = -1;  // rectangle width in pixels the text was fitted to; -1: not fitted
   TextureRef texture_;
   bool drawnOnce_ = false;
 };

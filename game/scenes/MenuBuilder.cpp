@@ -76,6 +76,7 @@ ButtonSelectModeUI* ModeCard(RectTransform* parent, int index, const ModeGame& m
     DisplayUI* number = UiKit::Display("Count", pill->rectTransform(), {.size = {40, 32}, .position = {34, 0}}, "0", 28,
                                        Palette::Cream, true);
     number->_displayText->wrap = false;
+    number->_displayText->shrinkToFit = true;  // a hundred wins would cover the tag's caption
     return number;
   };
   button->displayWinCount = count("Wins", "WON", Palette::Yellow, -1);
@@ -130,6 +131,7 @@ ButtonCurrencyUI* CurrencyButton(const std::string& name, RectTransform* parent,
   widget->dataType = type;
   UiKit::Icon("Icon", rect, icon, {.size = {88, 88}, .position = {10, 0}, .anchor = {0, 0.5f}, .pivot = {0, 0.5f}});
   Text* amount = Label("Amount", rect, "0", 48, Palette::Cream, {170, 90}, {4, 0}, TextAnchor::MiddleCenter, true);
+  amount->shrinkToFit = true;  // six digits and more would wrap into what reads as two numbers
   auto* counter = amount->gameObject()->AddComponent<CurrencyUI>();
   counter->_text = amount;
   counter->_rect = amount->rectTransform();

@@ -206,5 +206,44 @@ TEST(DrawTest, StaticTextIsRasterisedOnceAndColourChangesAreFree) {
   EXPECT_EQ(cache.renderCount(), before + 2);
 }
 
+TEST(DrawTest, ShrinkToFitKeepsAGrowingNumberOnOneLineInsideItsBox) {
+  TestHarness h({.screenWidth = 1280, .screenHeight = 720});
+  Canvas* canvas = Canvas::Create();
+  RectTransform* rt = RectTransform::Create("counter", canvas->rectTransform(), {.sizeDelta = {170, 90}});
+  auto* text = rt->gameObject()->AddComponent<Text>();
+  text->fontSize = 48;
+  text->bold = true;
+  text->alignment = TextAnchor::MiddleCenter;
+  text->SetText("12");
+  Submit(canvas);
+  ASSERT_TRUE(text->texture()) << "no font? text needs DejaVu Sans through fontconfig";
+  const int oneLine = text->texture()->height();
+
+  // Without the option six digits wrap onto a second line, which reads as two numbers.
+  text->SetText("123456");
+  Submit(canvas);
+  EXPECT_GT(text->texture()->height(), oneLine * 3 / 2);
+
+  text->shrinkToFit = true;
+  struct Case {
+    const char* text;
+    float boxWidth;
+    bool full;  // drawn at its own size
+  };
+  for (Case c : {Case{"12", 170, true}, Case{"123456", 170, false}, Case{"1234567890", 170, false},
+                 Case{"123456", 400, true}, Case{"12", 170, true}}) {
+    SCOPED_TRACE(c.text);
+    text->SetText(c.text);
+    rt->SetSizeDelta({c.boxWidth, 90});
+    Submit(canvas);
+    ASSERT_TRUE(text->texture());
+    float pixels = c.boxWidth * 2.0f / 3.0f;
+    EXPECT_LE(text->texture()->width(), pixels);
+    EXPECT_LE(text->texture()->height(), oneLine);
+    if (c.full) EXPECT_EQ(text->texture()->height(), oneLine);
+    else EXPECT_GT(text->texture()->width(), pixels * 0.8f) << "shrunk further than it had to";
+  }
+}
+
 }  // namespace
 }  // namespace hush
