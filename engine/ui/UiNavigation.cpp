@@ -74,17 +74,38 @@ void UiNavigation::Focus(Button* button) {
   if (button) button->SetFocused(true);
 }
 
-bool UiNavigation::IsReachable(const Button* button) {
-  if (!button || !button->isActiveAndEnabled() || button->gameObject()->isDestroying()) return false;
-  if (!button->IsInteractable() || CanvasGroup::EffectiveAlpha(button->gameObject()) < kMinVisibleAlpha) return false;
+namespace {
+enum class Reach { Gone, Covered, Reachable };
+
+Reach ReachOf(const Button* button) {
+  if (!button || !button->isActiveAndEnabled() || button->gameObject()->isDestroying()) return Reach::Gone;
+  if (!button->IsInteractable() || CanvasGroup::EffectiveAlpha(button->gameObject()) < kMinVisibleAlpha) return Reach::Gone;
   RectF r = ScreenRect(button);
-  if (r.Empty()) return false;
+  if (r.Empty()) return Reach::Gone;
   glm::vec2 c = Centre(r);
   if (c.x < 0.0f || c.y < 0.0f || c.x >= static_cast<float>(Screen::width) || c.y >= static_cast<float>(Screen::height)) {
-    return false;
+    return Reach::Gone;
   }
   // What a tap on its middle would click: itself, not a panel or backdrop over it.
-  return EventSystem::Get().ClickTargetAt(c) == button->gameObject();
+  return EventSystem::Get().ClickTargetAt(c) == button->gameObject() ? Reach::Reachable : Reach::Covered;
+}
+
+// Panels opened from panels rarely nest deeper; older entries are dropped beyond this.
+constexpr size_t kMaxCovered = 8;
+}  // namespace
+
+bool UiNavigation::IsReachable(const Button* button) { return ReachOf(button) == Reach::Reachable; }
+
+bool UiNavigation::IsCovered(const Button* button) { return ReachOf(button) == Reach::Covered; }
+
+void UiNavigation::RestoreCovered() {
+  while (!covered_.empty()) {
+    Reach reach = ReachOf(covered_.back().Get());
+    if (reach == Reach::Covered) return;  // its panel is still over it
+    if (reach == Reach::Reachable) Focus(covered_.back().Get());
+    covered_.pop_back();
+    if (reach == Reach::Reachable) return;
+  }
 }
 
 std::vector<Button*> UiNavigation::Reachable() const {
@@ -183,9 +204,19 @@ void UiNavigation::Process() {
   }
   // A tap or a click: the player is back on the pointer, and a ring would only be in the way.
   for (const PointerEvent& e : Input::PointerEvents()) {
-    if (e.type == PointerEventType::Down) Focus(nullptr);
+    if (e.type == PointerEventType::Down) {
+      Focus(nullptr);
+      covered_.clear();
+    }
   }
-  if (focused() && !IsReachable(focused())) Focus(nullptr);
+  if (focused() && !IsReachable(focused())) {
+    if (IsCovered(focused())) {
+      covered_.push_back(focused_);
+      if (covered_.size() > kMaxCovered) covered_.erase(covered_.begin());
+    }
+    Focus(nullptr);
+  }
+  if (!focused()) RestoreCovered();
 
   if (Input::GetKeyDown(Key::Tab)) {
     Step(Input::GetKey(Key::LeftShift) || Input::GetKey(Key::RightShift) ? -1 : 1);

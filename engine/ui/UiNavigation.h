@@ -18,7 +18,7 @@ class Button;
 /// is lit as if hovered and ringed, so it is seen from across the room; a tap or a click hides
 /// the ring again. Only buttons a finger could tap count: shown, interactable, on screen and not
 /// covered (a panel's backdrop puts everything below it out of reach, so focus stays in the
-/// panel). Part of the EventSystem: it runs in the Input stage right after the pointer events.
+/// panel, and goes back to the button it was on when the panel closes). Part of the EventSystem: it runs in the Input stage right after the pointer events.
 class UiNavigation : public DrawSource {
  public:
   /// A held direction moves again after this long, then every kRepeatSeconds.
@@ -60,11 +60,20 @@ class UiNavigation : public DrawSource {
   int DrawOrder() const override;
 
  private:
+  /// Whether a button is only out of reach because something lies over it (a panel): still
+  /// shown, interactable and on screen.
+  static bool IsCovered(const Button* button);
+  /// Gives the focus back to the last covered button once it is in reach again (the panel
+  /// over it closed), dropping those gone meanwhile.
+  void RestoreCovered();
   void Step(int delta);
   void Move(glm::vec2 direction);
   glm::vec2 HeldDirection() const;
   glm::vec2 PressedDirection() const;
   Ref<Button> focused_;
+  // Chosen buttons a panel covered, the latest last: each gets the focus back when its panel
+  // goes, as the button a keyboard player left. Forgotten at a tap or a click.
+  std::vector<Ref<Button>> covered_;
   int64_t claimFrame_ = -2;
   glm::vec2 heldDirection_{0.0f};
   float heldSeconds_ = 0.0f;

@@ -121,10 +121,9 @@ TEST(UiNavigation, AnOpenPanelKeepsTheFocusAndALevelCanClaimTheKeys) {
   EXPECT_EQ(s.Focused(), "-");  // the menu button went out of reach under the backdrop
   EXPECT_EQ(s.Walk(Key::Tab, 3), (Names{"Yes", "No", "Yes"}));
 
+  // The panel goes: the focus is back on the button it covered, where the player left it.
   backdrop->gameObject()->SetActive(false);
   s.h.Step();
-  EXPECT_EQ(s.Focused(), "-");
-  s.Press(Key::Tab);
   EXPECT_EQ(s.Focused(), "Menu");
 
   // A level being played keeps its arrows and Space; the claim lapses when nobody renews it.
@@ -182,6 +181,66 @@ TEST(UiNavigation, AButtonThatGoesAwayInItsOwnClickLeavesNoFocusBehind) {
   EXPECT_EQ(s.Focused(), "-");
   s.Press(Key::Return);  // nothing left to press
   s.Press(Key::Tab);
+  EXPECT_EQ(s.Focused(), "-");
+}
+
+TEST(UiNavigation, ClosedPanelsGiveTheFocusBackInTurnUnlessTheMouseTookOver) {
+  Buttons s;
+  Button* menu = s.Add("Menu", {-300, 200});
+  s.Add("Other", {300, 200});
+  // A panel: a backdrop over everything with one button on it, which closes the panel.
+  auto panel = [&](const std::string& name, glm::vec2 buttonAt) {
+    RectTransform* backdrop = RectTransform::Create(name, s.canvas->rectTransform(),
+                                                    {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}});
+    backdrop->gameObject()->AddComponent<UiImage>();
+    GameObject* go = backdrop->gameObject();
+    s.Add(name + "Button", buttonAt, backdrop)->onClick.Subscribe([go] { go->SetActive(false); });
+    return go;
+  };
+  s.h.Step();
+  s.nav().Focus(menu);
+  GameObject* shop = panel("Shop", {-300, -300});
+  s.h.Step();
+  s.Press(Key::Tab);
+  ASSERT_EQ(s.Focused(), "ShopButton");
+  // A second panel from the first one, then both close, the last opened first.
+  GameObject* currency = panel("Currency", {300, -300});
+  s.h.Step(2);
+  EXPECT_EQ(s.Focused(), "-");
+  currency->SetActive(false);
+  s.h.Step();
+  EXPECT_EQ(s.Focused(), "ShopButton");
+  shop->SetActive(false);  // its button goes with it, so the focus goes on to the menu's
+  s.h.Step(2);
+  EXPECT_EQ(s.Focused(), "Menu");
+
+  // A panel closed by its own button: the focus leaves that button for the one below.
+  panel("Settings", {0, -300});
+  s.h.Step();
+  s.Press(Key::Tab);
+  ASSERT_EQ(s.Focused(), "SettingsButton");
+  s.Press(Key::Return);
+  EXPECT_EQ(s.clicks["SettingsButton"], 1);
+  s.h.Step();
+  EXPECT_EQ(s.Focused(), "Menu");
+  s.Press(Key::Return);  // the menu's button now, not the gone one
+  EXPECT_EQ(s.clicks["Menu"], 1);
+
+  // Someone who clicked meanwhile is on the mouse: no ring comes back by itself.
+  GameObject* quit = panel("Quit", {0, -300});
+  s.h.Step();
+  s.h.Tap({20, 20});
+  quit->SetActive(false);
+  s.h.Step(2);
+  EXPECT_EQ(s.Focused(), "-");
+
+  // A covered button that went while covered is not brought back.
+  s.nav().Focus(menu);
+  GameObject* last = panel("Last", {0, -300});
+  s.h.Step();
+  menu->gameObject()->SetActive(false);
+  last->SetActive(false);
+  s.h.Step(2);
   EXPECT_EQ(s.Focused(), "-");
 }
 
