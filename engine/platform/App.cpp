@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -47,7 +48,9 @@ int RunHeadless(Engine& engine, const AppOptions& o) {
   if (!LoadScript(o, script)) return 2;
   if (o.onStart) o.onStart();
   long frames = o.frames;
-  if (frames < 0) {
+  if (frames < 0 && o.finished) {
+    frames = std::numeric_limits<long>::max();
+  } else if (frames < 0) {
     frames = kHeadlessDefaultFrames;
     if (script.EventCount() > 0) frames = std::max<long>(frames, script.LastFrame(1.0f / kHeadlessFrameSeconds) + kScriptTailFrames);
   }
@@ -67,8 +70,8 @@ int RunHeadless(Engine& engine, const AppOptions& o) {
     script.Feed(f, static_cast<double>(f) * kHeadlessFrameSeconds,
                 glm::vec2(static_cast<float>(Screen::width), static_cast<float>(Screen::height)));
     engine.Step(kHeadlessFrameSeconds);
-    if (gQuitRequested) {
-      // The last frame stepped is the one to show.
+    if (gQuitRequested || (o.finished && o.finished())) {
+      // The frame that ended the run is the one a screenshot shows.
       if (device && f != frames - 1) {
         rs.SetDrawingEnabled(true);
         rs.RenderFrame();
@@ -177,6 +180,7 @@ int Loop(Engine& engine, const AppOptions& o, AppWindow& window, WindowRenderer&
       UpdateSizes(window.sdl(), *renderer.device(), events);
       rs.RequestRedraw();
     }
+    if (o.finished && o.finished()) break;
 
     Uint64 now = SDL_GetPerformanceCounter();
     double busySeconds = Seconds(last, now);

@@ -44,6 +44,10 @@ struct AppOptions {
   static constexpr int kDefaultFrameCap = 60;
   /// The frame rate cap in effect (0: none).
   int EffectiveFrameCap() const { return frameCap >= 0 ? frameCap : (vsync ? kDefaultFrameCap : 0); }
+  /// When set, the run also ends after the first frame at which this returns true (an
+  /// automatic player that has played its runs); a headless run then has no frame limit of
+  /// its own unless frames is given.
+  std::function<bool()> finished{};
 };
 
 /// The application loop over SDL: window or headless, input from the platform's events and
