@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/skeleton/AnimatedSkeleton.h"
 #include "game/actors/BossCaptainWoggle.h"
 #include "game/actors/CharacterAnimationController.h"
@@ -209,6 +210,13 @@ void Player0::HideInCabinet(ICabinet* cabinet) {
   isCabinetHide = true;
   cabinet->Close();
   if (hush::AnimatedSkeleton* body = ske_animation.Get()) body->SetEnabled(false);
+  // Inside, nothing shoves the player: a monster brushing past would otherwise push the body
+  // out of the hiding place's area into another (a door's), whose action then takes the use
+  // button and leaves no way out.
+  if (hush::Rigidbody2D* rb = rb2D.Get()) {
+    rb->SetVelocity(glm::vec2(0.0f));
+    rb->bodyType = hush::RigidbodyType2D::Kinematic;
+  }
 }
 
 void Player0::ExitInCabinet() {
@@ -219,4 +227,5 @@ void Player0::ExitInCabinet() {
     cabinet_Item.Reset();
   }
   if (hush::AnimatedSkeleton* body = ske_animation.Get()) body->SetEnabled(true);
+  if (hush::Rigidbody2D* rb = rb2D.Get()) rb->bodyType = hush::RigidbodyType2D::Dynamic;
 }
