@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/App.h"
 #include "app/OptionChecks.h"
+#include "app/bot/Autoplay.h"
 #include "app/sandbox/SandboxSample.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/ModePlayer.h"
@@ -29,6 +31,8 @@ namespace {
 
 // More modes than the menu could ever show; the menu itself says which exist.
 constexpr int kMaxPlayMode = 99;
+// Runs one --autoplay may play: a day and more of play at a minute a run.
+constexpr long long kMaxAutoplayRuns = 100000;
 
 struct Options {
   hush::AppOptions app;
@@ -42,6 +46,9 @@ struct Options {
   long playMode = -1;
   std::string stateOut;
   hush::AdNetworkOptions ads;
+  long autoplayRuns = 0;
+  std::string reportPath;
+  std::string heatmapPath;
 };
 
 void PrintHelp() {
@@ -55,7 +62,13 @@ void PrintHelp() {
       "  --data-dir DIR       keep the stored settings in DIR instead of the user data folder\n"
       "  --screenshot PATH    write the last frame as a PNG (drawn by the software renderer)\n"
       "  --input-script FILE  replay timed pointer and key events (format: engine/platform/InputScript.h)\n"
-      "  --autoplay N         (not available yet)\n"
+      "  --autoplay N         a bot plays N runs through the stick, the use button and taps, as a\n"
+      "                       person would, cycling through the open modes (or mode --play N),\n"
+      "                       then prints one line per mode; headless it plays as fast as it can\n"
+      "  --report FILE        with --autoplay: write the runs, the per-mode figures and the coin\n"
+      "                       and crystal ledger as JSON\n"
+      "  --heatmap FILE.png   with --autoplay: draw every layout played with where characters\n"
+      "                       were caught\n"
       "  --play N             start mode N of the mode catalogue once the menu shows, as a tap on\n"
       "                       its menu card would (0 = the first mode)\n"
       "  --state-out FILE     write a JSON snapshot of the game when the run ends (format:\n"
@@ -160,8 +173,18 @@ int main(int argc, char** argv) {
         return 2;
       }
     } else if (arg == "--autoplay") {
-      needValue(argv[i]);
-      std::fprintf(stderr, "hushrooms: %.*s is not available yet\n", static_cast<int>(arg.size()), arg.data());
+      const char* value = needValue("--autoplay");
+      long long n;
+      if (!OptionChecks::ParseWhole(value, 1, kMaxAutoplayRuns, n)) {
+        std::fprintf(stderr, "hushrooms: --autoplay takes a number of runs from 1 to %lld, got %s\n", kMaxAutoplayRuns,
+                     OptionChecks::Quote(value).c_str());
+        return 2;
+      }
+      options.autoplayRuns = static_cast<long>(n);
+    } else if (arg == "--report") {
+      options.reportPath = needValue("--report");
+    } else if (arg == "--heatmap") {
+      options.heatmapPath = needValue("--heatmap");
     } else if (arg == "--play") {
       const char* value = needValue("--play");
       long long n;
@@ -181,6 +204,15 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "hushrooms: unknown option %s (see --help)\n", OptionChecks::Quote(arg).c_str());
       return 2;
     }
+  }
+
+  if ((!options.reportPath.empty() || !options.heatmapPath.empty()) && options.autoplayRuns == 0) {
+    std::fprintf(stderr, "hushrooms: --report and --heatmap go with --autoplay N\n");
+    return 2;
+  }
+  if (options.autoplayRuns > 0 && !options.openPanel.empty()) {
+    std::fprintf(stderr, "hushrooms: --autoplay plays from the menu; it does not go with --open\n");
+    return 2;
   }
 
   hush::Engine engine;
@@ -214,10 +246,26 @@ int main(int argc, char** argv) {
     GameScenes::RegisterAll();
     StartupReport::LogWhenMenuShows();
     if (!options.openPanel.empty()) PanelOpener::OpenWhenMenuShows(options.openPanel);
-    if (options.playMode >= 0) ModePlayer::PlayWhenMenuShows(static_cast<int>(options.playMode));
+    // With --autoplay, --play only names the mode the bot plays; the bot taps its card itself.
+    if (options.playMode >= 0 && options.autoplayRuns == 0) ModePlayer::PlayWhenMenuShows(static_cast<int>(options.playMode));
+  }
+  std::unique_ptr<AutoplaySession> autoplay;
+  if (options.autoplayRuns > 0 && !options.sandbox) {
+    AutoplayOptions bot{.runs = static_cast<int>(options.autoplayRuns),
+                        .mode = static_cast<int>(options.playMode),
+                        .ads = options.ads.fill,
+                        .seed = options.seeded ? options.seed : 1};
+    autoplay = std::make_unique<AutoplaySession>(bot, AutoplaySession::Outputs{options.reportPath, options.heatmapPath});
+    autoplay->Start();
+    AutoplaySession* session = autoplay.get();
+    options.app.finished = [session] { return session->Finished(); };
   }
   hush::SceneManager::LoadScene(0);
   int rc = hush::App::Run(engine, options.app);
+  if (autoplay) {
+    int played = autoplay->Finish();
+    if (rc == 0) rc = played;
+  }
   if (!options.stateOut.empty() && !StateSnapshot::Write(options.stateOut) && rc == 0) rc = 1;
   hush::Audio::Close();
   if (rc == 0 && options.app.headless) hush::Log::Info("Ran headless to the end");
