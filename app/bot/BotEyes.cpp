@@ -7,6 +7,8 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/ads/AdServiceHost.h"
+#include "engine/ads/HouseAdOverlay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -37,6 +39,7 @@
 #include "game/props/GamePlayMenu.h"
 #include "game/props/Holepipe.h"
 #include "game/ui/ButtonSelectModeUI.h"
+#include "game/ui/ButtonTextUI.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/CurrencyUI.h"
 #include "game/ui/DisplayUI.h"
@@ -153,9 +156,8 @@ void BotEyes::Forget() {
   candidatesAt_ = -1.0;
 }
 
-void BotEyes::RefreshCandidates() {
+void BotEyes::RefreshCandidates(double now) {
   int scene = hush::SceneManager::ActiveSceneIndex();
-  double now = hush::Time::unscaledTimeAsDouble;
   if (scene == candidatesScene_ && now - candidatesAt_ < kCandidateRefreshSeconds) return;
   candidatesScene_ = scene;
   candidatesAt_ = now;
@@ -174,22 +176,23 @@ void BotEyes::RefreshCandidates() {
   }
 }
 
-Sight BotEyes::Look() {
+Sight BotEyes::Look(double now) {
   Sight sight;
   sight.scene = hush::SceneManager::ActiveSceneIndex();
   sight.loading = hush::SceneManager::IsLoading();
-  LookAtLevel(sight);
-  LookAtPanels(sight);
+  if (auto* ads = hush::Engine::Get().FindService<hush::AdServiceHost>()) sight.adShowing = ads->Overlay().IsPresenting();
+  LookAtLevel(sight, now);
+  LookAtPanels(sight, now);
   LookAtMenu(sight);
   return sight;
 }
 
-void BotEyes::LookAtLevel(Sight& sight) {
+void BotEyes::LookAtLevel(Sight& sight, double now) {
   GameController* gc = GameController::gameController;
   Player0* player = gc ? gc->player.Get() : nullptr;
   hush::Camera* camera = hush::Camera::main();
   if (!player || !camera || sight.loading) return;
-  RefreshCandidates();
+  RefreshCandidates(now);
   sight.inLevel = true;
   if (LevelControler* level = gc->levelControler.Get()) sight.layout = level->gameObject()->name;
   sight.player = player->transform().position2D();
@@ -300,7 +303,7 @@ UIManager* BotEyes::Manager() {
   return hush::FindObjectOfType<UIManager>();
 }
 
-void BotEyes::LookAtPanels(Sight& sight) {
+void BotEyes::LookAtPanels(Sight& sight, double now) {
   UIManager* ui = Manager();
   if (!ui) return;
   std::vector<PanelUI*> open;
@@ -310,7 +313,6 @@ void BotEyes::LookAtPanels(Sight& sight) {
   for (const auto& [id, p] : ui->_allTaskPanel) {
     if (p && p->isOpen() && std::find(open.begin(), open.end(), p.Get()) == open.end()) open.push_back(p.Get());
   }
-  double now = hush::Time::unscaledTimeAsDouble;
   std::erase_if(panelsSeen_, [&](const auto& seen) {
     return !seen.first || std::find(open.begin(), open.end(), seen.first.Get()) == open.end();
   });
@@ -326,7 +328,13 @@ void BotEyes::LookAtPanels(Sight& sight) {
     panel.openSeconds = static_cast<float>(now - seen->second);
     for (ButtonUI* b : p->gameObject()->GetComponentsInChildren<ButtonUI>(false)) panel.buttons.push_back(SeeButton(b));
     for (DisplayUI* d : p->gameObject()->GetComponentsInChildren<DisplayUI>(false)) {
-      panel.texts.emplace_back(d->gameObject()->name, TextOf(d));
+      // By the group it sits in as well ("Coins/Amount"): several displays share a name.
+      hush::Transform* parent = d->transform().parent();
+      std::string group = parent ? parent->gameObject()->name + "/" : std::string();
+      panel.texts.emplace_back(group + d->gameObject()->name, TextOf(d));
+    }
+    for (ButtonTextUI* b : p->gameObject()->GetComponentsInChildren<ButtonTextUI>(false)) {
+      panel.texts.emplace_back(b->gameObject()->name + "/Caption", b->_displayText ? b->_displayText->text() : std::string());
     }
     sight.panels.push_back(std::move(panel));
   }

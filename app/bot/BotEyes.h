@@ -31,8 +31,9 @@ class UIManager;
 /// never reports a thing outside the view, nor a flag the screen does not show.
 class BotEyes {
  public:
-  /// Reads the screen now.
-  Sight Look();
+  /// Reads the screen now; `now` is the reader's clock in real seconds (it runs on under an ad
+  /// that freezes the game's clocks).
+  Sight Look(double now);
   /// Forgets what it learnt of the scene (a new scene has loaded).
   void Forget();
 
@@ -44,10 +45,10 @@ class BotEyes {
   static ButtonSight SeeButton(const ButtonUI* button);
 
  private:
-  void LookAtLevel(Sight& sight);
-  void LookAtPanels(Sight& sight);
+  void LookAtLevel(Sight& sight, double now);
+  void LookAtPanels(Sight& sight, double now);
   void LookAtMenu(Sight& sight);
-  void RefreshCandidates();
+  void RefreshCandidates(double now);
   static UIManager* Manager();
 
   // What the level holds that could come into view, gathered again every now and then

@@ -57,14 +57,16 @@ void BotPlayer::Frame() {
   float dt = hush::Engine::Get().RealFrameSeconds();
   now_ += dt;
   recorder_.Frame(dt);
-  Sight sight = eyes_.Look();
+  Sight sight = eyes_.Look(now_);
   if (sight.scene != lastScene_) {
     lastScene_ = sight.scene;
     eyes_.Forget();
     menuSince_ = -1.0;
     tappedCardAt_ = -1.0;
   }
-  if (sight.loading) {
+  if (sight.loading || sight.adShowing) {
+    // Nothing to do while a scene loads or an ad plays (a rewarded ad pays once it has run).
+    if (sight.adShowing) panels_.AdShowing(now_);
     hands_.LiftAll();
     return;
   }

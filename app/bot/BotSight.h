@@ -80,7 +80,8 @@ struct PanelSight {
   /// Seconds since the bot first saw it open (its opening animation takes a moment).
   float openSeconds = 0.0f;
   std::vector<ButtonSight> buttons;
-  /// Text displays below the panel, by object name ("GainCoin" -> "700").
+  /// Text displays below the panel by their group and name ("Coins/Amount" -> "700"), and the
+  /// captions of buttons that show a number ("Multiply/Caption").
   std::vector<std::pair<std::string, std::string>> texts;
 
   const ButtonSight* Button(const std::string& buttonName) const;
@@ -135,6 +136,8 @@ struct Sight {
 
   std::vector<PanelSight> panels;
   MenuSight menu;
+  /// A full-screen ad is up (it takes the screen: nothing below it answers).
+  bool adShowing = false;
 
   const PanelSight* Panel(const std::string& panelName) const;
 };

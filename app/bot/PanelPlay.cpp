@@ -1,8 +1,13 @@
 #include "app/bot/PanelPlay.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 #include "app/bot/BotHands.h"
 #include "app/bot/RunRecorder.h"
 #include "app/bot/TaskSolver.h"
+#include "game/ui/PanelWinUI.h"
 
 namespace {
 
@@ -23,6 +28,11 @@ constexpr const char* kContinueButton = "Continue";
 constexpr const char* kCloseButton = "Close";
 constexpr const char* kHomeButton = "Home";
 constexpr const char* kResumeButton = "Resume";
+// The win panel's gains and the multiplied claim's caption.
+constexpr const char* kWinCoins = "Coins/Amount";
+constexpr const char* kWinCrystals = "Crystals/Amount";
+constexpr const char* kMultiplyCaption = "Multiply/Caption";
+constexpr int kAdCrystalBonus = 2;
 
 }  // namespace
 
@@ -34,10 +44,25 @@ bool PanelPlay::TapButton(const PanelSight& panel, const std::string& button, do
   return true;
 }
 
+bool PanelPlay::WaitingForAd(double now) const {
+  // An ad pays as it closes, and the payment may reach the game a moment later: the patience
+  // runs from the ask or from the end of the ad, whichever is later.
+  return adAskedAt_ >= 0.0 && now - std::max(adAskedAt_, adLastSeenAt_) < kAdPatienceSeconds;
+}
+
+bool PanelPlay::NewShowing(const PanelSight& panel, double now) {
+  // The same panel opens again and again (the screens outlive the levels): a showing is known
+  // by the panel and when it opened.
+  double openedAt = now - panel.openSeconds;
+  if (answering_ == panel.panel && std::abs(openedAt - answeringOpenedAt_) < 0.05) return false;
+  answering_ = panel.panel;
+  answeringOpenedAt_ = openedAt;
+  return true;
+}
+
 void PanelPlay::Offer(const PanelSight& panel, const std::string& adButton, const std::string& declineButton,
                       double now, BotHands& hands) {
-  if (answering_ != panel.panel) {
-    answering_ = panel.panel;
+  if (NewShowing(panel, now)) {
     adAskedAt_ = -1.0;
     recorder_.OfferShown(panel.name == kRevivePanel);
   }
@@ -47,7 +72,7 @@ void PanelPlay::Offer(const PanelSight& panel, const std::string& adButton, cons
     return;
   }
   // An ad was asked for: give it time to play and pay; then, or without ads, decline.
-  if (adAskedAt_ >= 0.0 && now - adAskedAt_ < kAdPatienceSeconds) return;
+  if (WaitingForAd(now)) return;
   if (ads_ == hush::AdFill::Always && adAskedAt_ >= 0.0) {
     // Ads always fill: ask again (the first tap may have come before the ad was ready).
     if (TapButton(panel, adButton, now, hands)) adAskedAt_ = now;
@@ -57,19 +82,38 @@ void PanelPlay::Offer(const PanelSight& panel, const std::string& adButton, cons
 }
 
 void PanelPlay::ClaimWin(const PanelSight& panel, double now, BotHands& hands) {
-  if (answering_ != panel.panel) {
-    answering_ = panel.panel;
+  auto* win = dynamic_cast<PanelWinUI*>(panel.panel.Get());
+  if (NewShowing(panel, now)) {
     adAskedAt_ = -1.0;
     winClaimed_ = false;
+    pendingCoins_ = pendingCrystals_ = -1;
   }
   if (winClaimed_) return;
-  bool tryAd = ads_ != hush::AdFill::Never && adAskedAt_ < 0.0;
-  if (tryAd) {
-    if (TapButton(panel, kMultiplyButton, now, hands)) adAskedAt_ = now;
+  // The arrow stops when a claim is paid: what was asked for is what was earned.
+  if (win && !win->_update) {
+    winClaimed_ = true;
+    if (pendingCoins_ < 0) {
+      pendingCoins_ = std::atoi(panel.Text(kWinCoins).c_str());
+      pendingCrystals_ = std::atoi(panel.Text(kWinCrystals).c_str());
+    }
+    recorder_.Earned(pendingCoins_, pendingCrystals_);
     return;
   }
-  if (adAskedAt_ >= 0.0 && now - adAskedAt_ < kAdPatienceSeconds) return;
-  if (TapButton(panel, kContinueButton, now, hands)) winClaimed_ = true;
+  bool tryAd = ads_ != hush::AdFill::Never && adAskedAt_ < 0.0;
+  if (tryAd) {
+    if (TapButton(panel, kMultiplyButton, now, hands)) {
+      adAskedAt_ = now;
+      // The button shows the multiplied coins; a paid ad adds two diamonds to the shown ones.
+      pendingCoins_ = std::atoi(panel.Text(kMultiplyCaption).c_str());
+      pendingCrystals_ = std::atoi(panel.Text(kWinCrystals).c_str()) + kAdCrystalBonus;
+    }
+    return;
+  }
+  if (WaitingForAd(now)) return;
+  if (TapButton(panel, kContinueButton, now, hands)) {
+    pendingCoins_ = std::atoi(panel.Text(kWinCoins).c_str());
+    pendingCrystals_ = std::atoi(panel.Text(kWinCrystals).c_str());
+  }
 }
 
 void PanelPlay::Answer(const Sight& sight, double now, bool leaveLevel, BotHands& hands) {

@@ -16,11 +16,14 @@ class PanelPlay {
  public:
   /// Seconds after a panel shows before the first tap: its card slides in first.
   static constexpr float kSettleSeconds = 0.6f;
-  /// How long an ad offer is given to pay before it is declined (flaky ads).
+  /// How long an ad offer is given to pay, after the ask or after the ad closed, before it is
+  /// declined (flaky ads) or asked for again.
   static constexpr double kAdPatienceSeconds = 3.0;
 
   PanelPlay(hush::AdFill ads, RunRecorder& recorder) : ads_(ads), recorder_(recorder) {}
 
+  /// An ad is on screen now (real time).
+  void AdShowing(double now) { adLastSeenAt_ = now; }
   /// Answers the topmost open panel at real time `now`; `leaveLevel` asks to go home from a
   /// level (the settings panel's home button).
   void Answer(const Sight& sight, double now, bool leaveLevel, BotHands& hands);
@@ -34,8 +37,15 @@ class PanelPlay {
   hush::AdFill ads_;
   RunRecorder& recorder_;
   // The offer being answered, and when its ad was asked for.
+  bool NewShowing(const PanelSight& panel, double now);
+  bool WaitingForAd(double now) const;
   hush::Ref<PanelUI> answering_;
+  double answeringOpenedAt_ = -1.0;
   double adAskedAt_ = -1.0;
+  double adLastSeenAt_ = -1.0;
   double lastTapAt_ = -1.0;
   bool winClaimed_ = false;
+  // What the claim asked for shows (coins, crystals), paid once the arrow stops.
+  int pendingCoins_ = -1;
+  int pendingCrystals_ = -1;
 };

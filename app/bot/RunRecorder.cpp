@@ -100,6 +100,15 @@ void RunRecorder::OfferShown(bool revive) {
   (revive ? run->reviveOffers : run->timeOutOffers)++;
 }
 
+void RunRecorder::Earned(int coins, int crystals) {
+  ledger_.coinsEarned += coins;
+  ledger_.crystalsEarned += crystals;
+  if (RunRecord* run = Current(); run && inRun_) {
+    run->coinsEarned += coins;
+    run->crystalsEarned += crystals;
+  }
+}
+
 void RunRecorder::Abandoned() {
   RunRecord* run = Current();
   if (run && run->outcome == RunOutcome::Unfinished) run->outcome = RunOutcome::Abandoned;

@@ -26,6 +26,8 @@ class RunRecorder {
   void Frame(float seconds);
   /// An offer showed: revive (true) or extra time (false).
   void OfferShown(bool revive);
+  /// A reward was paid as the screen showed it (the win's claim).
+  void Earned(int coins, int crystals);
   /// The run ends on the menu (a run with no result by then was given up).
   void EndRun();
   /// The run was given up from the settings panel.

@@ -30,7 +30,7 @@ class TaskSolverTest : public ::testing::TestWithParam<float> {
         FrameStage::Input,
         [this] {
           now += Engine::Get().RealFrameSeconds();
-          Sight sight = eyes.Look();
+          Sight sight = eyes.Look(now);
           for (const PanelSight& p : sight.panels) {
             if (TaskSolver::IsTaskPanel(p)) solver.Work(p, now, hands);
           }
