@@ -15,11 +15,29 @@ glm::mat4 Transform::LocalMatrix() const {
   return glm::scale(m, localScale);
 }
 
-glm::mat4 Transform::LocalToWorldMatrix() const {
-  glm::mat4 m = LocalMatrix();
-  for (const Transform* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
-  return m;
+namespace {
+// Stamps of built world matrices; 0 is never one, so a fresh cache is always built.
+uint64_t gNextWorldStamp = 1;
+}  // namespace
+
+const Transform::WorldCache& Transform::World() const {
+  WorldCache& c = cache_;
+  const WorldCache* parentWorld = parent_ ? &parent_->World() : nullptr;
+  uint64_t parentStamp = parentWorld ? parentWorld->stamp : 0;
+  bool same = c.stamp != 0 && c.parent == parent_ && c.parentStamp == parentStamp && c.position == localPosition &&
+              c.rotation == localRotation && c.scale == localScale;
+  if (same) return c;
+  c.world = parentWorld ? parentWorld->world * LocalMatrix() : LocalMatrix();
+  c.position = localPosition;
+  c.rotation = localRotation;
+  c.scale = localScale;
+  c.parent = parent_;
+  c.parentStamp = parentStamp;
+  c.stamp = gNextWorldStamp++;
+  return c;
 }
+
+glm::mat4 Transform::LocalToWorldMatrix() const { return World().world; }
 
 glm::vec3 Transform::position() const {
   if (!parent_) return localPosition;

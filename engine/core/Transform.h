@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,10 @@ class GameObject;
 
 /// Position, rotation and scale of a game object relative to its parent. World values are
 /// derived from the parent chain on demand. Angles are in degrees.
+///
+/// The world matrix is kept between calls: it is built again only when this transform's local
+/// values, its parent or anything up the parent chain changed since (the locals are plain
+/// fields, so the check compares them with the values the matrix was built from).
 class Transform {
  public:
   explicit Transform(GameObject* owner) : gameObject_(owner) {}
@@ -90,9 +95,23 @@ class Transform {
  private:
   friend class GameObject;
   friend class Engine;
+  // The world matrix and what it was built from; `worldStamp_` changes whenever it is built
+  // again, so a child sees that its parent's matrix is not the one it used.
+  struct WorldCache {
+    glm::mat4 world{1.0f};
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 scale{1.0f};
+    const Transform* parent = nullptr;
+    uint64_t parentStamp = 0;
+    uint64_t stamp = 0;
+  };
+  const WorldCache& World() const;
+
   GameObject* gameObject_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  mutable WorldCache cache_;
 };
 
 }  // namespace hush
