@@ -56,6 +56,7 @@ namespace {
 // Things come and go (dummies are dropped, birds carried off): the list of what could come into
 // view is gathered again this often, in real seconds. The view itself is read every look.
 constexpr double kCandidateRefreshSeconds = 0.5;
+constexpr double kFullGatherSeconds = 3.0;
 // Menu and panel names the eyes know by their place in the manager.
 constexpr const char* kCoinCounter = "Coins";
 constexpr const char* kCrystalCounter = "Diamonds";
@@ -85,6 +86,8 @@ std::string TextOf(const DisplayUI* display) {
 bool Shown(const GameObject* object) { return object && object->activeInHierarchy(); }
 
 }  // namespace
+
+bool ButtonSight::Tappable() const { return shown && BotEyes::ReachesFirst(at, object.Get()); }
 
 const ButtonSight* PanelSight::Button(const std::string& buttonName) const {
   for (const ButtonSight& b : buttons) {
@@ -136,8 +139,8 @@ ButtonSight BotEyes::SeeButton(const ButtonUI* button) {
   const hush::RectTransform* rect = button->Rect() ? button->Rect() : button->gameObject()->GetComponent<hush::RectTransform>();
   b.at = ScreenCenter(rect);
   const hush::Button* engineButton = button->_button ? button->_button : button->gameObject()->GetComponent<hush::Button>();
-  b.tappable = Shown(button->gameObject()) && ReachesFirst(b.at, button->gameObject()) &&
-               (!engineButton || engineButton->IsInteractable());
+  b.object = button->gameObject();
+  b.shown = Shown(button->gameObject()) && (!engineButton || engineButton->IsInteractable());
   return b;
 }
 
@@ -147,6 +150,7 @@ void BotEyes::Forget() {
   missions_.clear();
   startPoints_.clear();
   monsters_.clear();
+  sceneMonsters_.clear();
   dummies_.clear();
   hidingPlaces_.clear();
   doors_.clear();
@@ -154,25 +158,44 @@ void BotEyes::Forget() {
   arrows_.clear();
   candidatesScene_ = -1;
   candidatesAt_ = -1.0;
+  fullGatherAt_ = -1.0;
 }
 
 void BotEyes::RefreshCandidates(double now) {
   int scene = hush::SceneManager::ActiveSceneIndex();
-  if (scene == candidatesScene_ && now - candidatesAt_ < kCandidateRefreshSeconds) return;
+  bool newScene = scene != candidatesScene_;
+  if (!newScene && now - candidatesAt_ < kCandidateRefreshSeconds) return;
   candidatesScene_ = scene;
   candidatesAt_ = now;
-  Gather(keys_, true);
-  Gather(captains_, true);
-  Gather(missions_, true);
-  Gather(startPoints_, true);
-  Gather(monsters_, false);
-  Gather(dummies_, false);
-  Gather(hidingPlaces_, false);
-  Gather(doors_, false);
-  Gather(arrows_, true);
+  // Everything the level holds, now and then: a search over every object is dear.
+  if (newScene || now - fullGatherAt_ >= kFullGatherSeconds) {
+    fullGatherAt_ = now;
+    Gather(keys_, true);
+    Gather(captains_, true);
+    Gather(missions_, true);
+    Gather(startPoints_, true);
+    Gather(hidingPlaces_, false);
+    Gather(doors_, false);
+    Gather(arrows_, true);
+    Gather(sceneMonsters_, false);
+  }
+  // What moves about and comes and goes, more often: the level's own lists of its walkers.
+  monsters_.clear();
   companions_.clear();
-  for (Character* c : hush::FindObjectsOfType<Character>(false)) {
-    if (!dynamic_cast<Player0*>(c)) companions_.emplace_back(c);
+  dummies_.clear();
+  for (const auto& m : sceneMonsters_) {
+    if (m) monsters_.push_back(m);
+  }
+  if (LevelControler* level = LevelControler::instance) {
+    for (const auto& m : level->listMonster) {
+      if (m && std::find(monsters_.begin(), monsters_.end(), m) == monsters_.end()) monsters_.push_back(m);
+    }
+    for (const auto& c : level->listCharacter) {
+      if (c && !dynamic_cast<Player0*>(c.Get())) companions_.push_back(c);
+    }
+    if (GameObject* parent = level->boss_point.Get()) {
+      for (DummyBoss* d : parent->GetComponentsInChildren<DummyBoss>(false)) dummies_.emplace_back(d);
+    }
   }
 }
 
@@ -275,14 +298,16 @@ void BotEyes::LookAtLevel(Sight& sight, double now) {
   if (!hud) return;
   if (ButtonUI* use = hud->_useButton.Get(); use && Shown(use->gameObject())) {
     ButtonSight b = SeeButton(use);
-    sight.hud.useShown = b.tappable;
+    sight.hud.useShown = b.shown;
     sight.hud.useAt = b.at;
+    sight.hud.useObject = b.object;
     if (hud->_useIcon) sight.hud.useIcon = hud->_useIcon->sprite.name;
   }
   if (ButtonUI* settings = hud->_settingButton.Get()) {
     ButtonSight b = SeeButton(settings);
-    sight.hud.settingsShown = b.tappable;
+    sight.hud.settingsShown = b.shown;
     sight.hud.settingsAt = b.at;
+    sight.hud.settingsObject = b.object;
   }
   if (TouchPad* pad = TouchPad::instance; pad && Shown(pad->gameObject())) {
     sight.hud.stickArea = pad->gameObject();
@@ -349,9 +374,7 @@ void BotEyes::LookAtMenu(Sight& sight) {
   for (ButtonSelectModeUI* card : menu->buttonSelectModeUIs) {
     if (!card || !Shown(card->gameObject())) continue;
     CardSight c;
-    ButtonSight b = SeeButton(card);
-    c.at = b.at;
-    c.tappable = b.tappable;
+    c.button = SeeButton(card);
     c.title = TextOf(card->title);
     bool locked = Shown(card->lockMode);
     c.open = !locked;

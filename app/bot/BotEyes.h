@@ -58,6 +58,7 @@ class BotEyes {
   std::vector<hush::Ref<MissionInLevel>> missions_;
   std::vector<hush::Ref<StartLevelPoint>> startPoints_;
   std::vector<hush::Ref<Enemy>> monsters_;
+  std::vector<hush::Ref<Enemy>> sceneMonsters_;
   std::vector<hush::Ref<DummyBoss>> dummies_;
   std::vector<hush::Ref<ICabinet>> hidingPlaces_;
   std::vector<hush::Ref<Door>> doors_;
@@ -65,6 +66,7 @@ class BotEyes {
   std::vector<hush::Ref<hush::WaypointIndicator>> arrows_;
   int candidatesScene_ = -1;
   double candidatesAt_ = -1.0;
+  double fullGatherAt_ = -1.0;
   // When each open panel was first seen open.
   std::vector<std::pair<hush::Ref<PanelUI>, double>> panelsSeen_;
 };

@@ -23,6 +23,9 @@ constexpr double kResultNoPanelSeconds = 8.0;
 constexpr double kLeaveRetrySeconds = 1.5;
 // The scene a first start on a device plays.
 constexpr int kTutorialScene = 3;
+// How often the player looks and decides (real seconds): twenty times a second, quicker than a
+// person reacts.
+constexpr double kDecisionSeconds = 0.05 - 1e-6;
 
 }  // namespace
 
@@ -57,6 +60,15 @@ void BotPlayer::Frame() {
   float dt = hush::Engine::Get().RealFrameSeconds();
   now_ += dt;
   recorder_.Frame(dt);
+  // The thumbs move every frame; the eyes and the mind at a person's pace. A gesture under way
+  // (a tap's second frame, a drag) needs no new decision.
+  sinceDecision_ += dt;
+  if (sinceDecision_ < kDecisionSeconds) {
+    hands_.Feed(dt);
+    return;
+  }
+  decisionSeconds_ = sinceDecision_;
+  sinceDecision_ = 0.0;
   Sight sight = eyes_.Look(now_);
   if (sight.scene != lastScene_) {
     lastScene_ = sight.scene;
@@ -95,7 +107,7 @@ void BotPlayer::Frame() {
     hands_.LetGoOfStick();
   }
   hands_.Feed(dt);
-  if (trace_ && ++traceFrames_ % 15 == 0) {
+  if (trace_ && ++traceFrames_ % 5 == 0) {
     std::string panels;
     for (const PanelSight& p : sight.panels) panels += " " + p.name;
     float monster = -1.0f;
@@ -114,7 +126,7 @@ void BotPlayer::Frame() {
 
 void BotPlayer::PlayLevel(const Sight& sight, double now) {
   menuSince_ = -1.0;
-  float dt = hush::Engine::Get().RealFrameSeconds();
+  double dt = decisionSeconds_;
   if (!levelSeen_) {
     levelSeen_ = true;
     levelNow_ = 0.0;
@@ -146,7 +158,8 @@ void BotPlayer::PlayLevel(const Sight& sight, double now) {
   }
   if (leaving_) {
     level_.Pause(hands_);
-    if (sight.hud.settingsShown && hands_.Idle() && now - leaveAskedAt_ > kLeaveRetrySeconds) {
+    if (sight.hud.settingsShown && hands_.Idle() && now - leaveAskedAt_ > kLeaveRetrySeconds &&
+        BotEyes::ReachesFirst(sight.hud.settingsAt, sight.hud.settingsObject.Get())) {
       hands_.Tap(sight.hud.settingsAt);
       leaveAskedAt_ = now;
     }
@@ -211,8 +224,8 @@ void BotPlayer::PlayMenu(const Sight& sight, double now) {
                                                              std::to_string(sight.menu.crystals) + " owned"));
     return;
   }
-  if (!card.tappable || !hands_.Idle()) return;
-  hands_.Tap(card.at);
+  if (!hands_.Idle() || !card.button.Tappable()) return;
+  hands_.Tap(card.button.at);
   tappedCardAt_ = now;
   if (!card.open) ledger.crystalsSpent += card.price;
   recorder_.BeginRun(index, card.title);

@@ -71,6 +71,8 @@ class BotPlayer {
   double leaveAskedAt_ = -1.0;
   double resultSince_ = -1.0;
   bool levelSeen_ = false;
+  double sinceDecision_ = 1.0;
+  double decisionSeconds_ = 0.0;
   bool trace_ = false;
   int64_t traceFrames_ = 0;
 };

@@ -49,6 +49,7 @@ struct HudSight {
   bool useShown = false;
   std::string useIcon;
   glm::vec2 useAt{0.0f};
+  hush::Ref<hush::GameObject> useObject;
   /// The stick's touch area (where a thumb may land to steer) and whether its ring shows (a
   /// thumb holds it).
   hush::Ref<hush::GameObject> stickArea;
@@ -56,6 +57,7 @@ struct HudSight {
   /// The settings button.
   bool settingsShown = false;
   glm::vec2 settingsAt{0.0f};
+  hush::Ref<hush::GameObject> settingsObject;
   /// The goal counter's picture ("icon_goal_birds", "icon_goal_captain", "icon_goal_missions").
   std::string goalIcon;
   /// The time display ("49:08") and the goal counter read as numbers (-1 while unreadable).
@@ -68,8 +70,12 @@ struct HudSight {
 struct ButtonSight {
   std::string name;
   glm::vec2 at{0.0f};
-  /// Nothing lies over it at its middle (a backdrop, another panel) and it takes taps.
-  bool tappable = false;
+  hush::Ref<hush::GameObject> object;
+  /// It shows and takes taps (not greyed out).
+  bool shown = false;
+  /// Shown, and nothing lies over it at its middle (a backdrop, another panel): a tap there
+  /// reaches it. Looked at when asked, as a person looks before tapping.
+  bool Tappable() const;
 };
 
 /// An open popup panel: its name, its buttons and its text displays.
@@ -92,8 +98,7 @@ struct PanelSight {
 /// One mode card of the main menu.
 struct CardSight {
   std::string title;
-  glm::vec2 at{0.0f};
-  bool tappable = false;
+  ButtonSight button;
   /// Open to play, for sale at `price` diamonds, or coming soon.
   bool open = false;
   bool comingSoon = false;

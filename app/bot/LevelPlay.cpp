@@ -264,7 +264,10 @@ void LevelPlay::Stick(const Sight& sight, glm::vec2 direction, float pull, BotHa
 }
 
 bool LevelPlay::UseWhen(const Sight& sight, const char* icon, double now, BotHands& hands) {
-  if (!sight.hud.useShown || sight.hud.useIcon != icon || now - lastUseAt_ < kUseCooldownSeconds || !hands.Idle()) return false;
+  if (!sight.hud.useShown || sight.hud.useIcon != icon || now - lastUseAt_ < kUseCooldownSeconds || !hands.Idle() ||
+      !BotEyes::ReachesFirst(sight.hud.useAt, sight.hud.useObject.Get())) {
+    return false;
+  }
   hands.Tap(sight.hud.useAt);
   lastUseAt_ = now;
   return true;

@@ -38,7 +38,7 @@ constexpr int kAdCrystalBonus = 2;
 
 bool PanelPlay::TapButton(const PanelSight& panel, const std::string& button, double now, BotHands& hands) {
   const ButtonSight* b = panel.Button(button);
-  if (!b || !b->tappable || !hands.Idle() || now - lastTapAt_ < kTapCooldownSeconds) return false;
+  if (!b || !hands.Idle() || now - lastTapAt_ < kTapCooldownSeconds || !b->Tappable()) return false;
   hands.Tap(b->at);
   lastTapAt_ = now;
   return true;
