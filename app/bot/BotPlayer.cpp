@@ -49,12 +49,6 @@ void BotPlayer::Stop(const std::string& reason) {
   hands_.LiftAll();
 }
 
-double BotPlayer::ReadTimer(const std::string& text) const {
-  size_t colon = text.find(':');
-  if (colon == std::string::npos) return -1.0;
-  return std::atof(text.substr(0, colon).c_str()) + std::atof(text.substr(colon + 1).c_str()) / 60.0;
-}
-
 void BotPlayer::Frame() {
   if (finished_) return;
   float dt = hush::Engine::Get().RealFrameSeconds();
@@ -132,7 +126,7 @@ void BotPlayer::PlayLevel(const Sight& sight, double now) {
     levelNow_ = 0.0;
     caughtSince_ = -1.0;
     leaving_ = false;
-    recorder_.LevelShown(sight.layout, ReadTimer(sight.hud.timer) * 60.0, sight.scene == kTutorialScene);
+    recorder_.LevelShown(sight.layout, CountDownFromTimerText(sight.hud.timer), sight.scene == kTutorialScene);
     level_.Begin(sight);
   }
   levelNow_ += dt;

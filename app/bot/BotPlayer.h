@@ -46,7 +46,6 @@ class BotPlayer {
   void PlayLevel(const Sight& sight, double now);
   void Stop(const std::string& reason);
   int ChooseCard(const MenuSight& menu);
-  double ReadTimer(const std::string& text) const;
 
   AutoplayOptions options_;
   RunRecorder& recorder_;

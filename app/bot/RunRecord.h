@@ -24,6 +24,11 @@ enum class RunOutcome {
   Abandoned,
 };
 
+/// The count-down the HUD's timer shows, in count-down seconds, or -1 when the text is no timer.
+/// The timer writes its count-down seconds as if they were minutes ("54:58" is 54.97 count-down
+/// seconds, about a minute of play), so the first field is whole count-down seconds.
+double CountDownFromTimerText(const std::string& text);
+
 /// The name of an outcome in the report ("win", "caught", "timeout", "abandoned", "unfinished").
 const char* OutcomeName(RunOutcome outcome);
 
@@ -58,7 +63,7 @@ struct RunRecord {
   std::vector<CatchSpot> catches;
 
   /// The longest the run may last: its count-down at nine tenths of real time, every offer's
-  /// own time and the extra time bought, the win's short wait and a margin for loading.
+  /// own time and its ad, the extra time bought, the win's short wait and a margin for loading.
   double LimitSeconds() const;
 };
 

@@ -60,14 +60,19 @@ TEST(AutoplayReportTest, SummarisesEachModeAndLeavesOutTheTutorialAndUnfinishedR
 }
 
 TEST(AutoplayReportTest, ARunMayLastItsCountDownPlusEveryOfferAndTheTimeItBought) {
+  // The HUD shows a count-down of 55 as "55:00" and a moment later "54:58": count-down seconds.
+  EXPECT_NEAR(CountDownFromTimerText("54:58"), 54.0 + 58.0 / 60.0, 1e-9);
+  EXPECT_DOUBLE_EQ(CountDownFromTimerText("00:00"), 0.0);
+  EXPECT_LT(CountDownFromTimerText(""), 0.0);
+  EXPECT_LT(CountDownFromTimerText("5"), 0.0);
   RunRecord r;
-  r.startTimer = 54.0;
+  r.startTimer = CountDownFromTimerText("54:00");
   double plain = r.LimitSeconds();
   EXPECT_NEAR(plain, 54.0 / 0.9 + 15.0, 1e-9);
   r.reviveOffers = 2;
   r.timeOutOffers = 1;
   r.extraTimes = 1;
-  EXPECT_NEAR(r.LimitSeconds() - plain, 2 * 10.2 + 8.5 + 15.0 / 0.9, 1e-9);
+  EXPECT_NEAR(r.LimitSeconds() - plain, 2 * 10.2 + 8.5 + 3 * 12.0 + 15.0 / 0.9, 1e-9) << "every offer may hold for its ad";
 }
 
 }  // namespace
