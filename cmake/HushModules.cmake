@@ -14,6 +14,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_G
    AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   list(APPEND HUSH_WARNINGS -Wno-restrict)
 endif()
+# A unity build (our presets: CMAKE_UNITY_BUILD) compiles a few sources as one, each included like
+# a header, and g++ then reports a class built on a type of a source's own anonymous namespace (a
+# test's fixture, a coroutine's frame) as if a header had done it. In a source that is normal.
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND HUSH_WARNINGS -Wno-subobject-linkage)
+endif()
 
 # HUSH_ASSERT (engine/core/Assert.h) is on in every build but a plain Release one, whatever the
 # build type's own flags say about NDEBUG.

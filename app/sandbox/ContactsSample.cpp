@@ -16,7 +16,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 
-namespace hush {
+namespace hush::contacts_sample {
 namespace {
 using namespace SampleKit;
 
@@ -126,6 +126,6 @@ void Build() {
 }
 
 }  // namespace
-}  // namespace hush
+}  // namespace hush::contacts_sample
 
-HUSH_SANDBOX_SAMPLE(contacts, 70, hush::Build)
+HUSH_SANDBOX_SAMPLE(contacts, 70, hush::contacts_sample::Build)

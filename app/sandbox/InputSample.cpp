@@ -19,7 +19,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 
-namespace hush {
+namespace hush::input_sample {
 namespace {
 using namespace SampleKit;
 
@@ -159,6 +159,6 @@ void Build() {
 }
 
 }  // namespace
-}  // namespace hush
+}  // namespace hush::input_sample
 
-HUSH_SANDBOX_SAMPLE(input, 40, hush::Build)
+HUSH_SANDBOX_SAMPLE(input, 40, hush::input_sample::Build)

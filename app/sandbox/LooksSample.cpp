@@ -11,7 +11,7 @@
 #include "engine/skeleton/AnimatedSkeleton.h"
 #include "engine/skeleton/Skin.h"
 
-namespace hush {
+namespace hush::looks_sample {
 namespace {
 
 constexpr int kPlayerLooks = 27;
@@ -96,6 +96,6 @@ void Build() {
 }
 
 }  // namespace
-}  // namespace hush
+}  // namespace hush::looks_sample
 
-HUSH_SANDBOX_SAMPLE(looks, 35, hush::Build)
+HUSH_SANDBOX_SAMPLE(looks, 35, hush::looks_sample::Build)

@@ -26,7 +26,7 @@
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/WaypointIndicator.h"
 
-namespace hush {
+namespace hush::panels_sample {
 namespace {
 constexpr float kPanelSlideSeconds = 0.4f;
 constexpr float kShowFirstAfterSeconds = 0.3f;
@@ -232,6 +232,6 @@ void Build() {
 }
 
 }  // namespace
-}  // namespace hush
+}  // namespace hush::panels_sample
 
-HUSH_SANDBOX_SAMPLE(panels, 20, hush::Build)
+HUSH_SANDBOX_SAMPLE(panels, 20, hush::panels_sample::Build)

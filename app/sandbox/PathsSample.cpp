@@ -19,7 +19,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 
-namespace hush {
+namespace hush::paths_sample {
 namespace {
 using namespace SampleKit;
 
@@ -154,6 +154,6 @@ void Build() {
 }
 
 }  // namespace
-}  // namespace hush
+}  // namespace hush::paths_sample
 
-HUSH_SANDBOX_SAMPLE(paths, 50, hush::Build)
+HUSH_SANDBOX_SAMPLE(paths, 50, hush::paths_sample::Build)

@@ -15,7 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 
-namespace hush {
+namespace hush::skeleton_sample {
 namespace {
 
 constexpr float kPathHalfWidthUnits = 4.0f;
@@ -135,6 +135,6 @@ void Build() {
 }
 
 }  // namespace
-}  // namespace hush
+}  // namespace hush::skeleton_sample
 
-HUSH_SANDBOX_SAMPLE(skeleton, 30, hush::Build)
+HUSH_SANDBOX_SAMPLE(skeleton, 30, hush::skeleton_sample::Build)

@@ -14,7 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/VirtualCamera.h"
 
-namespace hush {
+namespace hush::sprites_sample {
 namespace {
 constexpr int kFloorTilesX = 40;
 constexpr int kFloorTilesY = 26;
@@ -130,6 +130,6 @@ void Build() {
   ks->tapBurst = tapBurst;
 }
 }  // namespace
-}  // namespace hush
+}  // namespace hush::sprites_sample
 
-HUSH_SANDBOX_SAMPLE(sprites, 10, hush::Build)
+HUSH_SANDBOX_SAMPLE(sprites, 10, hush::sprites_sample::Build)

@@ -11,7 +11,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 
-namespace hush {
+namespace hush::tweens_sample {
 namespace {
 using namespace SampleKit;
 
@@ -63,6 +63,6 @@ void Build() {
 }
 
 }  // namespace
-}  // namespace hush
+}  // namespace hush::tweens_sample
 
-HUSH_SANDBOX_SAMPLE(tweens, 60, hush::Build)
+HUSH_SANDBOX_SAMPLE(tweens, 60, hush::tweens_sample::Build)

@@ -21,6 +21,7 @@
 #include "game/gameplay/LevelControler.h"
 #include "game/gameplay/ParametrModeCatalogue.h"
 #include "game/scenes/GameScenes.h"
+#include "bench/level/Median.h"
 
 namespace {
 
@@ -28,18 +29,12 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kWarmUpFrames = 120;
 constexpr int kTimedFrames = 900;
-constexpr int kRuns = 5;
+constexpr int kFrameRuns = 5;
 constexpr int kExtraActors = 200;
 constexpr double kDefaultGoalMicros = 300.0;
 constexpr double kCrowdGoalMicros = 3000.0;
 // Frames the start routine may take to spawn everything.
 constexpr int kMaxStartFrames = 600;
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  size_t n = v.size();
-  return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
-}
 
 struct Largest {
   int entry = -1;
@@ -151,7 +146,7 @@ bool ReportLevelFrameFigures() {
   }
   std::vector<double> defaults, crowds;
   RunFigures f;
-  for (int run = 0; run < kRuns; ++run) {
+  for (int run = 0; run < kFrameRuns; ++run) {
     f = RunFigures{};
     if (!RunOnce(entries[largest.entry], largest.entry, largest, f)) {
       std::fprintf(stderr, "level frames: the level of %s did not start\n", largest.layout.name.c_str());
@@ -162,7 +157,7 @@ bool ReportLevelFrameFigures() {
   }
   std::printf("level frames on %s (entry %d, %zu grid cells), median of %d runs of %d frames; "
               "with the crowd %zu characters and %zu monsters; the player walked %.1f units\n",
-              largest.layout.name.c_str(), largest.entry, largest.cells, kRuns, kTimedFrames, f.characters, f.monsters,
+              largest.layout.name.c_str(), largest.entry, largest.cells, kFrameRuns, kTimedFrames, f.characters, f.monsters,
               f.playerWalked);
   std::printf("figure level_frame_default_us %.1f us goal <= %.0f\n", Median(defaults), kDefaultGoalMicros);
   std::printf("figure level_frame_200_actors_us %.1f us goal <= %.0f\n", Median(crowds), kCrowdGoalMicros);

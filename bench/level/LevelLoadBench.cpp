@@ -14,22 +14,17 @@
 #include "game/gameplay/LevelMap.h"
 #include "game/gameplay/LevelMapNames.h"
 #include "game/scenes/GameTemplates.h"
+#include "bench/level/Median.h"
 
 using Clock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr int kRuns = 9;
+constexpr int kLoadRuns = 9;
 constexpr double kLoadGoalMs = 30.0;
 constexpr double kScanGoalMs = 5.0;
 
 double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  size_t n = v.size();
-  return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
-}
 
 }  // namespace
 
@@ -55,7 +50,7 @@ bool ReportLevelLoadFigures() {
   // does (each new layout replaces the one before at the end of its frame, as in the game).
   std::vector<double> loads, scans;
   double cold = 0.0;
-  for (int run = 0; run <= kRuns; ++run) {
+  for (int run = 0; run <= kLoadRuns; ++run) {
     auto t0 = Clock::now();
     LevelMap map;
     std::string error;
@@ -79,7 +74,7 @@ bool ReportLevelLoadFigures() {
     }
   }
   std::printf("largest map %s: %d cells; first build with the art decoded %.1f ms; median of %d builds\n",
-              largest.c_str(), cells, cold, kRuns);
+              largest.c_str(), cells, cold, kLoadRuns);
   std::printf("figure level_load_ms %.2f ms goal <= %.0f\n", Median(loads), kLoadGoalMs);
   std::printf("figure level_grid_scan_ms %.2f ms goal <= %.0f\n", Median(scans), kScanGoalMs);
   return true;

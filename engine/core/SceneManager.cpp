@@ -17,7 +17,7 @@ struct SceneEntry {
   SceneManager::BuildFunction build;
 };
 
-std::map<int, SceneEntry>& Registry() {
+std::map<int, SceneEntry>& SceneRegistry() {
   static std::map<int, SceneEntry> registry;
   return registry;
 }
@@ -51,8 +51,8 @@ class SceneLoader : public EngineService {
     engine.DestroyUnkeptObjects();
     activeIndex = buildIndex;
     engine.currentSceneIndex = buildIndex;
-    auto it = Registry().find(buildIndex);
-    if (it != Registry().end() && it->second.build) it->second.build();
+    auto it = SceneRegistry().find(buildIndex);
+    if (it != SceneRegistry().end() && it->second.build) it->second.build();
   }
 
   int systemId = 0;
@@ -65,7 +65,7 @@ class SceneLoader : public EngineService {
 SceneLoader& Loader() { return Engine::Get().Service<SceneLoader>(); }
 
 bool CheckRegistered(int buildIndex) {
-  if (Registry().count(buildIndex)) return true;
+  if (SceneRegistry().count(buildIndex)) return true;
   Log::Error("SceneManager: no scene is registered at build index " + std::to_string(buildIndex));
   return false;
 }
@@ -73,16 +73,16 @@ bool CheckRegistered(int buildIndex) {
 }  // namespace
 
 void SceneManager::Register(int buildIndex, std::string name, BuildFunction build) {
-  Registry()[buildIndex] = {std::move(name), std::move(build)};
+  SceneRegistry()[buildIndex] = {std::move(name), std::move(build)};
 }
 
-void SceneManager::ClearRegistrations() { Registry().clear(); }
+void SceneManager::ClearRegistrations() { SceneRegistry().clear(); }
 
-bool SceneManager::IsRegistered(int buildIndex) { return Registry().count(buildIndex) > 0; }
+bool SceneManager::IsRegistered(int buildIndex) { return SceneRegistry().count(buildIndex) > 0; }
 
 std::string SceneManager::NameOf(int buildIndex) {
-  auto it = Registry().find(buildIndex);
-  return it == Registry().end() ? std::string() : it->second.name;
+  auto it = SceneRegistry().find(buildIndex);
+  return it == SceneRegistry().end() ? std::string() : it->second.name;
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {

@@ -7,7 +7,7 @@
 
 namespace hush {
 namespace {
-std::map<std::string, Templates::Factory, std::less<>>& Registry() {
+std::map<std::string, Templates::Factory, std::less<>>& TemplateRegistry() {
   static std::map<std::string, Templates::Factory, std::less<>> registry;
   return registry;
 }
@@ -15,15 +15,15 @@ std::map<std::string, Templates::Factory, std::less<>>& Registry() {
 
 bool Template::IsValid() const { return Templates::Has(name); }
 
-void Templates::Register(std::string name, Factory factory) { Registry()[std::move(name)] = std::move(factory); }
+void Templates::Register(std::string name, Factory factory) { TemplateRegistry()[std::move(name)] = std::move(factory); }
 
-bool Templates::Has(std::string_view name) { return Registry().find(name) != Registry().end(); }
+bool Templates::Has(std::string_view name) { return TemplateRegistry().find(name) != TemplateRegistry().end(); }
 
-void Templates::ClearRegistrations() { Registry().clear(); }
+void Templates::ClearRegistrations() { TemplateRegistry().clear(); }
 
 GameObject* Instantiate(std::string_view templateName, Transform* parent) {
-  auto it = Registry().find(templateName);
-  if (it == Registry().end() || !it->second) {
+  auto it = TemplateRegistry().find(templateName);
+  if (it == TemplateRegistry().end() || !it->second) {
     Log::Error("Instantiate: no template named \"" + std::string(templateName) + "\" is registered");
     return nullptr;
   }

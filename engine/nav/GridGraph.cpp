@@ -18,9 +18,6 @@ std::vector<GridGraph*>& EnabledGrids() {
   return grids;
 }
 
-// Bigger than any level; keeps a mistyped size from asking for gigabytes.
-constexpr int kMaxSideCells = 4096;
-
 }  // namespace
 
 GridGraph* GridGraph::Active() {
@@ -53,11 +50,11 @@ glm::vec3 GridGraph::ToWorld(glm::vec2 cells, float z) const {
 }
 
 void GridGraph::Scan() {
-  if (width <= 0 || depth <= 0 || width > kMaxSideCells || depth > kMaxSideCells ||
+  if (width <= 0 || depth <= 0 || width > kMaxGridSideCells || depth > kMaxGridSideCells ||
       !(nodeSize > 0.0f)) {
     Log::Error(gameObject()->name + ": grid size " + std::to_string(width) + " x " +
                std::to_string(depth) + " of " + std::to_string(nodeSize) +
-               " units: expected 1 to " + std::to_string(kMaxSideCells) +
+               " units: expected 1 to " + std::to_string(kMaxGridSideCells) +
                " cells each way and a positive cell size");
     nodes.clear();
     search_.Resize(0, 0);

@@ -10,9 +10,6 @@ namespace hush {
 
 namespace {
 
-// Bigger than any map we ship or benchmark; stops a corrupt header from asking for gigabytes.
-constexpr int kMaxSideCells = 4096;
-
 bool Fail(const std::string& name, const std::string& what) {
   Log::Error(name + ": " + what);
   return false;
@@ -51,9 +48,9 @@ bool GridMapFile::Parse(const std::string& text, const std::string& name, GridMa
       sawType = true;
     } else if (key == "height" || key == "width") {
       int value = -1;
-      if (!(words >> value) || value <= 0 || value > kMaxSideCells) {
+      if (!(words >> value) || value <= 0 || value > kMaxGridSideCells) {
         return Fail(name, "header '" + key + "': expected a whole number from 1 to " +
-                              std::to_string(kMaxSideCells));
+                              std::to_string(kMaxGridSideCells));
       }
       (key == "height" ? height : width) = value;
     } else {

@@ -9,6 +9,10 @@
 
 namespace hush {
 
+/// The widest grid side, in cells, that a level or a grid file may ask for: bigger than any map we
+/// ship or benchmark, and it stops a mistyped size or a corrupt header from asking for gigabytes.
+inline constexpr int kMaxGridSideCells = 4096;
+
 /// Shortest paths on a rectangle of square cells: 8-connected, a diagonal step only when both
 /// cells beside it are walkable, 1 per straight step and sqrt(2) per diagonal step.
 ///

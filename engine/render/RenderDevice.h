@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <memory>
 #include <span>
 #include <string>
@@ -10,6 +11,16 @@
 #include "engine/render/Texture.h"
 
 namespace hush {
+
+/// Corners closer than this (pixels) to an upright rectangle count as one: a device takes its
+/// fast path (the copy path, whole spans) for them.
+inline constexpr float kAxisAlignedTolerancePixels = 0.01f;
+
+/// Whether a quad's corners (in drawing order) make an upright rectangle, within that tolerance.
+inline bool IsAxisAlignedQuad(const glm::vec2 (&c)[4]) {
+  auto near = [](float a, float b) { return std::fabs(a - b) <= kAxisAlignedTolerancePixels; };
+  return near(c[0].y, c[1].y) && near(c[3].y, c[2].y) && near(c[0].x, c[3].x) && near(c[1].x, c[2].x);
+}
 
 /// A drawing back-end: draws textured quads and meshes in output pixels. The software back-end
 /// (our rasteriser) draws into an image in memory with no display at all and gives the same

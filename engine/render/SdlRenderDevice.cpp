@@ -12,9 +12,6 @@
 
 namespace hush {
 namespace {
-// Corners closer than this (pixels) to an axis-aligned rectangle take the fast copy path.
-constexpr float kAxisAlignedTolerancePixels = 0.01f;
-
 std::vector<SdlRenderDevice*>& LiveDevices() {
   static std::vector<SdlRenderDevice*> devices;
   return devices;
@@ -22,7 +19,6 @@ std::vector<SdlRenderDevice*>& LiveDevices() {
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
-bool Near(float a, float b) { return std::fabs(a - b) <= kAxisAlignedTolerancePixels; }
 }  // namespace
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, std::string description)
@@ -99,7 +95,7 @@ void SdlRenderDevice::DrawQuad(const Texture* texture, const RectF& source, cons
   SDL_Color col = ToSdl(color);
   // Axis-aligned quads (the vast majority: UI, unrotated sprites) go through the copy path,
   // which is much faster on the software renderer than triangles.
-  bool horizontalTop = Near(c[0].y, c[1].y) && Near(c[3].y, c[2].y) && Near(c[0].x, c[3].x) && Near(c[1].x, c[2].x);
+  bool horizontalTop = IsAxisAlignedQuad(c);
   if (horizontalTop) {
     float x0 = std::min(c[0].x, c[1].x), x1 = std::max(c[0].x, c[1].x);
     float y0 = std::min(c[0].y, c[3].y), y1 = std::max(c[0].y, c[3].y);
@@ -169,6 +165,5 @@ bool SdlRenderDevice::ReadPixels(Image& out) {
   }
   return true;
 }
-
 
 }  // namespace hush

@@ -12,8 +12,6 @@
 
 namespace hush {
 namespace {
-// Corners closer than this (pixels) to an axis-aligned rectangle take the span path.
-constexpr float kAxisAlignedTolerancePixels = 0.01f;
 constexpr int kFixedShift = 16;  // 16.16 fixed point for texel stepping
 // A second thread only helps frames with at least this many rows.
 constexpr int kMinRowsPerThread = 64;
@@ -59,7 +57,6 @@ inline const uint32_t* Row(const SDL_Surface* s, int y) {
   return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
 }
 
-bool Near(float a, float b) { return std::fabs(a - b) <= kAxisAlignedTolerancePixels; }
 // First pixel whose centre is at or after edge e.
 inline int CoverStart(float e) { return static_cast<int>(std::ceil(e - 0.5f)); }
 }  // namespace
@@ -227,7 +224,7 @@ void SoftwareRenderDevice::RasterQuad(const Command& cmd, const Clip& clip) {
   const RectF& source = cmd.source;
   const glm::vec2(&c)[4] = cmd.corners;
   Color color = cmd.color;
-  bool axisAligned = Near(c[0].y, c[1].y) && Near(c[3].y, c[2].y) && Near(c[0].x, c[3].x) && Near(c[1].x, c[2].x);
+  bool axisAligned = IsAxisAlignedQuad(c);
   if (axisAligned) {
     RasterAxisAligned(texture, source, c, color, clip);
     return;

@@ -11,13 +11,6 @@ Transform& TransformOf(Object* target) {
   return static_cast<GameObject*>(target)->transform();
 }
 
-glm::vec4 FromQuat(glm::quat q) {
-  return {q.x, q.y, q.z, q.w};
-}
-glm::quat ToQuat(glm::vec4 v) {
-  return glm::quat(v.w, v.x, v.y, v.z);
-}
-
 glm::vec4 ReadNothing(const TweenAccessor&, Object*) {
   return glm::vec4(0.0f);
 }

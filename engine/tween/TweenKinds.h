@@ -3,6 +3,7 @@
 #include <functional>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/ext/quaternion_float.hpp>
 #include <glm/vec4.hpp>
 #include <variant>
 
@@ -44,6 +45,10 @@ enum class TweenBlend : uint8_t {
   Slerp,  // rotations as quaternions, the shortest way
   Punch,  // around the start and back to it: the end value is the start
 };
+
+/// A rotation packed in a tween value (x, y, z, w) and back.
+inline glm::vec4 FromQuat(glm::quat q) { return {q.x, q.y, q.z, q.w}; }
+inline glm::quat ToQuat(glm::vec4 v) { return glm::quat(v.w, v.x, v.y, v.z); }
 
 /// One kind's way of reading and writing what it animates, every value packed in a vec4
 /// (positions and scales in xyz, rotations as quaternions x, y, z, w, a float in x).

@@ -35,13 +35,6 @@ uint32_t NextSerial() {
   return s;
 }
 
-glm::vec4 FromQuat(glm::quat q) {
-  return {q.x, q.y, q.z, q.w};
-}
-glm::quat ToQuat(glm::vec4 v) {
-  return glm::quat(v.w, v.x, v.y, v.z);
-}
-
 // Spherical blend of two rotations already on the same side (dot >= 0, the shortest way);
 // eased values outside 0..1 (back, elastic) carry on around the same arc.
 glm::quat Slerp(glm::quat a, glm::quat b, float t) {

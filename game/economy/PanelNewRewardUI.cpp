@@ -17,7 +17,6 @@
 using namespace hush;
 
 namespace {
-constexpr const char* kPreviewAnimation = "idle";
 void Show(GameObject* object, bool show) {
   if (object) object->SetActive(show);
 }
@@ -39,7 +38,7 @@ void PanelNewRewardUI::Open(SkinIdIcon& skin) {
   if (_skeletonGraphic) {
     _skeletonGraphic->initialSkinName() = skin.SkinName();
     _skeletonGraphic->Initialize();
-    _skeletonGraphic->SetAnimation(kPreviewAnimation, true);
+    _skeletonGraphic->SetAnimation(kSkinPreviewAnimation, true);
   }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 #include <string>
 
+/// What a skin's preview (the shop's, a new reward's) plays once dressed.
+inline constexpr const char* kSkinPreviewAnimation = "idle";
+
 /// One skin of the catalogue with its stored owned state and ads count.
 class SkinIdIcon {
  public:

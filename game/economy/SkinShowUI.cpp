@@ -9,17 +9,12 @@
 
 using namespace hush;
 
-namespace {
-// What the preview plays once dressed.
-constexpr const char* kPreviewAnimation = "idle";
-}  // namespace
-
 void SkinShowUI::OnUpdateSkin(SkinIdIcon& skin, int targetAds) {
   if (_skeletonGraphic) {
     _skeletonGraphic->color = Color{1.0f, 1.0f, 1.0f, 1.0f};
     _skeletonGraphic->initialSkinName() = skin.SkinName();
     _skeletonGraphic->Initialize();
-    _skeletonGraphic->SetAnimation(kPreviewAnimation, true);
+    _skeletonGraphic->SetAnimation(kSkinPreviewAnimation, true);
   }
   if (!_progressAds) return;
   _progressAds->gameObject()->SetActive(targetAds >= 0);

@@ -5,6 +5,7 @@
 
 #include "tools/sfx/Master.h"
 #include "tools/sfx/Notation.h"
+#include "tools/sfx/RecipeFields.h"
 #include "tools/sfx/Voice.h"
 
 namespace sfx {
@@ -20,11 +21,6 @@ constexpr double kSilenceFloorDb = -66.0;
 constexpr double kLoudnessToleranceDb = 1.0;
 constexpr float kEdgeLevel = 0.001f;  // -60 dBFS
 constexpr double kMaxEffectSeconds = 3.0;
-
-double Num(const nlohmann::json& j, const char* key, double fallback) {
-  auto it = j.find(key);
-  return it != j.end() && it->is_number() ? it->get<double>() : fallback;
-}
 
 struct Variant {
   double pitch = 1.0;

@@ -9,6 +9,7 @@
 
 #include "tools/sfx/Master.h"
 #include "tools/sfx/Notation.h"
+#include "tools/sfx/RecipeFields.h"
 #include "tools/sfx/Voice.h"
 
 namespace sfx {
@@ -27,10 +28,6 @@ constexpr double kMaxLoopSeconds = 90.0;
 
 using json = nlohmann::json;
 
-double Num(const json& j, const char* key, double fallback) {
-  auto it = j.find(key);
-  return it != j.end() && it->is_number() ? it->get<double>() : fallback;
-}
 std::string Str(const json& j, const char* key, const std::string& fallback) {
   auto it = j.find(key);
   return it != j.end() && it->is_string() ? it->get<std::string>() : fallback;

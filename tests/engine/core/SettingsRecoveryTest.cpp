@@ -16,16 +16,12 @@
 #include "engine/core/LocalClock.h"
 #include "engine/core/Settings.h"
 #include "engine/testing/TestHarness.h"
+#include "tests/engine/core/TextFiles.h"
 
 using namespace hush;
 namespace fs = std::filesystem;
 
 namespace {
-
-void WriteText(const fs::path& p, const std::string& text) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out << text;
-}
 
 std::string ReadText(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);

@@ -5,16 +5,12 @@
 
 #include "engine/core/Settings.h"
 #include "engine/testing/TestHarness.h"
+#include "tests/engine/core/TextFiles.h"
 
 using namespace hush;
 namespace fs = std::filesystem;
 
 namespace {
-
-void WriteText(const fs::path& p, const std::string& text) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out << text;
-}
 
 int CountCorruptFiles(const fs::path& dir) {
   int n = 0;

@@ -6,14 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/skeleton/SkeletonLoader.h"
 #include "engine/skeleton/SkeletonRig.h"
+#include "tests/engine/skeleton/MiniSkeleton.h"
 
 namespace hush {
 namespace {
-
-std::shared_ptr<const SkeletonData> Mini() {
-  static auto data = SkeletonLoader::Load(std::string(HUSH_FIXTURES_DIR) + "/skeleton/mini.json");
-  return data;
-}
 
 struct EventLog {
   std::vector<std::string> fired;  // "name@time/int"
@@ -26,7 +22,7 @@ struct EventLog {
 };
 
 TEST(AnimationPlayer, SameNameAndLoopKeepsRunningOtherwiseRestarts) {
-  SkeletonRig rig(Mini());
+  SkeletonRig rig(MiniSkeleton());
   ASSERT_TRUE(rig.SetAnimation("walk", true));
   rig.Update(0.3f);
   rig.SetAnimation("walk", true);  // what a per-frame caller does
@@ -46,7 +42,7 @@ TEST(AnimationPlayer, SameNameAndLoopKeepsRunningOtherwiseRestarts) {
 }
 
 TEST(AnimationPlayer, DurationsByName) {
-  SkeletonRig rig(Mini());
+  SkeletonRig rig(MiniSkeleton());
   EXPECT_FLOAT_EQ(rig.GetDuration("walk"), 1.0f);
   EXPECT_FLOAT_EQ(rig.GetDuration("wave"), 2.0f);
   EXPECT_FLOAT_EQ(rig.GetDuration("fade"), 0.5f);
@@ -54,21 +50,21 @@ TEST(AnimationPlayer, DurationsByName) {
 }
 
 TEST(AnimationPlayer, NonLoopingHoldsItsLastPose) {
-  SkeletonRig rig(Mini());
+  SkeletonRig rig(MiniSkeleton());
   rig.SetAnimation("wave", false);
   rig.Update(5.0f);
   EXPECT_TRUE(rig.Player().IsComplete());
-  EXPECT_NEAR(rig.GetSkeleton().Bones()[Mini()->FindBone("arm")].rotation, 180.0f, 1e-4f);
+  EXPECT_NEAR(rig.GetSkeleton().Bones()[MiniSkeleton()->FindBone("arm")].rotation, 180.0f, 1e-4f);
   EXPECT_EQ(rig.GetSkeleton().GetAttachmentName("arm"), "hand");
   rig.Update(1.0f);
-  EXPECT_NEAR(rig.GetSkeleton().Bones()[Mini()->FindBone("arm")].rotation, 180.0f, 1e-4f);
+  EXPECT_NEAR(rig.GetSkeleton().Bones()[MiniSkeleton()->FindBone("arm")].rotation, 180.0f, 1e-4f);
   // Asking for it again while it holds does not restart it either.
   rig.SetAnimation("wave", false);
   EXPECT_TRUE(rig.Player().IsComplete());
 }
 
 TEST(AnimationPlayer, EventsFireOncePerPassAcrossLoopBoundaries) {
-  SkeletonRig rig(Mini());
+  SkeletonRig rig(MiniSkeleton());
   EventLog log(rig);
   rig.SetAnimation("walk", true);  // events at 0 (int 1) and 0.5 (int 7), duration 1
   // Quarter steps land exactly on the events: each fires on arrival, never again on leaving.
@@ -95,7 +91,7 @@ TEST(AnimationPlayer, EventsFireOncePerPassAcrossLoopBoundaries) {
 }
 
 TEST(AnimationPlayer, NonLoopingEventsFireOnceAndAHandlerMaySwitchAnimation) {
-  SkeletonRig rig(Mini());
+  SkeletonRig rig(MiniSkeleton());
   std::vector<std::string> fired;
   rig.Player().OnEvent.Subscribe([&](const SkeletonEvent& e) {
     fired.push_back(e.animation);
@@ -115,8 +111,8 @@ TEST(AnimationPlayer, NonLoopingEventsFireOnceAndAHandlerMaySwitchAnimation) {
 }
 
 TEST(AnimationPlayer, KeyedSlotsHoldUntilKeyedAgainOrReset) {
-  SkeletonRig rig(Mini());
-  const int body = Mini()->FindSlot("body");
+  SkeletonRig rig(MiniSkeleton());
+  const int body = MiniSkeleton()->FindSlot("body");
   rig.SetAnimation("fade", false);
   rig.Update(0.5f);
   EXPECT_FLOAT_EQ(rig.GetSkeleton().Slots()[body].color.a, 0.0f);

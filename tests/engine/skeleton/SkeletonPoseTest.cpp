@@ -4,14 +4,10 @@
 
 #include "engine/skeleton/SkeletonLoader.h"
 #include "engine/skeleton/SkeletonRig.h"
+#include "tests/engine/skeleton/MiniSkeleton.h"
 
 namespace hush {
 namespace {
-
-std::shared_ptr<const SkeletonData> Mini() {
-  static auto data = SkeletonLoader::Load(std::string(HUSH_FIXTURES_DIR) + "/skeleton/mini.json");
-  return data;
-}
 
 glm::vec2 Centre(const PosedQuad& q) {
   return (q.corners[0] + q.corners[2]) * 0.5f;
@@ -26,12 +22,12 @@ const PosedQuad* QuadOf(const std::vector<PosedQuad>& quads, const SkeletonData&
 }
 
 TEST(SkeletonPose, ChildBonesFollowTheirParentsAndTheFlipMirrors) {
-  SkeletonRig rig(Mini());
+  SkeletonRig rig(MiniSkeleton());
   std::vector<PosedQuad> quads;
   rig.CollectQuads(quads);
   // The arm bone sits 0.25 right of the body (which is 0.5 up) and points up (rotated 90°);
   // the hand is 0.5 along the arm.
-  const PosedQuad* hand = QuadOf(quads, *Mini(), "arm");
+  const PosedQuad* hand = QuadOf(quads, *MiniSkeleton(), "arm");
   ASSERT_TRUE(hand);
   EXPECT_NEAR(Centre(*hand).x, 0.25f, 1e-5f);
   EXPECT_NEAR(Centre(*hand).y, 1.0f, 1e-5f);
@@ -40,22 +36,22 @@ TEST(SkeletonPose, ChildBonesFollowTheirParentsAndTheFlipMirrors) {
   rig.Update(0.0f);
   quads.clear();
   rig.CollectQuads(quads);
-  hand = QuadOf(quads, *Mini(), "arm");
+  hand = QuadOf(quads, *MiniSkeleton(), "arm");
   EXPECT_NEAR(Centre(*hand).x, -0.25f, 1e-5f);
   EXPECT_NEAR(Centre(*hand).y, 1.0f, 1e-5f);
   // Mirrored, the region's left edge lands on the right.
-  const PosedQuad* torso = QuadOf(quads, *Mini(), "body");
+  const PosedQuad* torso = QuadOf(quads, *MiniSkeleton(), "body");
   EXPECT_GT(torso->corners[0].x, torso->corners[1].x);
 }
 
 TEST(SkeletonPose, QuadsComeBackToFrontWithTintsAndWorldTransform) {
-  SkeletonRig rig(Mini());
+  SkeletonRig rig(MiniSkeleton());
   rig.SetSkin("Look/red_bird");
   std::vector<PosedQuad> quads;
   rig.CollectQuads(quads, Affine2D::FromTRS(10.0f, 0.0f, 0.0f, 2.0f, 2.0f), {1, 1, 1, 0.5f});
   ASSERT_EQ(quads.size(), 4u);
   for (size_t i = 1; i < quads.size(); ++i) EXPECT_LT(quads[i - 1].order, quads[i].order);
-  const PosedQuad* cap = QuadOf(quads, *Mini(), "hat");
+  const PosedQuad* cap = QuadOf(quads, *MiniSkeleton(), "hat");
   EXPECT_EQ(cap->region->name, "cap");
   EXPECT_FLOAT_EQ(cap->tint.g, 0.0f);
   EXPECT_FLOAT_EQ(cap->tint.a, 0.5f);
@@ -66,10 +62,10 @@ TEST(SkeletonPose, QuadsComeBackToFrontWithTintsAndWorldTransform) {
 }
 
 TEST(SkeletonPose, TimelinesInterpolateLinearSteppedAndCurved) {
-  SkeletonRig rig(Mini());
+  SkeletonRig rig(MiniSkeleton());
   auto& bones = rig.GetSkeleton().Bones();
-  const int body = Mini()->FindBone("body");
-  const int arm = Mini()->FindBone("arm");
+  const int body = MiniSkeleton()->FindBone("body");
+  const int arm = MiniSkeleton()->FindBone("arm");
 
   rig.SetAnimation("walk", true);
   rig.Update(0.25f);  // linear translate: halfway to 0.1

@@ -5,17 +5,13 @@
 #include "engine/core/Log.h"
 #include "engine/skeleton/SkeletonLoader.h"
 #include "engine/skeleton/SkeletonRig.h"
+#include "tests/engine/skeleton/MiniSkeleton.h"
 
 namespace hush {
 namespace {
 
-std::shared_ptr<const SkeletonData> Mini() {
-  static auto data = SkeletonLoader::Load(std::string(HUSH_FIXTURES_DIR) + "/skeleton/mini.json");
-  return data;
-}
-
 TEST(Skin, ComposedSkinShowsBothPartsAndLaterAddsWin) {
-  SkeletonRig rig(Mini());
+  SkeletonRig rig(MiniSkeleton());
   EXPECT_EQ(rig.GetSkeleton().GetAttachmentName("hat"), "");
   EXPECT_EQ(rig.GetSkeleton().GetAttachmentName("body"), "torso");  // from the default skin
 
@@ -35,7 +31,7 @@ TEST(Skin, ComposedSkinShowsBothPartsAndLaterAddsWin) {
 }
 
 TEST(Skin, SetByNameAndUnknownNamesKeepTheCurrentSkin) {
-  SkeletonRig rig(Mini());
+  SkeletonRig rig(MiniSkeleton());
   EXPECT_TRUE(rig.SetSkin("Look/red_bird"));
   LogCapture log;
   EXPECT_FALSE(rig.SetSkin("Char/missing"));
@@ -44,7 +40,7 @@ TEST(Skin, SetByNameAndUnknownNamesKeepTheCurrentSkin) {
 }
 
 TEST(Skin, InitialSkinReinitialisesAndSlotsResetToSetup) {
-  SkeletonRig rig(Mini());
+  SkeletonRig rig(MiniSkeleton());
   rig.SetSkin("Look/red_bird");
   rig.SetAnimation("wave", false);
   rig.Update(0.5f);

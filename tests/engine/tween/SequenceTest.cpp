@@ -6,11 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHarness.h"
 #include "engine/tween/Tweens.h"
+#include "tests/engine/tween/TweenFrameRate.h"
 
 namespace hush {
 namespace {
-
-constexpr int kFramesPerSecond = 60;
 
 TEST(SequenceTest, IntervalsAndCallbacksFollowTheirTimeline) {
   TestHarness h;

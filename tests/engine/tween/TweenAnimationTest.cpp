@@ -4,11 +4,10 @@
 #include "engine/testing/TestHarness.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
+#include "tests/engine/tween/TweenFrameRate.h"
 
 namespace hush {
 namespace {
-
-constexpr int kFramesPerSecond = 60;
 
 TEST(TweenAnimationTest, PlaysOnStartLoopsAndStopsWithTheComponent) {
   TestHarness h;

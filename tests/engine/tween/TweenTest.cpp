@@ -11,12 +11,12 @@
 #include "engine/testing/TestHarness.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
+#include "tests/engine/tween/TweenFrameRate.h"
 
 namespace hush {
 namespace {
 
 // 60 frames of the harness's fixed 1/60 s step make one second.
-constexpr int kFramesPerSecond = 60;
 
 // A value owned by a component, as a UI widget owns its fill amount.
 class Gauge : public Component {

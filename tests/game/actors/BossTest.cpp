@@ -12,7 +12,7 @@ using namespace hush;
 
 namespace {
 
-constexpr glm::vec2 kLair{-3.0f, 2.0f};
+constexpr glm::vec2 kBossLair{-3.0f, 2.0f};
 
 // A monster keeps at most one dummy on the way: one timeDropDummy seconds after it starts,
 // then one more timeDropDummy seconds after each of its dummies explodes.
@@ -75,15 +75,15 @@ TEST(DummyBossTest, LeashOfThreeUnitsToItsMonster) {
   };
   for (Case c : {Case{2.9f, true}, Case{3.0f, false}, Case{6.0f, false}}) {
     MonsterWorld w;
-    Enemy* parent = w.AddMonster(TemplateNames::kBossTweezleBird, kLair, false);
+    Enemy* parent = w.AddMonster(TemplateNames::kBossTweezleBird, kBossLair, false);
     hush::GameObject* go = hush::Instantiate(TemplateNames::kDummyBoss);
-    go->transform().SetPosition(glm::vec3(kLair + glm::vec2(0.0f, c.fromParent), 0.0f));
+    go->transform().SetPosition(glm::vec3(kBossLair + glm::vec2(0.0f, c.fromParent), 0.0f));
     auto* dummy = go->GetComponent<DummyBoss>();
     auto* marker = hush::GameObject::Create("DummyMarker");
     dummy->StartFloow(marker, parent);
     dummy->aiPath->canMove = false;
-    Victim* near = w.AddVictim(kLair + glm::vec2(5.0f, 5.0f), "Near");
-    w.AddVictim(kLair + glm::vec2(9.0f, 9.0f), "Far");
+    Victim* near = w.AddVictim(kBossLair + glm::vec2(5.0f, 5.0f), "Near");
+    w.AddVictim(kBossLair + glm::vec2(9.0f, 9.0f), "Far");
     const glm::vec2 before = marker->transform().position2D();
     w.harness.StepSeconds(DummyBoss::kDecideSeconds - 0.1f);
     EXPECT_EQ(marker->transform().position2D(), before) << "no decision before 5.5 s";
@@ -128,13 +128,13 @@ TEST(DummyBossTest, AttackKillsWhoeverIsStillNear) {
 // leash, and exploding asks nobody for a replacement.
 TEST(DummyBossTest, OutlivesItsMonster) {
   MonsterWorld w;
-  Enemy* parent = w.AddMonster(TemplateNames::kBossTweezleBird, kLair, false);
+  Enemy* parent = w.AddMonster(TemplateNames::kBossTweezleBird, kBossLair, false);
   auto* dummy = hush::Instantiate(TemplateNames::kDummyBoss)->GetComponent<DummyBoss>();
-  dummy->transform().SetPosition(glm::vec3(kLair + glm::vec2(10.0f, 0.0f), 0.0f));
+  dummy->transform().SetPosition(glm::vec3(kBossLair + glm::vec2(10.0f, 0.0f), 0.0f));
   auto* marker = hush::GameObject::Create("DummyMarker");
   dummy->StartFloow(marker, parent);
   dummy->aiPath->canMove = false;
-  Victim* v = w.AddVictim(kLair + glm::vec2(12.0f, 1.0f));
+  Victim* v = w.AddVictim(kBossLair + glm::vec2(12.0f, 1.0f));
   hush::Destroy(parent->gameObject());
   w.harness.StepSeconds(DummyBoss::kDecideSeconds + 0.1f);
   EXPECT_EQ(marker->transform().position2D(), v->transform().position2D());

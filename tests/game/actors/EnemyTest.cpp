@@ -16,7 +16,7 @@ using namespace hush;
 
 namespace {
 
-constexpr glm::vec2 kLair{4.0f, 4.0f};
+constexpr glm::vec2 kEnemyLair{4.0f, 4.0f};
 
 // Fair but frightening: every hunter is slower than a running player, so one who sees it coming
 // gets away, and no monster floods a level with dummies.
@@ -72,8 +72,8 @@ TEST(EnemyTest, AttacksWithinOneUnitAndOnlyChasesBeyondIt) {
   };
   for (Case c : {Case{0.3f, true}, Case{1.0f, true}, Case{1.01f, false}, Case{4.0f, false}}) {
     MonsterWorld w;
-    Enemy* m = w.AddMonster(TemplateNames::kBossTweezleBird, kLair);
-    Victim* v = w.AddVictim(kLair + glm::vec2(c.distance, 0.0f));
+    Enemy* m = w.AddMonster(TemplateNames::kBossTweezleBird, kEnemyLair);
+    Victim* v = w.AddVictim(kEnemyLair + glm::vec2(c.distance, 0.0f));
     w.harness.Step(1);
     EXPECT_EQ(m->isAttack, c.attacked) << c.distance;
     if (c.attacked) {
@@ -101,8 +101,8 @@ class AttackTest : public ::testing::TestWithParam<EscapeCase> {};
 TEST_P(AttackTest, KillCheckAtATenthOfTheAttack) {
   const EscapeCase& c = GetParam();
   MonsterWorld w(c.fps);
-  Enemy* m = w.AddMonster(TemplateNames::kBossTweezleBird, kLair);
-  Victim* v = w.AddVictim(kLair + glm::vec2(0.6f, 0.0f));
+  Enemy* m = w.AddMonster(TemplateNames::kBossTweezleBird, kEnemyLair);
+  Victim* v = w.AddVictim(kEnemyLair + glm::vec2(0.6f, 0.0f));
   w.harness.Step(1);
   ASSERT_TRUE(m->isAttack);
   const float attackSeconds = m->ske_animation->GetDuration("attack");
@@ -113,10 +113,10 @@ TEST_P(AttackTest, KillCheckAtATenthOfTheAttack) {
       v->isCabinetHide = true;
       break;
     case EscapeCase::StepAway:
-      v->transform().SetPosition(glm::vec3(kLair + glm::vec2(0.0f, 2.0f), 0.0f));
+      v->transform().SetPosition(glm::vec3(kEnemyLair + glm::vec2(0.0f, 2.0f), 0.0f));
       break;
     case EscapeCase::StepNotFarEnough:
-      v->transform().SetPosition(glm::vec3(kLair + glm::vec2(0.0f, 1.99f), 0.0f));
+      v->transform().SetPosition(glm::vec3(kEnemyLair + glm::vec2(0.0f, 1.99f), 0.0f));
       break;
     case EscapeCase::DieElsewhere:
       v->isDead = true;
@@ -146,8 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EnemyTest, HuntsAndCatchesAStandingCharacter) {
   for (float fps : {60.0f, 30.0f}) {
     MonsterWorld w(fps);
-    Enemy* m = w.AddMonster(TemplateNames::kBossGrundleWexley, kLair, true, true);
-    Victim* v = w.AddVictim(kLair + glm::vec2(-7.0f, -3.0f));
+    Enemy* m = w.AddMonster(TemplateNames::kBossGrundleWexley, kEnemyLair, true, true);
+    Victim* v = w.AddVictim(kEnemyLair + glm::vec2(-7.0f, -3.0f));
     EXPECT_TRUE(w.harness.StepUntil([&] { return v->deaths > 0; }, static_cast<int>(6 * fps))) << fps;
     EXPECT_LE(glm::distance(m->transform().position2D(), v->transform().position2D()), 1.0f + 0.5f);
     EXPECT_EQ(m->_right, false) << "it walked left to its victim";
@@ -164,11 +164,11 @@ TEST(EnemyTest, FirstHuntsAfterFiveAndAHalfSecondsThenOnItsPeriod) {
   };
   for (Case c : {Case{TemplateNames::kBossTweezleBird, 0.2f}, Case{TemplateNames::kBossQuillara, 0.6f}}) {
     MonsterWorld w;
-    Enemy* m = w.AddMonster(c.templateName, kLair, false);
-    Victim* v = w.AddVictim(kLair + glm::vec2(5.0f, 0.0f));
+    Enemy* m = w.AddMonster(c.templateName, kEnemyLair, false);
+    Victim* v = w.AddVictim(kEnemyLair + glm::vec2(5.0f, 0.0f));
     w.harness.StepUntil([&] { return MonsterWorld::MarkerOf(m) == v->transform().position2D(); });
     EXPECT_NEAR(Time::time, Enemy::kFirstHuntSeconds, 0.05f) << c.templateName;
-    v->transform().SetPosition(glm::vec3(kLair + glm::vec2(0.0f, 6.0f), 0.0f));
+    v->transform().SetPosition(glm::vec3(kEnemyLair + glm::vec2(0.0f, 6.0f), 0.0f));
     const float moved = Time::time;
     w.harness.StepUntil([&] { return MonsterWorld::MarkerOf(m) == v->transform().position2D(); });
     EXPECT_NEAR(Time::time - moved, c.period, 0.05f) << c.templateName;
@@ -177,14 +177,14 @@ TEST(EnemyTest, FirstHuntsAfterFiveAndAHalfSecondsThenOnItsPeriod) {
 
 TEST(EnemyTest, IgnoresAPlayerAtAMissionTaskAndRoamsInstead) {
   MonsterWorld w;
-  Enemy* m = w.AddMonster(TemplateNames::kBossTweezleBird, kLair);
+  Enemy* m = w.AddMonster(TemplateNames::kBossTweezleBird, kEnemyLair);
   auto* playerObject = GameObject::Create("Player");
-  playerObject->transform().SetPosition(glm::vec3(kLair + glm::vec2(0.5f, 0.0f), 0.0f));
+  playerObject->transform().SetPosition(glm::vec3(kEnemyLair + glm::vec2(0.5f, 0.0f), 0.0f));
   auto* player = playerObject->AddComponent<Player0>();
   player->SetEnabled(false);  // steering is not under test
   w.level->listCharacter.push_back(player);
   player->lstMission = GameObject::Create("Mission")->AddComponent<MissionInLevel>();
-  Victim* companion = w.AddVictim(kLair + glm::vec2(-0.7f, 0.0f), "Companion");
+  Victim* companion = w.AddVictim(kEnemyLair + glm::vec2(-0.7f, 0.0f), "Companion");
 
   w.harness.Step(1);
   EXPECT_FALSE(m->isAttack) << "the companion next to it is not hunted either";
@@ -201,7 +201,7 @@ TEST(EnemyTest, IgnoresAPlayerAtAMissionTaskAndRoamsInstead) {
 
 TEST(EnemyTest, MovementAnimationAndFacingFollowTheVelocity) {
   MonsterWorld w;
-  Enemy* m = w.AddMonster(TemplateNames::kBossKrankAI, kLair, false);
+  Enemy* m = w.AddMonster(TemplateNames::kBossKrankAI, kEnemyLair, false);
   m->transform().localScale = {1.5f, 1.2f, 1.0f};
   const float tiny = std::numeric_limits<float>::denorm_min();
   struct Case {
@@ -222,8 +222,8 @@ TEST(EnemyTest, MovementAnimationAndFacingFollowTheVelocity) {
 
 TEST(EnemyTest, StopFreezesForGoodAndSparesTheVictimOfACutAttack) {
   MonsterWorld w;
-  Enemy* m = w.AddMonster(TemplateNames::kBossTweezleBird, kLair, true, true);
-  Victim* v = w.AddVictim(kLair + glm::vec2(0.8f, 0.0f));
+  Enemy* m = w.AddMonster(TemplateNames::kBossTweezleBird, kEnemyLair, true, true);
+  Victim* v = w.AddVictim(kEnemyLair + glm::vec2(0.8f, 0.0f));
   w.harness.Step(1);
   ASSERT_TRUE(m->isAttack);
   m->Stop();
@@ -240,8 +240,8 @@ TEST(EnemyTest, StopFreezesForGoodAndSparesTheVictimOfACutAttack) {
 // The victim's object and then the whole level go while the monster is busy with them.
 TEST(EnemyTest, KeepsGoingWhenItsVictimAndItsLevelGo) {
   MonsterWorld w;
-  Enemy* m = w.AddMonster(TemplateNames::kBossTweezleBird, kLair, true, true);
-  Victim* v = w.AddVictim(kLair + glm::vec2(0.5f, 0.0f));
+  Enemy* m = w.AddMonster(TemplateNames::kBossTweezleBird, kEnemyLair, true, true);
+  Victim* v = w.AddVictim(kEnemyLair + glm::vec2(0.5f, 0.0f));
   w.harness.Step(1);
   ASSERT_TRUE(m->isAttack);
   Destroy(v->gameObject());

@@ -17,16 +17,11 @@
 #include "game/scenes/GameTemplates.h"
 #include "game/scenes/TemplateNames.h"
 #include "game/services/AudioManager.h"
+#include "tests/game/props/SilentTracks.h"
 
 using namespace hush;
 
 namespace {
-
-KeyTrack Row(const std::string& key) {
-  KeyTrack row{key, {}};
-  row.track.listAudio.push_back(AudioClip::FromSamples(key, 22050, 1, std::vector<int16_t>(2205, 0)));
-  return row;
-}
 
 // A level's door as the level loader places it: the shipped template at the origin, with the
 // audio service knowing the door sounds.
@@ -34,7 +29,7 @@ class DoorTest : public ::testing::TestWithParam<float> {
  protected:
   DoorTest() : h({.fixedDelta = 1.0f / GetParam()}) {
     AudioTable table;
-    table.soundTracksSerializers = {Row("DoorOpen"), Row("DoorClose")};
+    table.soundTracksSerializers = {SilentTrackRow("DoorOpen"), SilentTrackRow("DoorClose")};
     AudioManager::Create(std::move(table));
     Templates::ClearRegistrations();
     GameTemplates::RegisterProps();

@@ -14,16 +14,11 @@
 #include "game/scenes/GameTemplates.h"
 #include "game/scenes/TemplateNames.h"
 #include "game/services/AudioManager.h"
+#include "tests/game/props/SilentTracks.h"
 
 using namespace hush;
 
 namespace {
-
-KeyTrack Row(const std::string& key) {
-  KeyTrack row{key, {}};
-  row.track.listAudio.push_back(AudioClip::FromSamples(key, 22050, 1, std::vector<int16_t>(2205, 0)));
-  return row;
-}
 
 // Both hiding places as the level places them, read through what the player sees of them.
 struct Place {
@@ -49,7 +44,7 @@ class HidingPlaceTest : public ::testing::TestWithParam<Place> {
  protected:
   HidingPlaceTest() {
     AudioTable table;
-    table.soundTracksSerializers = {Row("OpenCabinet"), Row("CloseCabinet")};
+    table.soundTracksSerializers = {SilentTrackRow("OpenCabinet"), SilentTrackRow("CloseCabinet")};
     AudioManager::Create(std::move(table));
     Templates::ClearRegistrations();
     GameTemplates::RegisterProps();

@@ -23,12 +23,11 @@
 #include "game/ui/PanelPopupSettingUI.h"
 #include "game/ui/PanelTaskUI.h"
 #include "game/ui/UIManager.h"
+#include "tests/game/ui/ScreenCentre.h"
 
 using namespace hush;
 
 namespace {
-
-constexpr glm::vec2 kCentre{960, 540};
 
 // Counts what the panel asks of its devices.
 class CountingDevice : public Component, public TaskReset {
@@ -159,7 +158,7 @@ TEST_F(PanelTest, CloseButtonClosesAndClicks) {
   p->Open();
   h.StepSeconds(0.2f);
   ASSERT_NE(p->_closeButtonUI, nullptr);
-  h.Tap(kCentre + glm::vec2(500 - 60, -(350 - 60)));
+  h.Tap(kScreenCentre + glm::vec2(500 - 60, -(350 - 60)));
   EXPECT_FALSE(p->isOpen());
 }
 
@@ -219,10 +218,10 @@ TEST_F(PanelTest, SettingsTogglesStoreTheSwitchesAndMenuHidesResumeAndHome) {
   EXPECT_FALSE(p->_resumeButton->gameObject()->activeSelf());
   EXPECT_FALSE(p->_homeButton->gameObject()->activeSelf());
   h.StepSeconds(0.5f);
-  h.Tap(kCentre + glm::vec2(240, -100));
+  h.Tap(kScreenCentre + glm::vec2(240, -100));
   EXPECT_FALSE(p->_musicBotton->On());
   EXPECT_EQ(Settings::GetInt("IsMusic", -1), 0);
-  h.Tap(kCentre + glm::vec2(240, 40));
+  h.Tap(kScreenCentre + glm::vec2(240, 40));
   EXPECT_EQ(Settings::GetInt("IsVfx", -1), 1);
   p->Close();
   p->Open(false);
@@ -249,7 +248,7 @@ TEST_F(PanelTest, LoseButtonsReplayOrGoHomeCountingOneOccasionEach) {
   Root::GameManager()->GameLose();
   p->Open();
   h.StepSeconds(0.2f);
-  h.Tap(kCentre + glm::vec2(0, 200));
+  h.Tap(kScreenCentre + glm::vec2(0, 200));
   EXPECT_FALSE(p->isOpen());
   EXPECT_TRUE(Root::GameManager()->gameStart()) << "the level replays";
   EXPECT_EQ(ads->_showInterAdsInterstitialAfter, 99);
@@ -259,7 +258,7 @@ TEST_F(PanelTest, LoseButtonsReplayOrGoHomeCountingOneOccasionEach) {
   Root::GameManager()->GameLose();
   p->Open();
   h.StepSeconds(0.2f);
-  h.Tap(kCentre + glm::vec2(500 - 60, -(350 - 60)));
+  h.Tap(kScreenCentre + glm::vec2(500 - 60, -(350 - 60)));
   EXPECT_FALSE(p->isOpen());
   h.Step(12);
   EXPECT_EQ(SceneManager::ActiveSceneIndex(), 1) << "the close button gives up and goes home";

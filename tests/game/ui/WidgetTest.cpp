@@ -22,12 +22,11 @@
 #include "game/ui/InputTextUI.h"
 #include "game/ui/LevelProgressUI.h"
 #include "game/ui/ProgressBarTextUI.h"
+#include "tests/game/ui/ScreenCentre.h"
 
 using namespace hush;
 
 namespace {
-
-constexpr glm::vec2 kCentre{960, 540};
 
 class WidgetTest : public ::testing::Test {
  protected:
@@ -49,7 +48,7 @@ TEST_F(WidgetTest, ClickRunsTheCallbackBeforeTheClickSoundAndEveryInitAdds) {
   auto sounding = [&] { return out.Sounding(audio->soundSpeaker->voice()); };
   button->Init([&] { heard.push_back("first:" + sounding()); });
   button->Init([&] { heard.push_back("second:" + sounding()); });
-  h.Tap(kCentre);
+  h.Tap(kScreenCentre);
   ASSERT_EQ(heard.size(), 2u);
   EXPECT_EQ(heard[0], "first:") << "no click before the callback";
   EXPECT_EQ(heard[1], "second:click") << "the first Init's click played between the two";
@@ -60,14 +59,14 @@ TEST_F(WidgetTest, DisabledButtonIgnoresTapsAndPressedButtonDarkens) {
   auto* button = UiKit::Button("Go", root(), {}, SceneKit::Palette::Green, "GO");
   int clicks = 0;
   button->Init([&] { ++clicks; });
-  h.PointerDown(kCentre);
+  h.PointerDown(kScreenCentre);
   h.Step();
   auto* face = button->Rect()->transform().Find("Face")->gameObject()->GetComponent<UiImage>();
   EXPECT_LT(face->controlTint().r, 0.9f) << "a pressed state the player sees";
-  h.PointerUp(kCentre);
+  h.PointerUp(kScreenCentre);
   h.Step();
   button->Interactable(false);
-  h.Tap(kCentre);
+  h.Tap(kScreenCentre);
   EXPECT_EQ(clicks, 1);
 }
 
@@ -79,7 +78,7 @@ TEST_F(WidgetTest, ToggleShowsItsStateAndReportsEachFlip) {
   EXPECT_TRUE(toggle->onObj->activeSelf());
   EXPECT_FALSE(toggle->ofObj->activeSelf());
   EXPECT_TRUE(told.empty()) << "Init does not call back";
-  glm::vec2 knob = kCentre + glm::vec2(240, 0);
+  glm::vec2 knob = kScreenCentre + glm::vec2(240, 0);
   h.Tap(knob);
   h.Tap(knob);
   EXPECT_EQ(told, (std::vector<bool>{false, true}));
