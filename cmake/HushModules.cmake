@@ -14,6 +14,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_G
    AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   list(APPEND HUSH_WARNINGS -Wno-restrict)
 endif()
+# With the sanitizers and optimisation (the asan preset's -O1), g++ 12 reports uninitialised uses
+# inside libstdc++ (std::regex's automaton) that cannot happen; the default build keeps the check.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_FLAGS MATCHES "-fsanitize=")
+  list(APPEND HUSH_WARNINGS -Wno-maybe-uninitialized)
+endif()
 # A unity build (our presets: CMAKE_UNITY_BUILD) compiles a few sources as one, each included like
 # a header, and g++ then reports a class built on a type of a source's own anonymous namespace (a
 # test's fixture, a coroutine's frame) as if a header had done it. In a source that is normal.
