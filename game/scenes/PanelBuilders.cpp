@@ -46,10 +46,20 @@ PanelPopupSettingUI* BuildSettings(RectTransform* canvas) {
   auto* panel = UiKit::Panel<PanelPopupSettingUI>("PanelSetting", canvas,
                                                   {.cardSize = {1000, 780}, .title = "SETTINGS", .scale = true});
   RectTransform* card = panel->Rect();
-  panel->_musicBotton = UiKit::Toggle("Music", card, {.size = {720, 120}, .position = {0, 150}}, "MUSIC");
+  // Opened from the menu the card loses its bottom row of buttons and is shorter, so the title
+  // and the switches hang from its top edge.
+  panel->_menuCardHeight = 540;
+  const float top = card->sizeDelta().y / 2;
+  if (Transform* band = card->transform().Find("TitleBand")) {
+    auto* rect = band->gameObject()->GetComponent<RectTransform>();
+    glm::vec2 at = rect->anchoredPosition();
+    rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    rect->SetAnchoredPosition({at.x, at.y - top});
+  }
+  panel->_musicBotton = UiKit::Toggle("Music", card, {.size = {720, 120}, .position = {0, 150 - top}, .anchor = {0.5f, 1.0f}}, "MUSIC");
   UiKit::Icon("MusicIcon", panel->_musicBotton->Rect()->parentRectTransform(), "icon_music_on",
               {.size = {90, 90}, .position = {-420, 0}});
-  panel->_vfxBotton = UiKit::Toggle("Vfx", card, {.size = {720, 120}, .position = {0, -10}}, "SOUND");
+  panel->_vfxBotton = UiKit::Toggle("Vfx", card, {.size = {720, 120}, .position = {0, -10 - top}, .anchor = {0.5f, 1.0f}}, "SOUND");
   UiKit::Icon("SoundIcon", panel->_vfxBotton->Rect()->parentRectTransform(), "icon_sound_on",
               {.size = {90, 90}, .position = {-420, 0}});
   // The player's name is not kept anywhere, so no name field is offered (_inputName stays unset).

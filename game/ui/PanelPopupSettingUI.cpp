@@ -18,6 +18,7 @@ bool StoredSwitch(const char* key, bool AudioManager::*field) {
 
 void PanelPopupSettingUI::Init() {
   PanelUI::Init();
+  if (_rect) _levelCardHeight = _rect->sizeDelta().y;
   if (_musicBotton) {
     _musicBotton->Init([](bool on) {
       if (AudioManager::instance) AudioManager::instance->Music(on);
@@ -35,6 +36,10 @@ void PanelPopupSettingUI::Init() {
 void PanelPopupSettingUI::Open(bool menu) {
   if (_resumeButton) _resumeButton->gameObject()->SetActive(!menu);
   if (_homeButton) _homeButton->gameObject()->SetActive(!menu);
+  // Without its two buttons the card would show an empty half.
+  if (_rect && _menuCardHeight > 0.0f && _levelCardHeight > 0.0f) {
+    _rect->SetSizeDelta({_rect->sizeDelta().x, menu ? _menuCardHeight : _levelCardHeight});
+  }
   Open();
 }
 

@@ -14,6 +14,10 @@ class PanelPopupSettingUI : public PanelUI {
   InputTextUI* _inputName = nullptr;
   ButtonUI* _homeButton = nullptr;
   ButtonUI* _resumeButton = nullptr;
+  /// Height of the card opened from the menu, where the resume and home buttons are hidden
+  /// (0: as built); opened from a level it keeps the height it was built with. The card's
+  /// contents above the buttons hang from its top edge, so they stay put.
+  float _menuCardHeight = 0.0f;
 
   void Init() override;
   using PanelUI::Open;
@@ -21,4 +25,7 @@ class PanelPopupSettingUI : public PanelUI {
   void Open(bool menu);
   /// Back to the menu scene, then closes.
   void Home();
+
+ private:
+  float _levelCardHeight = 0.0f;
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "engine/ads/Reachability.h"
 #include "engine/core/Input.h"
@@ -17,6 +19,8 @@
 #include "game/core/Root.h"
 #include "game/scenes/GameScenes.h"
 #include "game/ui/ButtonSelectModeUI.h"
+#include "game/ui/ButtonToggleUI.h"
+#include "game/ui/ButtonUI.h"
 #include "game/ui/DisplayUI.h"
 #include "game/ui/PanelPopupSettingUI.h"
 #include "game/ui/ProgressBarTextUI.h"
@@ -130,6 +134,33 @@ TEST_F(MainMenuTest, SettingsButtonOpensTheMenuFormOfTheSettings) {
   PanelPopupSettingUI* settings = Root::UIManager()->_popupSettingUI;
   EXPECT_TRUE(settings->isOpen());
   EXPECT_FALSE(settings->_homeButton->gameObject()->activeSelf());
+
+  // The menu form has no bottom row, so its card ends a little under the switches, with the
+  // switches inside it; the level form keeps room for its buttons.
+  auto bounds = [](RectTransform* rt) {
+    auto c = rt->GetWorldCorners();
+    return std::pair{c[0].y, c[1].y};  // bottom, top
+  };
+  h.StepSeconds(1.0f);
+  auto [cardBottom, cardTop] = bounds(settings->Rect());
+  for (RectTransform* row : {settings->_musicBotton->Rect(), settings->_vfxBotton->Rect()}) {
+    auto [bottom, top] = bounds(row);
+    EXPECT_GT(bottom, cardBottom);
+    EXPECT_LT(top, cardTop);
+  }
+  float emptyBelow = bounds(settings->_vfxBotton->Rect()).first - cardBottom;
+  EXPECT_LT(emptyBelow, (cardTop - cardBottom) / 4) << "half of the card stands empty";
+
+  settings->Close();
+  h.StepSeconds(1.0f);
+  settings->Open(false);
+  h.StepSeconds(1.0f);
+  std::tie(cardBottom, cardTop) = bounds(settings->Rect());
+  for (ButtonUI* button : {settings->_resumeButton, settings->_homeButton}) {
+    auto [bottom, top] = bounds(button->Rect());
+    EXPECT_GT(bottom, cardBottom);
+    EXPECT_LT(top, bounds(settings->_vfxBotton->Rect()).first);
+  }
 }
 
 TEST_F(MainMenuTest, ReopeningDuringTheCloseCancelsTheLateScaleOut) {
