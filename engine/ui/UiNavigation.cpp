@@ -133,6 +133,33 @@ std::vector<Button*> UiNavigation::Reachable() const {
   return out;
 }
 
+void UiNavigation::EnterCoveringPanel() {
+  std::vector<Button*> order = Reachable();
+  glm::vec2 middle = glm::vec2(static_cast<float>(Screen::width), static_cast<float>(Screen::height)) * 0.5f;
+  Button* best = nullptr;
+  glm::vec2 bestAt{0.0f};
+  float bestDistance = std::numeric_limits<float>::max();
+  for (Button* b : order) {
+    glm::vec2 at = Centre(ScreenRect(b));
+    float distance = glm::length(at - middle);
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best = b;
+      bestAt = at;
+    }
+  }
+  // A card still sliding or scaling in would be judged by where it passes, and the first
+  // button to come up from below (a price) is no place to be left with Enter under a finger.
+  if (best && best == entering_.Get() && bestAt == enteringAt_) {
+    Focus(best);
+    enterCovering_ = false;
+    entering_ = nullptr;
+    return;
+  }
+  entering_ = best;
+  enteringAt_ = bestAt;
+}
+
 void UiNavigation::Step(int delta) {
   std::vector<Button*> order = Reachable();
   if (order.empty()) return;
@@ -199,6 +226,7 @@ glm::vec2 UiNavigation::PressedDirection() const {
 void UiNavigation::Process() {
   if (keysClaimed()) {
     Focus(nullptr);
+    enterCovering_ = false;
     heldDirection_ = glm::vec2(0.0f);
     return;
   }
@@ -207,16 +235,22 @@ void UiNavigation::Process() {
     if (e.type == PointerEventType::Down) {
       Focus(nullptr);
       covered_.clear();
+      enterCovering_ = false;
     }
   }
   if (focused() && !IsReachable(focused())) {
     if (IsCovered(focused())) {
       covered_.push_back(focused_);
       if (covered_.size() > kMaxCovered) covered_.erase(covered_.begin());
+      enterCovering_ = true;
+      entering_ = nullptr;
     }
     Focus(nullptr);
   }
   if (!focused()) RestoreCovered();
+  // Only while the panel that covered the chosen button is still over it.
+  if (!focused() && enterCovering_ && !covered_.empty() && IsCovered(covered_.back().Get())) EnterCoveringPanel();
+  else enterCovering_ = false;
 
   if (Input::GetKeyDown(Key::Tab)) {
     Step(Input::GetKey(Key::LeftShift) || Input::GetKey(Key::RightShift) ? -1 : 1);

@@ -18,7 +18,8 @@ class Button;
 /// is lit as if hovered and ringed, so it is seen from across the room; a tap or a click hides
 /// the ring again. Only buttons a finger could tap count: shown, interactable, on screen and not
 /// covered (a panel's backdrop puts everything below it out of reach, so focus stays in the
-/// panel, and goes back to the button it was on when the panel closes). Part of the EventSystem: it runs in the Input stage right after the pointer events.
+/// panel: it moves into a panel that opens over the chosen button, and goes back to that button
+/// when the panel closes). Part of the EventSystem: it runs in the Input stage right after the pointer events.
 class UiNavigation : public DrawSource {
  public:
   /// A held direction moves again after this long, then every kRepeatSeconds.
@@ -66,6 +67,9 @@ class UiNavigation : public DrawSource {
   /// Gives the focus back to the last covered button once it is in reach again (the panel
   /// over it closed), dropping those gone meanwhile.
   void RestoreCovered();
+  /// After a panel covered the chosen button: chooses the panel's button nearest the middle
+  /// of the screen once the panel has come to rest (that button stood still for a frame).
+  void EnterCoveringPanel();
   void Step(int delta);
   void Move(glm::vec2 direction);
   glm::vec2 HeldDirection() const;
@@ -74,6 +78,10 @@ class UiNavigation : public DrawSource {
   // Chosen buttons a panel covered, the latest last: each gets the focus back when its panel
   // goes, as the button a keyboard player left. Forgotten at a tap or a click.
   std::vector<Ref<Button>> covered_;
+  // A panel has just covered the chosen button: the focus moves into it once it stands still.
+  bool enterCovering_ = false;
+  Ref<Button> entering_;
+  glm::vec2 enteringAt_{0.0f};
   int64_t claimFrame_ = -2;
   glm::vec2 heldDirection_{0.0f};
   float heldSeconds_ = 0.0f;

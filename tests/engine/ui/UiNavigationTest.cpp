@@ -119,7 +119,9 @@ TEST(UiNavigation, AnOpenPanelKeepsTheFocusAndALevelCanClaimTheKeys) {
   s.Add("No", {150, -300}, backdrop);
   s.h.Step();
   EXPECT_EQ(s.Focused(), "-");  // the menu button went out of reach under the backdrop
-  EXPECT_EQ(s.Walk(Key::Tab, 3), (Names{"Yes", "No", "Yes"}));
+  s.h.Step();
+  EXPECT_EQ(s.Focused(), "Yes");  // into the panel, the first of the two nearest the middle
+  EXPECT_EQ(s.Walk(Key::Tab, 3), (Names{"No", "Yes", "No"}));
 
   // The panel goes: the focus is back on the button it covered, where the player left it.
   backdrop->gameObject()->SetActive(false);
@@ -206,7 +208,7 @@ TEST(UiNavigation, ClosedPanelsGiveTheFocusBackInTurnUnlessTheMouseTookOver) {
   // A second panel from the first one, then both close, the last opened first.
   GameObject* currency = panel("Currency", {300, -300});
   s.h.Step(2);
-  EXPECT_EQ(s.Focused(), "-");
+  EXPECT_EQ(s.Focused(), "CurrencyButton");
   currency->SetActive(false);
   s.h.Step();
   EXPECT_EQ(s.Focused(), "ShopButton");
@@ -242,6 +244,42 @@ TEST(UiNavigation, ClosedPanelsGiveTheFocusBackInTurnUnlessTheMouseTookOver) {
   last->SetActive(false);
   s.h.Step(2);
   EXPECT_EQ(s.Focused(), "-");
+}
+
+TEST(UiNavigation, APanelOverTheChosenButtonTakesTheFocusOnceItStandsStill) {
+  Buttons s;
+  Button* menu = s.Add("Menu", {-300, 200});
+  s.h.Step();
+  // Nothing chosen: a panel that opens (a tap, the phone's Back) takes no focus.
+  RectTransform* quiet = RectTransform::Create("Quiet", s.canvas->rectTransform(),
+                                               {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}});
+  quiet->gameObject()->AddComponent<UiImage>();
+  s.Add("Quietly", {0, 0}, quiet);
+  s.h.Step(3);
+  EXPECT_EQ(s.Focused(), "-");
+  quiet->gameObject()->SetActive(false);
+  s.h.Step();
+
+  // Chosen by the keyboard: a card slides up from below over a backdrop, its price button
+  // first into sight; the focus waits until it stands still, then takes the middle one.
+  s.nav().Focus(menu);
+  RectTransform* backdrop = RectTransform::Create("Backdrop", s.canvas->rectTransform(),
+                                                  {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}});
+  backdrop->gameObject()->AddComponent<UiImage>();
+  RectTransform* card = RectTransform::Create("Card", backdrop, {.anchoredPosition = {0, -900}, .sizeDelta = {900, 700}});
+  s.Add("Price", {0, -250}, card);
+  s.Add("Item", {0, 50}, card);
+  for (float y = -900; y < 0; y += 150) {
+    card->SetAnchoredPosition({0, y});
+    s.h.Step();
+    EXPECT_EQ(s.Focused(), "-") << "moving at " << y;
+  }
+  card->SetAnchoredPosition({0, 0});
+  s.h.Step(2);
+  EXPECT_EQ(s.Focused(), "Item");
+  backdrop->gameObject()->SetActive(false);
+  s.h.Step();
+  EXPECT_EQ(s.Focused(), "Menu");
 }
 
 TEST(UiHover, TheMouseLightsTheButtonUnderItAndPressingDarkensIt) {
