@@ -48,6 +48,21 @@ RectF ScreenRect(const Button* button) {
 
 glm::vec2 Centre(const RectF& r) { return {r.x + r.w * 0.5f, r.y + r.h * 0.5f}; }
 
+// The button nearest the middle of the screen, where the eye is (the first of equals in order).
+Button* NearestMiddle(const std::vector<Button*>& order) {
+  glm::vec2 middle = glm::vec2(static_cast<float>(Screen::width), static_cast<float>(Screen::height)) * 0.5f;
+  Button* best = nullptr;
+  float bestDistance = std::numeric_limits<float>::max();
+  for (Button* b : order) {
+    float distance = glm::length(Centre(ScreenRect(b)) - middle);
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best = b;
+    }
+  }
+  return best;
+}
+
 bool AnyKeyDown(std::initializer_list<int> keys) {
   return std::any_of(keys.begin(), keys.end(), [](int k) { return Input::GetKeyDown(k); });
 }
@@ -134,20 +149,8 @@ std::vector<Button*> UiNavigation::Reachable() const {
 }
 
 void UiNavigation::EnterCoveringPanel() {
-  std::vector<Button*> order = Reachable();
-  glm::vec2 middle = glm::vec2(static_cast<float>(Screen::width), static_cast<float>(Screen::height)) * 0.5f;
-  Button* best = nullptr;
-  glm::vec2 bestAt{0.0f};
-  float bestDistance = std::numeric_limits<float>::max();
-  for (Button* b : order) {
-    glm::vec2 at = Centre(ScreenRect(b));
-    float distance = glm::length(at - middle);
-    if (distance < bestDistance) {
-      bestDistance = distance;
-      best = b;
-      bestAt = at;
-    }
-  }
+  Button* best = NearestMiddle(Reachable());
+  glm::vec2 bestAt = best ? Centre(ScreenRect(best)) : glm::vec2(0.0f);
   // A card still sliding or scaling in would be judged by where it passes, and the first
   // button to come up from below (a price) is no place to be left with Enter under a finger.
   if (best && best == entering_.Get() && bestAt == enteringAt_) {
@@ -173,23 +176,21 @@ void UiNavigation::Move(glm::vec2 d) {
   std::vector<Button*> order = Reachable();
   if (order.empty()) return;
   Button* from = focused();
-  // Nothing chosen yet: the button nearest the middle of the screen, where the eye is.
-  glm::vec2 origin = from ? Centre(ScreenRect(from))
-                          : glm::vec2(static_cast<float>(Screen::width), static_cast<float>(Screen::height)) * 0.5f;
+  // Nothing chosen yet: whichever way the arrow points.
+  if (!from) {
+    Focus(NearestMiddle(order));
+    return;
+  }
+  glm::vec2 origin = Centre(ScreenRect(from));
   Button* best = nullptr;
   float bestScore = std::numeric_limits<float>::max();
   for (Button* b : order) {
     if (b == from) continue;
     glm::vec2 v = Centre(ScreenRect(b)) - origin;
-    float score;
-    if (from) {
-      float ahead = glm::dot(v, d);
-      if (ahead <= 1.0f) continue;
-      float sideways = std::fabs(v.x * d.y - v.y * d.x);
-      score = ahead + kSidewaysWeight * sideways;
-    } else {
-      score = glm::length(v);
-    }
+    float ahead = glm::dot(v, d);
+    if (ahead <= 1.0f) continue;
+    float sideways = std::fabs(v.x * d.y - v.y * d.x);
+    float score = ahead + kSidewaysWeight * sideways;
     if (score < bestScore) {
       bestScore = score;
       best = b;
