@@ -113,10 +113,12 @@ void RenderSystem::Draw() {
   list_.Clear();
   for (Renderer* r : renderers_) {
     if (!r->visible_) continue;
+    // Depth sorts larger first (farther); standing higher up the screen is farther too.
+    glm::vec3 at = r->transform().position();
     list_.SetOrder({.space = DrawSpace::World,
                     .sortingLayer = r->sortingLayer,
                     .sortingOrder = r->sortingOrder,
-                    .depth = r->transform().position().z});
+                    .depth = r->sortByFeet ? at.y : at.z});
     r->Submit(list_);
   }
   std::vector<DrawSource*> sources;

@@ -18,13 +18,18 @@ class Renderer : public Component {
   int sortingLayer = 0;
   /// Order within the layer; higher draws later (on top).
   int sortingOrder = 0;
+  /// Among renderers of the same layer and order, sorts by where the object stands instead of
+  /// by its z: the lower its transform's world y (its feet, nearer the bottom of the screen), the
+  /// later it draws. For bodies that walk past each other in a top-down view. Drawing only: the
+  /// transform is read, never changed.
+  bool sortByFeet = false;
 
   /// Whether the renderer was inside a camera's view at the last render pass.
   bool isVisible() const { return visible_; }
   /// World-space bounds of what it draws (the visibility test uses them).
   virtual RectF WorldBounds() const = 0;
   /// Puts this frame's items in the list (the list's order is preset from sortingLayer,
-  /// sortingOrder and the transform's z).
+  /// sortingOrder and the transform's z, or its y when sortByFeet).
   virtual void Submit(DrawList& list) = 0;
 
  private:

@@ -1,7 +1,8 @@
 #pragma once
+#include "engine/render/Renderer.h"
 
 /// Drawing order of the level's world renderers (sortingOrder; all on sorting layer 0), from the
-/// floor up. Characters and monsters draw at kActors unless they say otherwise.
+/// floor up.
 namespace GameSorting {
 inline constexpr int kFloor = -100;
 /// Rugs and flower beds: on the floor, under everything that stands.
@@ -10,10 +11,18 @@ inline constexpr int kFloorDecoration = -90;
 inline constexpr int kFurniture = -50;
 /// Doors, cabinets, pipes, mission points and the start point.
 inline constexpr int kProps = -40;
-/// Characters, monsters, keys and captains.
-inline constexpr int kActors = 0;
+/// Characters, monsters, dummies, the doctor, captains and birds: every body that walks or
+/// stands among the others. An order of its own (nothing else draws at it), where bodies sort
+/// by their feet's height so the one lower on the screen is in front.
+inline constexpr int kActors = 10;
 /// What hangs over the actors: tree tops, lamps, tall plants.
 inline constexpr int kAbove = 20;
 /// Effect bursts (the effect pool's own order).
 inline constexpr int kEffects = 50;
+
+/// Puts a body among the actors, sorted by where it stands.
+inline void StandAmongActors(hush::Renderer& body) {
+  body.sortingOrder = kActors;
+  body.sortByFeet = true;
+}
 }  // namespace GameSorting

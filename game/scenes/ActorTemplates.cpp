@@ -12,6 +12,7 @@
 #include "game/actors/Player0.h"
 #include "game/actors/PlayerAI.h"
 #include "game/gameplay/GameLayers.h"
+#include "game/gameplay/GameSorting.h"
 #include "game/gameplay/GameTags.h"
 #include "game/scenes/GameTemplates.h"
 #include "game/scenes/TemplateNames.h"
@@ -46,6 +47,7 @@ T* BuildCharacter(const char* name, const char* look) {
   feet->offset = kFootOffset;
   auto* skeleton = go->AddComponent<AnimatedSkeleton>();
   skeleton->SetDataAsset(kCharacterBody);
+  GameSorting::StandAmongActors(*skeleton);
   skeleton->initialSkinName() = look;
   skeleton->Initialize();
   skeleton->SetAnimation("idle", true);

@@ -16,6 +16,7 @@
 #include "game/actors/CharacterAnimationController.h"
 #include "game/gameplay/EndLevelPoint.h"
 #include "game/gameplay/GameLayers.h"
+#include "game/gameplay/GameSorting.h"
 #include "game/gameplay/GameTags.h"
 #include "game/gameplay/KeyLevel.h"
 #include "game/gameplay/MissionInLevel.h"
@@ -86,6 +87,7 @@ GameObject* MakeKey() {
   auto* key = go->AddComponent<KeyLevel>();
   auto* body = go->AddComponent<AnimatedSkeleton>();
   body->SetDataAsset("skeletons/bird.json");
+  GameSorting::StandAmongActors(*body);
   body->SetAnimation("idle", true);
   auto* control = go->AddComponent<CharacterAnimationController>();
   control->skeleton = body;

@@ -28,6 +28,7 @@
 #include "game/actors/DoctorBoss.h"
 #include "game/actors/DummyBoss.h"
 #include "game/gameplay/GameLayers.h"
+#include "game/gameplay/GameSorting.h"
 #include "game/gameplay/GameTags.h"
 #include "game/props/CanvasBoss.h"
 #include "game/scenes/GameTemplates.h"
@@ -93,14 +94,10 @@ constexpr float kCaptainIdleSeconds = 2.0f;
 // The captain's pick-up area: a character touching its body picks it up.
 constexpr float kCaptainPickupRadius = 0.45f;
 
-// Bodies draw above floors and props and below the HUD.
-constexpr int kBodySortingOrder = 20;
-constexpr int kDummySortingOrder = 19;
-
-AnimatedSkeleton* AddBody(GameObject* go, const char* skeleton, const char* firstAnimation, int sortingOrder) {
+AnimatedSkeleton* AddBody(GameObject* go, const char* skeleton, const char* firstAnimation) {
   auto* body = go->AddComponent<AnimatedSkeleton>();
   body->SetDataAsset(skeleton);
-  body->sortingOrder = sortingOrder;
+  GameSorting::StandAmongActors(*body);
   // Every movement and idle animation loops; the attack, set by name, loops too, and the attack
   // routine ends it after exactly one length.
   body->SetAnimation(firstAnimation, true);
@@ -131,9 +128,9 @@ struct Walker {
   DestinationSetter* setter;
 };
 
-Walker AddWalker(GameObject* go, const char* skeleton, int sortingOrder, float repathSeconds) {
+Walker AddWalker(GameObject* go, const char* skeleton, float repathSeconds) {
   Walker w{};
-  w.body = AddBody(go, skeleton, "idle", sortingOrder);
+  w.body = AddBody(go, skeleton, "idle");
   w.speaker = AddSpeaker(go);
   w.agent = go->AddComponent<PathAgent>();
   w.agent->repathRate = repathSeconds;
@@ -157,7 +154,7 @@ template <class T>
 void RegisterMonster(const MonsterDef& def) {
   Templates::Register(def.name, [def] {
     GameObject* go = Begin(def.name, GameLayers::kMonster);
-    Walker w = AddWalker(go, def.skeleton, kBodySortingOrder, kMonsterRepathSeconds);
+    Walker w = AddWalker(go, def.skeleton, kMonsterRepathSeconds);
     auto* monster = AddWalkerBehaviour<T>(go, w, def.speed);
     monster->typeBoss = def.type;
     monster->timeDropDummy = def.timeDropDummy;
@@ -177,7 +174,7 @@ void RegisterDummy() {
     rb->fixedRotation = true;
     auto* shape = go->AddComponent<CircleCollider2D>();
     shape->radius = kDummyRadius;
-    Walker w = AddWalker(go, "skeletons/dummy.json", kDummySortingOrder, kDummyRepathSeconds);
+    Walker w = AddWalker(go, "skeletons/dummy.json", kDummyRepathSeconds);
     auto* dummy = AddWalkerBehaviour<DummyBoss>(go, w, kDummySpeed);
     dummy->boxCollision = shape;
     go->SetActive(true);
@@ -188,7 +185,7 @@ void RegisterDummy() {
 // The doctor and the captain drive their bodies through the characters' animation controller.
 CharacterAnimationController* AddDrivenBody(GameObject* go, const char* skeleton, const char* firstAnimation) {
   auto* animation = go->AddComponent<CharacterAnimationController>();
-  animation->skeleton = AddBody(go, skeleton, firstAnimation, kBodySortingOrder);
+  animation->skeleton = AddBody(go, skeleton, firstAnimation);
   return animation;
 }
 

@@ -69,6 +69,26 @@ TEST(SoftwareRender, SortingOrderDecidesWhatIsOnTopWhateverTheCreationOrder) {
   EXPECT_EQ(img.At(5, 5), 0x000000FFu);  // background
 }
 
+// Bodies sorted by their feet overlap: the one standing lower draws in front, whichever was
+// made first, and the order follows them as they move; the sorting order still comes first.
+TEST(SoftwareRender, BodiesSortedByFeetPutTheLowerOneInFront) {
+  for (bool redFirst : {true, false}) {
+    SCOPED_TRACE(redFirst ? "red made first" : "blue made first");
+    Scene s;
+    SpriteRenderer* red = nullptr;
+    SpriteRenderer* blue = nullptr;
+    if (redFirst) red = s.Square({0, -0.5f}, 2.0f, kRed, 3);
+    blue = s.Square({0, 0.5f}, 2.0f, kBlue, 3);
+    if (!redFirst) red = s.Square({0, -0.5f}, 2.0f, kRed, 3);
+    red->sortByFeet = blue->sortByFeet = true;
+    EXPECT_EQ(s.Frame().At(80, 45), kRed);  // red stands lower
+    red->transform().localPosition.y = 0.6f;
+    EXPECT_EQ(s.Frame().At(80, 45), kBlue);  // red walked up behind blue
+    red->sortingOrder = 4;
+    EXPECT_EQ(s.Frame().At(80, 45), kRed);  // a higher order is on top wherever it stands
+  }
+}
+
 TEST(SoftwareRender, TintFlipAndClipOfScreenItems) {
   Scene s;
   struct Overlay : DrawSource {

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/skeleton/AnimatedSkeleton.h"
 #include "engine/testing/TestHarness.h"
 #include "game/actors/BossCaptainWoggle.h"
 #include "game/actors/BossGrundleWexley.h"
@@ -25,6 +31,7 @@
 #include "game/props/Holepipe.h"
 #include "game/props/Machine.h"
 #include "game/scenes/GameTemplates.h"
+#include "game/scenes/SceneKit.h"
 #include "game/scenes/TemplateNames.h"
 
 using namespace hush;
@@ -81,6 +88,64 @@ TEST(GameTemplatesTest, EveryNamedTemplateBuildsWithItsComponentTagAndLayer) {
     }
   }
   EXPECT_EQ(h.log().Count(LogLevel::Error), 0);
+  Templates::ClearRegistrations();
+}
+
+
+// Tints every body part of a template's object, so its items can be told apart in the frame.
+void Tint(GameObject* go, Color color) {
+  for (AnimatedSkeleton* body : go->GetComponentsInChildren<AnimatedSkeleton>(true)) body->color = color;
+}
+
+// Whether, in the last drawn frame, every item tinted front comes after every item tinted back
+// (both must have drawn something).
+bool DrawsInFront(bool (*front)(const Color&), bool (*back)(const Color&)) {
+  int lastBack = -1, firstFront = -1, i = 0;
+  for (const DrawItem& item : RenderSystem::Get().lastFrame().items()) {
+    if (back(item.color)) lastBack = i;
+    if (front(item.color) && firstFront < 0) firstFront = i;
+    ++i;
+  }
+  return lastBack >= 0 && firstFront > lastBack;
+}
+
+bool IsRed(const Color& c) { return c.r > 0.0f && c.b == 0.0f; }
+bool IsBlue(const Color& c) { return c.b > 0.0f && c.r == 0.0f; }
+
+// Two bodies overlapping, one a little lower on the screen: the lower one draws in front,
+// whichever template was made first, for every kind of body that walks among the others.
+TEST(GameTemplatesTest, OverlappingBodiesDrawTheLowerOneInFrontWhicheverWasMadeFirst) {
+  TestHarness h{{.screenWidth = 320, .screenHeight = 240}};
+  Templates::ClearRegistrations();
+  GameTemplates::RegisterAll();
+  std::unique_ptr<RenderDevice> device = RenderDevice::CreateSoftware(320, 240);
+  RenderSystem::Get().SetDevice(device.get());
+  SceneKit::WorldCamera(Color{0, 0, 0, 1});
+  const std::pair<const char*, const char*> pairs[] = {
+      {TemplateNames::kPlayer, TemplateNames::kCompanion},
+      {TemplateNames::kCompanion, TemplateNames::kBossKrankAI},
+      {TemplateNames::kBossTweezleBird, TemplateNames::kDummyBoss},
+      {TemplateNames::kDoctorBoss, TemplateNames::kCaptainWoggle},
+      {TemplateNames::kKeyLevel, TemplateNames::kBossQuillara},  // a character would pick the bird up
+  };
+  for (const auto& [first, second] : pairs) {
+    for (bool firstLower : {true, false}) {
+      SCOPED_TRACE(std::string(first) + " then " + second + (firstLower ? ", first lower" : ", second lower"));
+      GameObject* a = Instantiate(first);
+      GameObject* b = Instantiate(second);
+      ASSERT_TRUE(a && b);
+      a->transform().localPosition = {0.0f, firstLower ? -0.3f : 0.3f, 0.0f};
+      b->transform().localPosition = {0.0f, firstLower ? 0.3f : -0.3f, 0.0f};
+      Tint(a, Color{1, 0, 0, 1});
+      Tint(b, Color{0, 0, 1, 1});
+      h.Step();
+      EXPECT_TRUE(firstLower ? DrawsInFront(IsRed, IsBlue) : DrawsInFront(IsBlue, IsRed));
+      Destroy(a);
+      Destroy(b);
+      h.Step();
+    }
+  }
+  RenderSystem::Get().SetDevice(nullptr);
   Templates::ClearRegistrations();
 }
 
