@@ -1,7 +1,9 @@
 #include "engine/render/VirtualCamera.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/core/Input.h"
 #include "engine/render/RenderSystem.h"
 
 namespace hush {
@@ -34,9 +36,20 @@ Transform* VirtualCamera::follow() const {
   return go ? &go->transform() : nullptr;
 }
 
+glm::vec2 VirtualCamera::Confined(glm::vec2 centre) const {
+  if (!bounds) return centre;
+  // The view the brain will show from here: the same aspect as the screen's.
+  float halfH = orthographicSize;
+  float halfW = halfH * (Screen::height > 0 ? static_cast<float>(Screen::width) / Screen::height : 1.0f);
+  auto confine = [](float at, float lo, float extent, float half) {
+    return extent <= 2.0f * half ? lo + 0.5f * extent : std::clamp(at, lo + half, lo + extent - half);
+  };
+  return {confine(centre.x, bounds->x, bounds->w, halfW), confine(centre.y, bounds->y, bounds->h, halfH)};
+}
+
 void VirtualCamera::SnapToTarget() {
   if (Transform* t = follow()) {
-    statePosition_ = t->position2D() + followOffset;
+    statePosition_ = Confined(t->position2D() + followOffset);
     snapped_ = true;
   } else {
     statePosition_ = transform().position2D();
@@ -49,7 +62,7 @@ void VirtualCamera::UpdateState(float dt) {
     if (!snapped_) statePosition_ = transform().position2D();
     return;
   }
-  glm::vec2 goal = t->position2D() + followOffset;
+  glm::vec2 goal = Confined(t->position2D() + followOffset);
   if (!snapped_ || followDampingSeconds <= 0.0f) {
     statePosition_ = goal;
     snapped_ = true;

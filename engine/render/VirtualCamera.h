@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/render/RenderTypes.h"
 
 namespace hush {
 
@@ -25,6 +27,10 @@ class VirtualCamera : public Component {
   glm::vec2 followOffset{0.0f};
   /// Time constant of the follow smoothing in seconds; 0 follows rigidly.
   float followDampingSeconds = 0.1f;
+  /// World rectangle the view stays inside while following (a level's map), so its edge never
+  /// shows the empty outside; along a side where the view is larger than the rectangle the
+  /// view is centred on it. None: the view goes wherever the target goes.
+  std::optional<RectF> bounds;
 
   /// Makes the camera follow a transform (null: stay where it is).
   void SetFollow(Transform* target);
@@ -44,6 +50,8 @@ class VirtualCamera : public Component {
   uint64_t activationStamp() const { return activationStamp_; }
 
  private:
+  /// Where the view centre may go for a wanted centre (inside bounds).
+  glm::vec2 Confined(glm::vec2 centre) const;
   Ref<GameObject> followObject_;
   glm::vec2 statePosition_{0.0f};
   bool snapped_ = false;

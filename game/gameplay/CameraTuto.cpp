@@ -22,3 +22,7 @@ void CameraTuto::ActiveTargetCamera(hush::Transform* tragte) {
 void CameraTuto::DeactiveTargetCamera() {
   if (tragetCameraVirtual) tragetCameraVirtual->gameObject()->SetActive(false);
 }
+
+void CameraTuto::ConfineMainCamera(const hush::RectF& world) {
+  if (mainCameraVirtual) mainCameraVirtual->bounds = world;
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/render/RenderTypes.h"
 
 namespace hush {
 class VirtualCamera;
@@ -29,4 +30,7 @@ class CameraTuto : public hush::Component {
   void ActiveTargetCamera(hush::Transform* tragte);
   /// The target camera's object goes inactive.
   void DeactiveTargetCamera();
+  /// Keeps the main camera's view inside a world rectangle (the level's map), so walking along
+  /// an edge never shows the empty outside.
+  void ConfineMainCamera(const hush::RectF& world);
 };

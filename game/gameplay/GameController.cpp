@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/nav/GridGraph.h"
 #include "game/actors/Player0.h"
 #include "game/core/GameManager.h"
 #include "game/core/Root.h"
@@ -69,6 +70,13 @@ LevelControler* GameController::CreateLevel() {
 hush::Routine GameController::RunStart() {
   if (targetMode != -1 && !sceneSetsGoal) LoadParametre(targetMode);
   levelControler = CreateLevel();
+  if (CameraTuto::instance && levelControler && levelControler->grid_Path) {
+    // The grid covers the whole map.
+    const hush::GridGraph& grid = *levelControler->grid_Path;
+    glm::vec2 size = glm::vec2(grid.width, grid.depth) * grid.nodeSize;
+    glm::vec2 centre = grid.transform().position2D() + grid.center;
+    CameraTuto::instance->ConfineMainCamera({centre.x - 0.5f * size.x, centre.y - 0.5f * size.y, size.x, size.y});
+  }
   // Until the player exists (and takes the camera itself) the view waits where it will appear.
   if (CameraTuto::instance && levelControler && levelControler->character_point) {
     CameraTuto::instance->MainTargetCamera(&levelControler->character_point->transform());

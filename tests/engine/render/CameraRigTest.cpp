@@ -85,6 +85,44 @@ TEST(CameraRig, DestroyedFollowTargetLeavesTheCameraInPlace) {
   EXPECT_NEAR(CamPos(r).x, 1.0f, 1e-3f);
 }
 
+// A view held inside a map: at an edge it stops where the map ends, inside it follows, and
+// along a side where the map is smaller than the view it is centred on the map.
+TEST(CameraRig, ConfinedViewStaysInsideItsBoundsOrCentresOnThem) {
+  TestHarness h({.screenWidth = 800, .screenHeight = 600});  // 4:3: a view of 13.33 x 10 units
+  struct Case {
+    RectF bounds;
+    glm::vec2 player, view;
+  };
+  const float halfW = 5.0f * 4.0f / 3.0f;
+  const Case cases[] = {
+      {{0, 0, 20, 12}, {1, 2}, {halfW, 5}},                 // bottom-left corner
+      {{0, 0, 20, 12}, {10, 6}, {10, 6}},                   // well inside
+      {{0, 0, 20, 12}, {19, 11.5f}, {20 - halfW, 7}},       // top-right corner
+      {{-4, -3, 8, 6}, {3, -2}, {0, 0}},                    // a map smaller than the view
+      {{0, 0, 8, 40}, {7, 39}, {4, 35}},                    // narrow: centred across, held along
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "player " << c.player.x << "," << c.player.y);
+    Rig r = MakeRig();
+    r.main->bounds = c.bounds;
+    r.player->transform().localPosition = {c.player.x, c.player.y, 0.0f};
+    r.main->SnapToTarget();
+    h.Step();
+    EXPECT_NEAR(CamPos(r).x, c.view.x, 1e-3f);  // already there on the first frame
+    EXPECT_NEAR(CamPos(r).y, c.view.y, 1e-3f);
+    // Walking on (against the edge, or inside): the view moves only where it may.
+    r.player->transform().localPosition += glm::vec3(0.5f, 0.5f, 0.0f);
+    h.StepSeconds(1.0f);
+    glm::vec2 after = c.view == c.player ? c.view + 0.5f : c.view;
+    EXPECT_NEAR(CamPos(r).x, after.x, 1e-3f);
+    EXPECT_NEAR(CamPos(r).y, after.y, 1e-3f);
+    for (GameObject* go : {r.camera->gameObject(), r.main->gameObject(), r.target->gameObject(), r.player, r.key}) {
+      Destroy(go);
+    }
+    h.Step();
+  }
+}
+
 TEST(Camera, WorldAndScreenPointsConvertBothWays) {
   TestHarness h({.screenWidth = 1920, .screenHeight = 1080});
   GameObject* go = GameObject::Create("Cam");
