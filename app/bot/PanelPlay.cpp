@@ -86,6 +86,7 @@ void PanelPlay::ClaimWin(const PanelSight& panel, double now, BotHands& hands) {
   if (NewShowing(panel, now)) {
     adAskedAt_ = -1.0;
     winClaimed_ = false;
+    claimedByAd_ = false;
     pendingCoins_ = pendingCrystals_ = -1;
   }
   if (winClaimed_) return;
@@ -95,6 +96,9 @@ void PanelPlay::ClaimWin(const PanelSight& panel, double now, BotHands& hands) {
     if (pendingCoins_ < 0) {
       pendingCoins_ = std::atoi(panel.Text(kWinCoins).c_str());
       pendingCrystals_ = std::atoi(panel.Text(kWinCrystals).c_str());
+    } else if (claimedByAd_) {
+      // The arrow swept on while the ad loaded: the button now shows what was paid.
+      pendingCoins_ = std::atoi(panel.Text(kMultiplyCaption).c_str());
     }
     recorder_.Earned(pendingCoins_, pendingCrystals_);
     return;
@@ -103,6 +107,7 @@ void PanelPlay::ClaimWin(const PanelSight& panel, double now, BotHands& hands) {
   if (tryAd) {
     if (TapButton(panel, kMultiplyButton, now, hands)) {
       adAskedAt_ = now;
+      claimedByAd_ = true;
       // The button shows the multiplied coins; a paid ad adds two diamonds to the shown ones.
       pendingCoins_ = std::atoi(panel.Text(kMultiplyCaption).c_str());
       pendingCrystals_ = std::atoi(panel.Text(kWinCrystals).c_str()) + kAdCrystalBonus;
@@ -111,6 +116,7 @@ void PanelPlay::ClaimWin(const PanelSight& panel, double now, BotHands& hands) {
   }
   if (WaitingForAd(now)) return;
   if (TapButton(panel, kContinueButton, now, hands)) {
+    claimedByAd_ = false;
     pendingCoins_ = std::atoi(panel.Text(kWinCoins).c_str());
     pendingCrystals_ = std::atoi(panel.Text(kWinCrystals).c_str());
   }

@@ -48,4 +48,7 @@ class PanelPlay {
   // What the claim asked for shows (coins, crystals), paid once the arrow stops.
   int pendingCoins_ = -1;
   int pendingCrystals_ = -1;
+  // Whether the last claim tapped was the multiplied one: it pays the label under the arrow when
+  // its ad pays, which may be a later label than the one tapped while the ad was still loading.
+  bool claimedByAd_ = false;
 };
