@@ -83,6 +83,11 @@ function(hush_add_module_dirs dir)
   endforeach()
 endfunction()
 
+# Extra compile options for the tests' own sources. The asan preset gives -O0: there the test
+# sources compile twice as fast as at the preset's -O1, and what they drive, the game's libraries,
+# keeps -O1 (that is where their run time goes).
+set(HUSH_TEST_COMPILE_OPTIONS "" CACHE STRING "Compile options added to the test sources only")
+
 # hush_test(<name> LIBS lib... [SOURCES ...])
 # One test executable per source folder under tests/, every .cpp in it, run through CTest.
 function(hush_test name)
@@ -92,7 +97,7 @@ function(hush_test name)
     return()
   endif()
   add_executable(${name} ${srcs})
-  target_compile_options(${name} PRIVATE ${HUSH_WARNINGS})
+  target_compile_options(${name} PRIVATE ${HUSH_WARNINGS} ${HUSH_TEST_COMPILE_OPTIONS})
   target_compile_definitions(${name} PRIVATE
     HUSH_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     HUSH_BINARY_DIR="${PROJECT_BINARY_DIR}"
