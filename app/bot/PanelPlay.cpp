@@ -33,6 +33,8 @@ constexpr const char* kWinCoins = "Coins/Amount";
 constexpr const char* kWinCrystals = "Crystals/Amount";
 constexpr const char* kMultiplyCaption = "Multiply/Caption";
 constexpr int kAdCrystalBonus = 2;
+// Revive and extra-time offers of each kind taken through ads in one run at most.
+constexpr int kOffersTakenPerRun = 3;
 
 }  // namespace
 
@@ -66,14 +68,19 @@ void PanelPlay::Offer(const PanelSight& panel, const std::string& adButton, cons
     adAskedAt_ = -1.0;
     recorder_.OfferShown(panel.name == kRevivePanel);
   }
-  bool tryAd = ads_ == hush::AdFill::Always || (ads_ == hush::AdFill::Flaky && adAskedAt_ < 0.0);
+  // A person watches a few ads for one level, not one after another for ever: with ads that
+  // always fill, a level could otherwise go on as long as the ads do.
+  const RunRecord* run = recorder_.Current();
+  int shown = run ? (panel.name == kRevivePanel ? run->reviveOffers : run->timeOutOffers) : 0;
+  bool patient = shown <= kOffersTakenPerRun;
+  bool tryAd = patient && (ads_ == hush::AdFill::Always || (ads_ == hush::AdFill::Flaky && adAskedAt_ < 0.0));
   if (tryAd && adAskedAt_ < 0.0) {
     if (TapButton(panel, adButton, now, hands)) adAskedAt_ = now;
     return;
   }
   // An ad was asked for: give it time to play and pay; then, or without ads, decline.
   if (WaitingForAd(now)) return;
-  if (ads_ == hush::AdFill::Always && adAskedAt_ >= 0.0) {
+  if (patient && ads_ == hush::AdFill::Always && adAskedAt_ >= 0.0) {
     // Ads always fill: ask again (the first tap may have come before the ad was ready).
     if (TapButton(panel, adButton, now, hands)) adAskedAt_ = now;
     return;
