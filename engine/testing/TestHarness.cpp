@@ -5,11 +5,14 @@
 #include <atomic>
 #include <cstdlib>
 #include <cmath>
+#include <fstream>
+#include <map>
 #include <string>
 
 #include "engine/core/Input.h"
 #include "engine/core/LocalClock.h"
 #include "engine/core/Random.h"
+#include "engine/core/ReadWholeFile.h"
 #include "engine/core/Settings.h"
 
 namespace hush {
@@ -57,6 +60,22 @@ void TestHarness::Restart() {
   engine_->NotifyApplicationQuit();
   engine_.reset();
   Settings::Close();
+  Begin();
+}
+
+void TestHarness::Kill() {
+  // What is on disk now is all a killed process leaves behind.
+  std::map<std::filesystem::path, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(settingsDir_)) {
+    if (!entry.is_regular_file()) continue;
+    std::string bytes;
+    if (ReadWholeFile(entry.path(), bytes) == 0) files[entry.path()] = std::move(bytes);
+  }
+  engine_.reset();
+  Settings::Close();
+  std::filesystem::remove_all(settingsDir_);
+  std::filesystem::create_directories(settingsDir_);
+  for (const auto& [path, bytes] : files) std::ofstream(path, std::ios::binary) << bytes;
   Begin();
 }
 

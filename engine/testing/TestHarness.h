@@ -76,6 +76,10 @@ class TestHarness {
   /// Simulates a restart of the app on the same device: every object goes, the settings are
   /// saved and reopened from disk, and a fresh engine starts.
   void Restart();
+  /// Simulates the app killed at the end of the last frame and started again: the files of
+  /// the settings directory stay as they were on disk at that moment, whatever the objects or
+  /// the store would have saved on their way out, and a fresh engine starts.
+  void Kill();
 
  private:
   struct PendingInput {

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -35,6 +37,10 @@ constexpr float kPunchSeconds = 0.49f;
 constexpr float kLonePunchSeconds = 0.5f;
 constexpr int kLonePunchVibrato = 10;
 constexpr int kCoinTab = 1, kCrystalTab = 2, kAdsTab = 3;
+// The page kind of a lottery that has been paid for and not yet granted. It is stored in the
+// frame that takes the price and removed in the frame that unlocks the winner, so a quit or a
+// kill in between leaves it behind and the next start grants the skin.
+constexpr const char* kPendingDrawKey = "SkinDrawPending";
 
 void Show(const Component* c, bool show) {
   if (c) c->gameObject()->SetActive(show);
@@ -91,6 +97,42 @@ void PanelSkinUI::Init() {
     if (direction < 0 && _indexPanel > 0) LeftScrole();
   });
   actionOnOpend.Subscribe([this] { ShowSelectedSkin(); });
+  FinishPendingDraw();
+}
+
+std::vector<ItemSkinShopUI*> PanelSkinUI::LockedItems(int tab) const {
+  std::vector<ItemSkinShopUI*> locked;
+  for (ItemSkinShopUI* item : _itemSkinShopUIs) {
+    if (item->skinTab == tab && item->skinIdIcon() && !item->skinIdIcon()->isUnlock) locked.push_back(item);
+  }
+  return locked;
+}
+
+void PanelSkinUI::FinishPendingDraw() {
+  if (!Settings::HasKey(kPendingDrawKey)) return;
+  const int tab = Settings::GetInt(kPendingDrawKey, 0);
+  Settings::DeleteKey(kPendingDrawKey);
+  if (tab != kCoinTab && tab != kCrystalTab) {
+    Log::Error("Skin shop: stored \"" + std::string(kPendingDrawKey) + "\" is " + std::to_string(tab) +
+               ", not a lottery page; dropped");
+    return;
+  }
+  std::vector<ItemSkinShopUI*> locked = LockedItems(tab);
+  ListSkin* skins = Skins();
+  if (locked.empty() || !skins) {
+    // Nothing left to win (a hand-edited file): the price goes back.
+    DataValue* currency = tab == kCoinTab ? Root::CurrencyCoin() : Root::CurrencyCrystal();
+    const int price = tab == kCoinTab ? coinLotteryPrice : crystalLotteryPrice;
+    if (currency) currency->AddValue(price);
+    Log::Info("Skin shop: a lottery cut short found no locked skin left; its price of " + std::to_string(price) +
+              " went back");
+    return;
+  }
+  ListUtility::Shuffle(locked);
+  SkinIdIcon& won = *locked.front()->skinIdIcon();
+  skins->Unlock(won);
+  _wornSkinId = won.id;
+  Log::Info("Skin shop: finished the lottery cut short at the last quit: skin " + std::to_string(won.id) + " is yours");
 }
 
 void PanelSkinUI::ShowSelectedSkin() {
@@ -188,12 +230,7 @@ void PanelSkinUI::RightScrole() {
   OnSelectSkinShopUIs(_indexPanel * kItemsPerPage);
 }
 
-bool PanelSkinUI::HasLockedSkin(int tab) const {
-  for (ItemSkinShopUI* item : _itemSkinShopUIs) {
-    if (item->skinTab == tab && item->skinIdIcon() && !item->skinIdIcon()->isUnlock) return true;
-  }
-  return false;
-}
+bool PanelSkinUI::HasLockedSkin(int tab) const { return !LockedItems(tab).empty(); }
 
 void PanelSkinUI::UpdateButtonRandom() {
   Show(_randomCoin, _indexPanel == 0 && HasLockedSkin(kCoinTab));
@@ -220,6 +257,7 @@ void PanelSkinUI::Draw(DataValue* currency, int price, int tab) {
   if (_onUpdate || !currency || !HasLockedSkin(tab)) return;
   if (currency->Value() > price) {
     currency->IncressValue(price);
+    Settings::SetInt(kPendingDrawKey, tab);
     StartRoutine(enumeratorRandomSkin(tab));
   }
 }
@@ -227,10 +265,7 @@ void PanelSkinUI::Draw(DataValue* currency, int price, int tab) {
 Routine PanelSkinUI::enumeratorRandomSkin(int layer) {
   _onUpdate = true;
   co_await NextFrame{};
-  std::vector<ItemSkinShopUI*> locked;
-  for (ItemSkinShopUI* item : _itemSkinShopUIs) {
-    if (item->skinTab == layer && item->skinIdIcon() && !item->skinIdIcon()->isUnlock) locked.push_back(item);
-  }
+  std::vector<ItemSkinShopUI*> locked = LockedItems(layer);
   if (locked.empty()) {
     _onUpdate = false;
     co_return;
@@ -248,6 +283,7 @@ Routine PanelSkinUI::enumeratorRandomSkin(int layer) {
   }
   _onUpdate = false;
   if (ListSkin* skins = Skins(); skins && winner->skinIdIcon()) skins->Unlock(*winner->skinIdIcon());
+  Settings::DeleteKey(kPendingDrawKey);
   OnSelectSkinShopUIs(winner);
   UpdateButtonRandom();
   _onUpdate = false;

@@ -99,6 +99,10 @@ class PanelSkinUI : public PanelUI {
  private:
   ListSkin* Skins() const;
   bool HasLockedSkin(int tab) const;
+  /// The items of a page kind whose skins are locked, in scene order.
+  std::vector<ItemSkinShopUI*> LockedItems(int tab) const;
+  /// A lottery paid for before the last quit and never granted gets its winner now.
+  void FinishPendingDraw();
   /// A lottery bought with a currency: more than the price is needed.
   void Draw(DataValue* currency, int price, int tab);
   void ShowSelectedSkin();

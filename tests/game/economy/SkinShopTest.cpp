@@ -123,6 +123,52 @@ TEST_F(SkinShopTest, TheCoinLotteryNeedsMoreThanItsPriceAndShowsTheWinner) {
   }
 }
 
+// A lottery is paid in the frame it starts and won 2.5 s later: whenever the app is stopped
+// in between (killed with nothing saved on the way out, or quit), the stored file holds both
+// or neither, and the next start hands over the skin that was paid for.
+TEST_F(SkinShopTest, ALotteryStoppedBeforeItsWinnerIsOutGrantsThePaidSkinAtTheNextStart) {
+  struct Case {
+    bool crystals;
+    int framesBeforeStop;
+    bool kill;
+  } cases[] = {{false, 0, true}, {false, 1, true}, {false, 90, true}, {true, 60, true}, {false, 90, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "crystals " << c.crystals << ", frames " << c.framesBeforeStop
+                                    << (c.kill ? ", killed" : ", quit"));
+    StartOwning({}, 4000, 10);
+    const int firstSkin = c.crystals ? 9 : 1, lastSkin = c.crystals ? 17 : 8;
+    if (c.crystals) shop->RandomCrystal();
+    else shop->RandomCoin();
+    ASSERT_TRUE(shop->IsDrawing());
+    h->Step(c.framesBeforeStop + 1);  // the tap's frame ends, and with it the frame's save
+    ASSERT_TRUE(shop->IsDrawing());
+    if (c.kill) {
+      Root::ResetStatics();
+      h->Kill();
+      StartGame();
+    } else {
+      Relaunch();
+    }
+    int owned = 0;
+    for (int id = firstSkin; id <= lastSkin; ++id) owned += Skin(id).isUnlock;
+    EXPECT_EQ(owned, 1) << "the paid skin is granted, once";
+    EXPECT_EQ(Coins(), c.crystals ? 4000 : 2500);
+    EXPECT_EQ(Crystals(), c.crystals ? 5 : 10);
+    EXPECT_TRUE(SkinIdIcon::selectedSkin && SkinIdIcon::selectedSkin->isUnlock);
+    EXPECT_GE(SkinIdIcon::selectedIdSkin, firstSkin) << "and worn, as a drawn skin is";
+    EXPECT_FALSE(Settings::HasKey("SkinDrawPending"));
+    // Killed again at once, the grant has reached the file as well.
+    Root::ResetStatics();
+    h->Kill();
+    StartGame();
+    owned = 0;
+    for (int id = firstSkin; id <= lastSkin; ++id) owned += Skin(id).isUnlock;
+    EXPECT_EQ(owned, 1);
+    EXPECT_EQ(Coins(), c.crystals ? 4000 : 2500);
+    TearDown();
+  }
+}
+
 TEST_F(SkinShopTest, ThreeLockedSkinsTakeTenHighlightsAndTheTenthWins) {
   StartOwning({1, 2, 3, 4, 5}, 4000);
   float begun = Time::unscaledTime;
@@ -147,6 +193,7 @@ TEST_F(SkinShopTest, ThreeLockedSkinsTakeTenHighlightsAndTheTenthWins) {
   EXPECT_EQ(winner, seen[9]) << "the tenth highlight wins: item 9 mod 3 = 0 of the list";
   EXPECT_TRUE(Skin(winner).isUnlock);
   EXPECT_EQ(SkinIdIcon::selectedIdSkin, winner);
+  EXPECT_FALSE(Settings::HasKey("SkinDrawPending")) << "a draw that ends leaves nothing to finish";
 }
 
 TEST_F(SkinShopTest, OneLockedSkinLeftWinsAtOnceAfterOnePunch) {
