@@ -2,24 +2,31 @@
 
 #include <charconv>
 
+#include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 
 std::optional<int64_t> LastOpenGameStamp::Read() {
   if (!hush::Settings::HasKey(kKey)) return std::nullopt;
-  return Parse(hush::Settings::GetString(kKey, ""));
+  std::optional<int64_t> stamp = Parse(hush::Settings::GetString(kKey, ""));
+  if (stamp && !IsPossible(*stamp)) return std::nullopt;
+  return stamp;
 }
 
-void LastOpenGameStamp::Store(int64_t ticks) { hush::Settings::SetString(kKey, std::to_string(ticks)); }
+int64_t LastOpenGameStamp::Advance(int64_t ticks) {
+  std::optional<int64_t> stored = Read();
+  if (stored && *stored >= ticks) return *stored;
+  hush::Settings::SetString(kKey, std::to_string(ticks));
+  return ticks;
+}
 
 int64_t LastOpenGameStamp::Load(int64_t now) {
-  std::optional<int64_t> stored = Read();
-  if (!stored) {
-    Store(now);
-    return 0;
+  if (std::optional<int64_t> stored = Read()) return *stored;
+  if (hush::Settings::HasKey(kKey)) {
+    hush::Log::Error("Settings: stored \"" + std::string(kKey) + "\" is not a possible time in ticks (\"" +
+                     hush::Settings::GetString(kKey, "") + "\"); the rewards it times are due now");
   }
-  int64_t stamp = NotAfter(*stored, now);
-  if (stamp != *stored) Store(stamp);
-  return stamp;
+  hush::Settings::SetString(kKey, std::to_string(now));
+  return 0;
 }
 
 std::optional<int64_t> LastOpenGameStamp::Parse(std::string_view text) {

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LocalClock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
@@ -29,6 +30,10 @@ constexpr float kSlowDownDegreesPerSecond2 = 90.0f;
 constexpr int64_t kFreeSpinTicks = 216'000'000'000;
 constexpr int64_t kTicksPerHour = 36'000'000'000;
 constexpr int64_t kTicksPerMinute = 600'000'000;
+// Stored while the first free spin of a device is still to be taken, so it waits for the
+// player however late the first visit to the wheel comes (the tutorial and a level or two may
+// come first); the first spin removes it.
+constexpr const char* kFirstFreeSpinKey = "FirstFreeSpinDue";
 constexpr Color kSliceText{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kSliceLit{0.0f, 1.0f, 0.0f, 1.0f};
 
@@ -39,8 +44,11 @@ void PanelLuckyWheelUI::Init() {
   PanelUI::Init();
   if (_freeButton) _freeButton->Init([this] { StartLockWheel(); });
   if (_videosButton) _videosButton->Init([this] { StartLockWheelAds(); });
-  // A first start (or a stamp that is not a number) finds none: the free spin is there at once.
+  // A first start (or a damaged stamp) finds none: the free spin is there at once, and stays
+  // there until it is taken.
   _lastFreeLuckyWheel = LastOpenGameStamp::Load(LocalClock::NowTicks());
+  if (_lastFreeLuckyWheel == 0) Settings::SetInt(kFirstFreeSpinKey, 1);
+  else if (Settings::HasKey(kFirstFreeSpinKey)) _lastFreeLuckyWheel = 0;
 }
 
 void PanelLuckyWheelUI::Open() {
@@ -106,8 +114,8 @@ Routine PanelLuckyWheelUI::IStartLockWheel(int adsGain) {
 }
 
 void PanelLuckyWheelUI::CollectCrystal(int crystal) {
-  _lastFreeLuckyWheel = LocalClock::NowTicks();
-  LastOpenGameStamp::Store(_lastFreeLuckyWheel);
+  _lastFreeLuckyWheel = LastOpenGameStamp::Advance(LocalClock::NowTicks());
+  Settings::DeleteKey(kFirstFreeSpinKey);
   if (GameManager* gm = Root::GameManager()) gm->GainCurrencyCystal(crystal);
 }
 
@@ -131,13 +139,8 @@ void PanelLuckyWheelUI::Update() {
     if (slice != _index) HighlightSlice(slice);
     return;
   }
+  // A clock set back before the last spin waits the longer time: the stamp never moves back.
   int64_t now = LocalClock::NowTicks();
-  if (_lastFreeLuckyWheel > now) {
-    // The clock went back past the last spin: count the six hours from now, not from a time
-    // that has not come yet.
-    _lastFreeLuckyWheel = now;
-    LastOpenGameStamp::Store(now);
-  }
   int64_t remaining = _lastFreeLuckyWheel + kFreeSpinTicks - now;
   if (remaining <= 0) {
     FreeButtonInteractable(true);

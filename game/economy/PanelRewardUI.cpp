@@ -57,7 +57,7 @@ void PanelRewardUI::Open(int day) {
     if (dayRewardUIs[i]) dayRewardUIs[i]->Claimed();
   }
   if (dayRewardUIs[d]) dayRewardUIs[d]->CanClaim();
-  Settings::SetInt(kDayKey, d + 1);
+  _day = d;
   _claimable = true;
   PanelUI::Open();
 }
@@ -67,7 +67,10 @@ void PanelRewardUI::ClaimMult(int mutl) {
   // comes after the single claim, pays nothing more.
   if (!_claimable) return;
   _claimable = false;
-  _lastOpenGame = LocalClock::NowTicks();
+  // The streak moves on with the claim (an opening without one, a quit or a crash, keeps the
+  // day), and the stamp never moves back, so a clock set back cannot pay the day again.
+  _lastOpenGame = LastOpenGameStamp::Advance(LocalClock::NowTicks());
+  Settings::SetInt(kDayKey, CardIndex(_day, static_cast<int>(dayRewardUIs.size())) + 1);
   DayRewardUI* item = DayItem(_day);
   GameManager* gm = Root::GameManager();
   UIManager* ui = Root::UIManager();
@@ -84,6 +87,5 @@ void PanelRewardUI::ClaimMult(int mutl) {
     }
     item->Claim();
   }
-  LastOpenGameStamp::Store(_lastOpenGame);
   Close();
 }

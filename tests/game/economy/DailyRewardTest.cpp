@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/DayRewardUI.h"
 #include "game/economy/EconomyCatalogue.h"
+#include "game/economy/LastOpenGameStamp.h"
 #include "game/economy/PanelCoinEffect.h"
 #include "game/economy/PanelLuckyWheelUI.h"
 #include "game/economy/PanelRewardUI.h"
@@ -31,14 +32,15 @@ class DailyRewardTest : public EconomyGame {
   }
 };
 
-// When the daily reward opens, after how long since the last claim, and on which day.
+// When the daily reward opens, after how long since the last claim, and on which day; the
+// streak moves on when the day is claimed.
 TEST_F(DailyRewardTest, OpensOnTheStreaksNextDayOnlyAfterADayAndRestartsAfterThreeDays) {
   struct Case {
     int64_t hoursAgo;
     int storedDay;
     bool opens;
     const char* marks;
-    int storedAfter;
+    int storedAfterClaim;
   } cases[] = {
       {24, 3, false, ".......", 3},  // exactly a day: not yet
       {25, 3, true, "cccT...", 4},   // the next day of the streak
@@ -55,9 +57,40 @@ TEST_F(DailyRewardTest, OpensOnTheStreaksNextDayOnlyAfterADayAndRestartsAfterThr
     ASSERT_EQ(daily()->dayRewardUIs.size(), 7u);
     EXPECT_EQ(daily()->isOpen(), c.opens);
     EXPECT_EQ(Marks(), c.marks);
-    EXPECT_EQ(Settings::GetInt("LastOpenGameDat"), c.storedAfter) << "stored at opening, before any claim";
+    EXPECT_EQ(Settings::GetInt("LastOpenGameDat"), c.storedDay) << "an opening alone moves the streak on by nothing";
+    if (c.opens) daily()->Claim();
+    EXPECT_EQ(Settings::GetInt("LastOpenGameDat"), c.storedAfterClaim);
     TearDown();
   }
+}
+
+// Starts that show the panel and end without a claim (a quit, a kill) keep the day: five of
+// them used to store days 3 to 7 and put the last card's big reward up on the second day.
+TEST_F(DailyRewardTest, StartsWithoutAClaimKeepTheStreaksDay) {
+  MakeHarness();
+  SeedLastOpenGame(25 * kHour);
+  Settings::SetInt("LastOpenGameDat", 3);
+  StartGame();
+  for (int start = 0; start < 4; ++start) {
+    SCOPED_TRACE(start);
+    ASSERT_TRUE(daily()->isOpen());
+    EXPECT_EQ(Marks(), "cccT...");
+    if (start % 2 == 0) {
+      Relaunch(kMinute);
+    } else {
+      Root::ResetStatics();
+      h->Kill();
+      StartGame();
+    }
+  }
+  ASSERT_TRUE(daily()->isOpen());
+  EXPECT_EQ(Marks(), "cccT...");
+  int coins = Coins();
+  daily()->Claim();
+  EXPECT_EQ(Coins(), coins + daily()->dayRewardUIs[3]->coin);
+  Relaunch(25 * kHour);
+  ASSERT_TRUE(daily()->isOpen());
+  EXPECT_EQ(Marks(), "ccccT..") << "one claim, one day on";
 }
 
 TEST_F(DailyRewardTest, TheAdDoublesTodaysCoinsOnceAndTheFlightCarriesThem) {
@@ -115,7 +148,17 @@ TEST_F(DailyRewardTest, FirstStartTheWheelFirstSpinsFreeAndTheDailyRewardWaitsAD
   EXPECT_EQ(wheel()->_timerFree->_displayText->text(), "Free spin");
   EXPECT_TRUE(wheel()->_freeButton->gameObject()->activeSelf());
   EXPECT_EQ(std::stoll(Settings::GetString("LastOpenGame")), daily()->_lastOpenGame) << "the daily reward read the wheel's stamp";
-  Relaunch(24 * kHour + kMinute);
+  // The first free spin waits for the first visit to the wheel, however many starts later.
+  Relaunch(11 * kMinute);
+  Relaunch(3 * kHour);
+  h->Step();
+  EXPECT_EQ(wheel()->_timerFree->_displayText->text(), "Free spin");
+  wheel()->CollectCrystal(5);
+  Relaunch(kHour);
+  h->Step();
+  EXPECT_EQ(wheel()->_timerFree->_displayText->text(), "4h 59m") << "taken, the next one waits as usual";
+  EXPECT_FALSE(Settings::HasKey("FirstFreeSpinDue"));
+  Relaunch(23 * kHour + kMinute);  // a day and a minute after that spin
   EXPECT_TRUE(daily()->isOpen());
   EXPECT_EQ(Marks(), "T......");
 }
@@ -134,7 +177,7 @@ TEST_F(DailyRewardTest, FirstStartTheDailyRewardFirstOpensOnDayZeroAndTheSpinWai
   h->Step(3);
   EXPECT_TRUE(daily->isOpen());
   EXPECT_EQ(daily->_lastOpenGame, 0);
-  EXPECT_EQ(Settings::GetInt("LastOpenGameDat"), 1) << "stored at once";
+  EXPECT_FALSE(Settings::HasKey("LastOpenGameDat")) << "the day moves on when it is claimed";
   EXPECT_EQ(wheel->_timerFree->_displayText->text(), "5h 59m");
   h->AdvanceClock(6 * kHour);
   h->Step();
@@ -161,32 +204,69 @@ TEST_F(DailyRewardTest, WithoutACatalogueTheWheelStaysStillAndTheDailyRewardClos
   EXPECT_EQ(Settings::GetInt("Data_coin_value"), 0);
 }
 
-// A clock set back (the stored stamp lies in the future) locks neither reward for longer than
-// its own wait; a stamp that is not a number reads as none.
-TEST_F(DailyRewardTest, AClockSetBackWaitsNoLongerThanUsualAndAGarbledStampReadsAsNone) {
-  MakeHarness();
-  SeedLastOpenGame(-10 * 24 * kHour);  // ten days ahead
+// Moving the clock must not farm the timed rewards: a jump forward pays once, and a clock set
+// back again waits until it has caught up with the last claim or spin, whichever panel paid.
+TEST_F(DailyRewardTest, AClockMovedForwardPaysOnceAndSetBackWaitsUntilItCatchesUp) {
+  MakeHarness({.clockFollowsFrames = false});
+  SeedLastOpenGame(2 * kHour);
   StartGame();
   EXPECT_FALSE(daily()->isOpen());
+  Relaunch(25 * kHour);  // the clock jumps a day on
+  ASSERT_TRUE(daily()->isOpen());
+  daily()->Claim();
+  const int coins = Coins();
+  Relaunch(-25 * kHour);  // and back
+  EXPECT_FALSE(daily()->isOpen()) << "the day claimed in the future is not paid again";
   h->Step();
-  std::string countdown = wheel()->_timerFree->_displayText->text();
-  EXPECT_TRUE(countdown == "5h 59m" || countdown == "6h 0m") << countdown;
-  h->AdvanceClock(6 * kHour);
-  h->Step();
-  EXPECT_TRUE(wheel()->_freeButton->gameObject()->activeSelf()) << "six hours, not ten days";
-  Relaunch(19 * kHour);  // a day and a minute after the start that saw the clock set back
-  EXPECT_TRUE(daily()->isOpen()) << "a day, not ten";
-
+  EXPECT_EQ(wheel()->_timerFree->_displayText->text(), "31h 0m") << "the spin waits six hours from that claim";
+  EXPECT_FALSE(wheel()->_freeButton->gameObject()->activeSelf());
+  // An ad spin meanwhile does not pull the stamp back to the clock's time.
+  wheel()->CollectCrystal(0);
+  Relaunch(49 * kHour);  // exactly a day after the claim in the future
+  EXPECT_FALSE(daily()->isOpen());
+  EXPECT_EQ(Coins(), coins);
+  Relaunch(kMinute);
+  EXPECT_TRUE(daily()->isOpen()) << "caught up: the next day pays";
   TearDown();
-  MakeHarness();
-  Settings::SetString("LastOpenGame", "yesterday");
+
+  // Seven hours on pays the free spin once; back again, the next one waits for the clock.
+  MakeHarness({.clockFollowsFrames = false});
+  SeedLastOpenGame(kHour);
   StartGame();
-  // As on a first start: the free spin is there and a proper stamp is stored for the next one.
-  EXPECT_EQ(wheel()->_lastFreeLuckyWheel, 0);
-  EXPECT_TRUE(wheel()->_freeButton->gameObject()->activeSelf());
-  EXPECT_FALSE(daily()->isOpen());
-  EXPECT_NO_THROW(std::stoll(Settings::GetString("LastOpenGame")));
-  EXPECT_EQ(Settings::GetString("LastOpenGame").find_first_not_of("0123456789"), std::string::npos);
+  h->Step();
+  EXPECT_FALSE(wheel()->_freeButton->gameObject()->activeSelf());
+  Relaunch(7 * kHour);
+  h->Step();
+  ASSERT_TRUE(wheel()->_freeButton->gameObject()->activeSelf());
+  wheel()->CollectCrystal(3);
+  Relaunch(-7 * kHour);
+  h->Step();
+  EXPECT_EQ(wheel()->_timerFree->_displayText->text(), "13h 0m");
+  h->AdvanceClock(12 * kHour);
+  h->Step();
+  EXPECT_FALSE(wheel()->_freeButton->gameObject()->activeSelf());
+}
+
+// A stamp that is not a number, or not a possible time (a damaged or hand-edited file), reads
+// as none, with one line: both rewards as on a first start, nothing locked, nothing overflows.
+TEST_F(DailyRewardTest, AGarbledOrImpossibleStampReadsAsNone) {
+  for (const char* stamp : {"yesterday", "-9223372036854775808", "9223372036854775807", "-1"}) {
+    SCOPED_TRACE(stamp);
+    MakeHarness();
+    Settings::SetString("LastOpenGame", stamp);
+    StartGame();
+    EXPECT_EQ(wheel()->_lastFreeLuckyWheel, 0);
+    h->Step();
+    EXPECT_TRUE(wheel()->_freeButton->gameObject()->activeSelf());
+    EXPECT_EQ(wheel()->_timerFree->_displayText->text(), "Free spin");
+    EXPECT_FALSE(daily()->isOpen());
+    EXPECT_EQ(Settings::GetString("LastOpenGame").find_first_not_of("0123456789"), std::string::npos);
+    EXPECT_EQ(std::stoll(Settings::GetString("LastOpenGame")), LastOpenGameStamp::Read().value());
+    int lines = 0;
+    for (const auto& line : h->log().Lines()) lines += line.text.find("\"LastOpenGame\" is not a possible time") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+    TearDown();
+  }
 }
 
 }  // namespace

@@ -62,8 +62,6 @@ TEST(EconomyCatalogueTest, StampsReadOnlyAsWholeNumbersOfTicks) {
   for (const char* bad : {"", "yesterday", "12abc", " 12", "12 ", "1e9", "99999999999999999999"}) {
     EXPECT_FALSE(LastOpenGameStamp::Parse(bad).has_value()) << bad;
   }
-  EXPECT_EQ(LastOpenGameStamp::NotAfter(50, 40), 40) << "a stamp from the future moves to now";
-  EXPECT_EQ(LastOpenGameStamp::NotAfter(30, 40), 30);
 }
 
 }  // namespace
