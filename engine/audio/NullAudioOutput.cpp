@@ -14,8 +14,9 @@ void NullAudioOutput::Play(VoiceId voice, const VoiceRequest& request) {
   v.stopped = !request.clip;
   v.effectiveVolume = EffectiveVolume(request.volume, request.group);
   v.pan = request.pan;
-  if (request.clip)
-    history_.push_back({voice, request.clip->name(), request.loop, v.effectiveVolume, request.pan, Time::frameCount});
+  if (!request.clip) return;
+  if (history_.size() == 2 * kHistoryKept) history_.erase(history_.begin(), history_.begin() + kHistoryKept);
+  history_.push_back({voice, request.clip->name(), request.loop, v.effectiveVolume, request.pan, Time::frameCount});
 }
 
 void NullAudioOutput::Stop(VoiceId voice) {

@@ -18,9 +18,13 @@ struct PlayRecord {
 };
 
 /// An output with no device: it keeps, per voice, what would be sounding and for how long, and
-/// a history of every start. Headless runs use it; tests read it.
+/// a history of the latest starts. Headless runs use it; tests read it.
 class NullAudioOutput final : public AudioOutput {
  public:
+  /// Starts the history keeps at least: a headless session plays for hours, so older starts
+  /// are dropped (in chunks of this many, so a start costs no more than a copy now and then).
+  static constexpr size_t kHistoryKept = 1024;
+
   /// What one voice is doing.
   struct Voice {
     AudioClipPtr clip;
@@ -46,7 +50,8 @@ class NullAudioOutput final : public AudioOutput {
 
   /// Whether the output is held by SetPaused.
   bool Paused() const { return paused_; }
-  /// Every start since the output was made (or since ClearHistory), in order.
+  /// The starts since the output was made (or since ClearHistory), in order: all of them up to
+  /// kHistoryKept, beyond that at least the latest kHistoryKept.
   const std::vector<PlayRecord>& History() const { return history_; }
   /// Forgets the history.
   void ClearHistory() { history_.clear(); }

@@ -30,6 +30,22 @@ TEST_F(AudioSourceTest, ANewClipCutsOffThePreviousOne) {
   EXPECT_EQ(out.History()[0].clip, "first");
 }
 
+// A headless session plays sounds for hours: the record of starts must stay bounded and still
+// end with the latest ones, in order.
+TEST_F(AudioSourceTest, HistoryKeepsTheLatestStartsWithinABound) {
+  const size_t starts = 5 * NullAudioOutput::kHistoryKept + 3;
+  for (size_t i = 0; i < starts; ++i) {
+    source->clip = Clip("n" + std::to_string(i), 0.1f);
+    source->Play();
+  }
+  const std::vector<PlayRecord>& history = out.History();
+  ASSERT_GE(history.size(), NullAudioOutput::kHistoryKept);
+  EXPECT_LE(history.size(), 2 * NullAudioOutput::kHistoryKept);
+  for (size_t k = 0; k < history.size(); ++k) {
+    EXPECT_EQ(history[history.size() - 1 - k].clip, "n" + std::to_string(starts - 1 - k));
+  }
+}
+
 TEST_F(AudioSourceTest, OneShotEndsAfterItsLengthLoopKeepsGoing) {
   source->clip = Clip("blip", 0.25f);
   source->Play();
