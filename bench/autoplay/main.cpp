@@ -1,13 +1,16 @@
 // The automatic player's figures, measured on the game binary as a player would run it:
 //
-//   autoplay_speedup      game seconds played per wall-clock second, headless, on one core
-//                         (the median of several sessions)
-//   autoplay_peak_rss_mb  the peak resident memory of a session of 100 runs
+//   autoplay_speedup                game seconds of levels played per processor second of the
+//                                   session, headless (the median of several sessions)
+//   autoplay_peak_rss_mb            the peak resident memory of a session of 100 runs
+//   autoplay_rss_growth_kb_per_run  how much more a session of 220 runs peaks at than one of 20
+//                                   runs on the same seed, per extra run
 //
 // Each session is a fresh process on a fresh device (one that has seen the tutorial); the game
-// runs on one thread, so one core. The game seconds come from its own closing line; the wall
-// clock is the bench's, and the session's processor time is printed beside it, since a shared
-// machine makes a process wait for a core.
+// runs on one thread, so one core. The seconds of the levels come from the session's report (the
+// menus between them and the start-up do not count as play, but the processor time they take
+// does); processor time rather than the wall clock, since a shared machine makes a process wait
+// for a core.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -28,14 +32,19 @@ namespace fs = std::filesystem;
 // Speed: several short sessions on different seeds, so one unlucky layout does not decide.
 constexpr int kSpeedSessions = 5;
 constexpr int kSpeedRuns = 12;
-// Memory: one long session.
+// Memory: one long session, and two more on one seed for the growth from run to run.
 constexpr int kMemoryRuns = 100;
-constexpr double kSpeedGoal = 200.0;
+constexpr int kGrowthShortRuns = 20;
+constexpr int kGrowthLongRuns = 220;
+constexpr int kMemorySeed = 7;
+constexpr double kSpeedGoal = 250.0;
 constexpr double kMemoryGoalMb = 96.0;
+constexpr double kGrowthGoalKbPerRun = 1.0;
 
 struct Session {
   bool ok = false;
-  double gameSeconds = 0.0;
+  double gameSeconds = 0.0;   // the whole session, menus included
+  double levelSeconds = 0.0;  // the runs' own seconds, from the report
   double wallSeconds = 0.0;
   double peakRssMb = 0.0;
   double cpuSeconds = 0.0;
@@ -49,6 +58,7 @@ Session Play(int runs, int seed) {
   fs::create_directories(dir);
   std::ofstream(dir / "settings.json") << "{\"IsTuto\": 1}";
   fs::path out = dir / "out.txt";
+  fs::path report = dir / "report.json";
   std::string runsText = std::to_string(runs), seedText = std::to_string(seed), data = dir.string();
   std::fflush(stdout);
   auto start = std::chrono::steady_clock::now();
@@ -59,7 +69,7 @@ Session Play(int runs, int seed) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     execl(HUSH_GAME_BINARY, HUSH_GAME_BINARY, "--headless", "--autoplay", runsText.c_str(), "--seed", seedText.c_str(),
-          "--ads", "never", "--data-dir", data.c_str(), static_cast<char*>(nullptr));
+          "--ads", "never", "--data-dir", data.c_str(), "--report", report.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   int status = 0;
@@ -77,7 +87,14 @@ Session Play(int runs, int seed) {
     double game = 0.0;
     if (std::sscanf(line.c_str(), "autoplay: %d runs in %lf game seconds", &n, &game) == 2) s.gameSeconds = game;
   }
-  s.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && s.gameSeconds > 0.0;
+  // Every run of the report holds "seconds": its length in game seconds; no other key is named so.
+  std::ifstream reportIn(report);
+  std::string text((std::istreambuf_iterator<char>(reportIn)), std::istreambuf_iterator<char>());
+  const std::string key = "\"seconds\":";
+  for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + key.size())) {
+    s.levelSeconds += std::strtod(text.c_str() + at + key.size(), nullptr);
+  }
+  s.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && s.gameSeconds > 0.0 && s.levelSeconds > 0.0 && s.cpuSeconds > 0.0;
   if (!s.ok) std::fprintf(stderr, "bench_autoplay: the session with seed %d failed (exit %d); its output is in %s\n", seed,
                           WIFEXITED(status) ? WEXITSTATUS(status) : -1, out.c_str());
   if (s.ok) fs::remove_all(dir);
@@ -91,16 +108,24 @@ int main() {
   for (int i = 0; i < kSpeedSessions; ++i) {
     Session s = Play(kSpeedRuns, 101 + i);
     if (!s.ok) return 1;
-    speeds.push_back(s.gameSeconds / s.wallSeconds);
-    std::printf("session %d: %d runs, %.1f game seconds in %.2f wall seconds (%.0f times real time), %.2f processor seconds\n",
-                i + 1, kSpeedRuns, s.gameSeconds, s.wallSeconds, speeds.back(), s.cpuSeconds);
+    speeds.push_back(s.levelSeconds / s.cpuSeconds);
+    std::printf("session %d: %d runs, %.1f game seconds (%.1f of them in levels) in %.2f processor seconds "
+                "(%.0f level seconds a processor second), %.2f wall seconds\n",
+                i + 1, kSpeedRuns, s.gameSeconds, s.levelSeconds, s.cpuSeconds, speeds.back(), s.wallSeconds);
   }
   std::sort(speeds.begin(), speeds.end());
-  Session memory = Play(kMemoryRuns, 7);
+  Session memory = Play(kMemoryRuns, kMemorySeed);
   if (!memory.ok) return 1;
   std::printf("memory session: %d runs, %.1f game seconds in %.2f wall seconds, peak %.1f MB resident\n", kMemoryRuns,
               memory.gameSeconds, memory.wallSeconds, memory.peakRssMb);
+  Session shortRun = Play(kGrowthShortRuns, kMemorySeed);
+  Session longRun = Play(kGrowthLongRuns, kMemorySeed);
+  if (!shortRun.ok || !longRun.ok) return 1;
+  const double growthKb = (longRun.peakRssMb - shortRun.peakRssMb) * 1024.0 / (kGrowthLongRuns - kGrowthShortRuns);
+  std::printf("growth: %d runs peak at %.1f MB, %d runs at %.1f MB\n", kGrowthShortRuns, shortRun.peakRssMb,
+              kGrowthLongRuns, longRun.peakRssMb);
   std::printf("figure autoplay_speedup %.0f x goal >= %.0f\n", speeds[speeds.size() / 2], kSpeedGoal);
   std::printf("figure autoplay_peak_rss_mb %.1f MB goal <= %.0f\n", memory.peakRssMb, kMemoryGoalMb);
+  std::printf("figure autoplay_rss_growth_kb_per_run %.2f KB goal <= %.0f\n", growthKb, kGrowthGoalKbPerRun);
   return 0;
 }

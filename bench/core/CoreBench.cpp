@@ -3,7 +3,8 @@
 //   bench_core [--trials N]
 //
 // Prints "figure" lines: core_frame_1k, core_frame_10k (µs per frame, median of runs),
-// settings_crash_trials, settings_torn_files and settings_values_lost.
+// core_frame_game_shape_us (the frame loop with objects as a level holds them), settings_crash_trials,
+// settings_torn_files and settings_values_lost.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,6 +30,10 @@ namespace {
 constexpr int kFramesPerRun = 200;
 constexpr int kRuns = 9;
 constexpr int kSettingsKeys = 24;
+// A level's shape: about 4,000 components, one in fifty with an Update of its own, half of them
+// on objects that stay hidden (closed panels, pooled effects) or switched off, so they never start.
+constexpr int kGameShapeComponents = 4000;
+constexpr int kGameShapeUpdateEvery = 50;
 
 class Spinner : public Component {
  public:
@@ -57,6 +62,36 @@ double FrameMicros(int objects) {
       s->StartRoutine(s->Count());
     }
     engine.Step(1.0f / 60.0f);  // Start calls happen in the first frame
+    auto t0 = std::chrono::steady_clock::now();
+    for (int f = 0; f < kFramesPerRun; ++f) engine.Step(1.0f / 60.0f);
+    auto t1 = std::chrono::steady_clock::now();
+    runs.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count() / kFramesPerRun);
+  }
+  return Median(runs);
+}
+
+// A component with no per-frame hook, as most of a level's are (colliders, renderers, data).
+class Still : public Component {
+ public:
+  int starts = 0;
+  void Start() override { ++starts; }
+};
+
+double GameShapeFrameMicros() {
+  std::vector<double> runs;
+  for (int r = 0; r < kRuns; ++r) {
+    Engine engine;
+    GameObject* hidden = GameObject::Create("Closed panel");
+    hidden->SetActive(false);
+    for (int i = 0; i < kGameShapeComponents; ++i) {
+      const bool neverStarts = i % 2 == 1;
+      GameObject* go = GameObject::Create("o", neverStarts && i % 4 == 1 ? &hidden->transform() : nullptr);
+      Component* c = i % kGameShapeUpdateEvery == 0 ? static_cast<Component*>(go->AddComponent<Spinner>())
+                                                    : go->AddComponent<Still>();
+      if (neverStarts && i % 4 == 3) c->SetEnabled(false);
+    }
+    engine.Step(1.0f / 60.0f);
+    engine.Step(1.0f / 60.0f);  // the first Updates find out which components have none
     auto t0 = std::chrono::steady_clock::now();
     for (int f = 0; f < kFramesPerRun; ++f) engine.Step(1.0f / 60.0f);
     auto t1 = std::chrono::steady_clock::now();
@@ -140,14 +175,18 @@ int main(int argc, char** argv) {
   }
   double f1k = FrameMicros(1000);
   double f10k = FrameMicros(10000);
+  double gameShape = GameShapeFrameMicros();
   std::printf("frame with 1,000 objects (component + routine each): %.1f us\n", f1k);
   std::printf("frame with 10,000 objects: %.1f us (x%.1f for x10 objects)\n", f10k, f10k / f1k);
+  std::printf("frame with %d components, one in %d with an Update, half never started: %.1f us\n",
+              kGameShapeComponents, kGameShapeUpdateEvery, gameShape);
   int ran = 0, torn = 0;
   CrashTrials(trials, ran, torn);
   std::printf("settings writer killed at random moments: %d trials, %d torn files\n", ran, torn);
   const int valuesLost = SettingsValuesLost();
   std::printf("figure core_frame_1k %.1f us goal <= 50\n", f1k);
   std::printf("figure core_frame_10k %.1f us goal <= 500\n", f10k);
+  std::printf("figure core_frame_game_shape_us %.1f us goal <= 15\n", gameShape);
   std::printf("figure settings_crash_trials %d count goal >= 1000\n", ran);
   std::printf("figure settings_torn_files %d count goal <= 0\n", torn);
   std::printf("figure settings_values_lost %d count goal <= 0\n", valuesLost);

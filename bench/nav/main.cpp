@@ -187,15 +187,18 @@ struct ScenarioResult {
   double den011dColdMicros = -1.0;
   double room8Micros = -1.0;
   double room8P90Micros = -1.0;
+  double room8ColdMicros = -1.0;
 };
+
+// Maps whose cold figures are reported: evicting the caches takes most of the run.
+bool HasColdFigure(const std::string& mapName) {
+  return mapName.rfind("den011d", 0) == 0 || mapName.rfind("8room", 0) == 0;
+}
 
 ScenarioResult CheckScenarios(const std::filesystem::path& dir) {
   ScenarioResult result;
   std::error_code ec;
-  if (!std::filesystem::is_directory(dir, ec)) {
-    std::printf("no map folder at %s\n", dir.string().c_str());
-    return result;
-  }
+  if (!std::filesystem::is_directory(dir, ec)) return result;
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
     if (entry.path().extension() == ".scen") files.push_back(entry.path());
@@ -230,8 +233,7 @@ ScenarioResult CheckScenarios(const std::filesystem::path& dir) {
         }
       }
       QueryTimes times = TimeQueries(search, queries);
-      // Cold figures are asked for on den011d only: evicting the caches takes most of the run.
-      double cold = mapName.rfind("den011d", 0) == 0 ? TimeColdQueries(search, queries) : -1.0;
+      double cold = HasColdFigure(mapName) ? TimeColdQueries(search, queries) : -1.0;
       std::printf("%-16s %5zu queries  %3d mismatches  median %8.2f us  p90 %8.2f us", mapName.c_str(),
                   queries.size(), mismatches, times.median, times.p90);
       if (cold >= 0.0) std::printf("  cold median %8.2f us", cold);
@@ -245,6 +247,7 @@ ScenarioResult CheckScenarios(const std::filesystem::path& dir) {
       if (mapName.rfind("8room", 0) == 0) {
         result.room8Micros = times.median;
         result.room8P90Micros = times.p90;
+        result.room8ColdMicros = cold;
       }
     }
   }
@@ -254,9 +257,22 @@ ScenarioResult CheckScenarios(const std::filesystem::path& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::filesystem::path mapDir =
-      argc > 1 ? std::filesystem::path(argv[1])
-               : std::filesystem::path(HUSH_SOURCE_DIR) / ".." / "shared" / "maps";
+  // The benchmark maps and their scenarios live beside the checkout (or where the first argument
+  // or HUSH_NAV_MAPS says): without them the search's correctness and its figures on real maps
+  // cannot be measured, and that is a failure rather than a figure of zero.
+  const char* mapsFromEnvironment = std::getenv("HUSH_NAV_MAPS");
+  std::filesystem::path mapDir = argc > 1 ? std::filesystem::path(argv[1])
+                                 : mapsFromEnvironment && *mapsFromEnvironment
+                                     ? std::filesystem::path(mapsFromEnvironment)
+                                     : std::filesystem::path(HUSH_SOURCE_DIR) / ".." / "shared" / "maps";
+  {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(mapDir, ec)) {
+      std::fprintf(stderr, "bench_nav: no map folder at %s (give one as the first argument or in HUSH_NAV_MAPS)\n",
+                   mapDir.string().c_str());
+      return 1;
+    }
+  }
 
   GridSearch maze;
   BuildMaze(maze, 128, 7);
@@ -299,6 +315,12 @@ int main(int argc, char** argv) {
   if (scen.room8Micros >= 0.0) {
     std::printf("figure nav_query_8room %.2f us goal <= 150\n", scen.room8Micros);
     std::printf("figure nav_query_p90_8room %.2f us goal <= 400\n", scen.room8P90Micros);
+    // Reported only: the first query of a frame after drawing, on the largest map.
+    std::printf("figure nav_query_cold_8room %.2f us goal >= 0\n", scen.room8ColdMicros);
+  }
+  if (scen.queries == 0) {
+    std::fprintf(stderr, "bench_nav: no scenario query could be read from %s\n", mapDir.string().c_str());
+    return 1;
   }
   return 0;
 }
