@@ -30,7 +30,7 @@
 #include "game/core/Root.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/KeyLevel.h"
-#include "game/gameplay/LevelControler.h"
+#include "game/gameplay/LevelController.h"
 #include "game/gameplay/MissionInLevel.h"
 #include "game/gameplay/StartLevelPoint.h"
 #include "game/props/CanvasScreenSpace.h"
@@ -186,14 +186,14 @@ void BotEyes::RefreshCandidates(double now) {
   for (const auto& m : sceneMonsters_) {
     if (m) monsters_.push_back(m);
   }
-  if (LevelControler* level = LevelControler::instance) {
+  if (LevelController* level = LevelController::instance) {
     for (const auto& m : level->listMonster) {
       if (m && std::find(monsters_.begin(), monsters_.end(), m) == monsters_.end()) monsters_.push_back(m);
     }
     for (const auto& c : level->listCharacter) {
       if (c && !dynamic_cast<Player0*>(c.Get())) companions_.push_back(c);
     }
-    if (GameObject* parent = level->boss_point.Get()) {
+    if (GameObject* parent = level->bossPoint.Get()) {
       for (DummyBoss* d : parent->GetComponentsInChildren<DummyBoss>(false)) dummies_.emplace_back(d);
     }
   }
@@ -217,7 +217,7 @@ void BotEyes::LookAtLevel(Sight& sight, double now) {
   if (!player || !camera || sight.loading) return;
   RefreshCandidates(now);
   sight.inLevel = true;
-  if (LevelControler* level = gc->levelControler.Get()) sight.layout = level->gameObject()->name;
+  if (LevelController* level = gc->levelController.Get()) sight.layout = level->gameObject()->name;
   sight.player = player->transform().position2D();
   // A caught player lies still; a revived one walks again while it is still spared.
   sight.playerCaught = player->isDead && !player->isMove;
@@ -315,7 +315,7 @@ void BotEyes::LookAtLevel(Sight& sight, double now) {
   }
   if (hud->image) sight.hud.goalIcon = hud->image->sprite.name;
   sight.hud.timer = TextOf(hud->timer.Get());
-  std::string count = TextOf(hud->compliteCount.Get());
+  std::string count = TextOf(hud->completeCount.Get());
   if (size_t slash = count.find('/'); slash != std::string::npos) {
     sight.hud.goalDone = LeadingNumber(count.substr(0, slash));
     sight.hud.goalTotal = LeadingNumber(count.substr(slash + 1));

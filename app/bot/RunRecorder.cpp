@@ -7,7 +7,7 @@
 #include "game/actors/Character.h"
 #include "game/actors/Player0.h"
 #include "game/gameplay/GameController.h"
-#include "game/gameplay/LevelControler.h"
+#include "game/gameplay/LevelController.h"
 
 namespace {
 // The game state's lines for a run's result.
@@ -67,7 +67,7 @@ void RunRecorder::Frame(float seconds) {
   RunRecord* run = Current();
   if (!inRun_ || !inLevel_ || !run || run->outcome != RunOutcome::Unfinished) return;
   run->seconds += seconds;
-  LevelControler* level = LevelControler::instance;
+  LevelController* level = LevelController::instance;
   if (!level) return;
   glm::vec2 origin = level->gameObject()->transform().position2D();
   for (const auto& ref : level->listCharacter) {
@@ -88,8 +88,8 @@ void RunRecorder::Frame(float seconds) {
   }
   if (GameController* gc = GameController::gameController) {
     // Extra time lifts the count-down by 15 in one step; nothing else raises it.
-    if (lastTimer_ >= -1000.0f && gc->timerTotale > lastTimer_ + kExtraTimeJump) ++run->extraTimes;
-    lastTimer_ = gc->timerTotale;
+    if (lastTimer_ >= -1000.0f && gc->timerTotal > lastTimer_ + kExtraTimeJump) ++run->extraTimes;
+    lastTimer_ = gc->timerTotal;
   }
 }
 

@@ -56,9 +56,9 @@ void TaskSolver::Work(const PanelSight& panel, double now, BotHands& hands) {
     return gestureDone();
   }
   for (Mover* m : root->GetComponentsInChildren<Mover>(false)) {
-    if (m->_match || !m->_tragte) continue;
+    if (m->_match || !m->_target) continue;
     glm::vec2 from = ScreenOf(&m->transform());
-    glm::vec2 to = ScreenOf(m->_tragte);
+    glm::vec2 to = ScreenOf(m->_target);
     if (!BotEyes::ReachesFirst(from, m->gameObject())) continue;
     hands.Drag(from, to, kDragSeconds);
     return gestureDone();

@@ -23,8 +23,8 @@
 #include "game/actors/Character.h"
 #include "game/actors/Enemy.h"
 #include "game/gameplay/GameController.h"
-#include "game/gameplay/LevelControler.h"
-#include "game/gameplay/ParametrModeCatalogue.h"
+#include "game/gameplay/LevelController.h"
+#include "game/gameplay/ModeParametersCatalogue.h"
 #include "game/scenes/GameScenes.h"
 #include "bench/level/Median.h"
 
@@ -56,10 +56,10 @@ struct Layout {
 };
 
 // Every shipped layout once, with its first entry and its grid cells.
-std::vector<Layout> ShippedLayouts(const std::vector<ParametrMode>& entries) {
+std::vector<Layout> ShippedLayouts(const std::vector<ModeParameters>& entries) {
   std::vector<Layout> out;
   for (int e = 0; e < static_cast<int>(entries.size()); ++e) {
-    for (const hush::Template& layout : entries[e].levelsControler) {
+    for (const hush::Template& layout : entries[e].levelsController) {
       if (std::any_of(out.begin(), out.end(), [&](const Layout& l) { return l.layout.name == layout.name; })) continue;
       hush::TestHarness h;
       GameScenes::RegisterAll();
@@ -136,7 +136,7 @@ struct RunShape {
   bool crowd = true;
 };
 
-bool RunOnce(const ParametrMode& entryMode, const Layout& layout, RunShape shape, RunFigures& out) {
+bool RunOnce(const ModeParameters& entryMode, const Layout& layout, RunShape shape, RunFigures& out) {
   hush::TestHarness h;
   GameScenes::RegisterAll();
   PhysicsClock physics;
@@ -147,17 +147,17 @@ bool RunOnce(const ParametrMode& entryMode, const Layout& layout, RunShape shape
   GameController* gc = GameController::gameController;
   if (!gc) return false;
   // Only this layout for the entry, so every run measures the same level.
-  if (layout.entry < static_cast<int>(gc->parametrModes.size()))
-    gc->parametrModes[layout.entry].levelsControler = {layout.layout};
+  if (layout.entry < static_cast<int>(gc->modeParameters.size()))
+    gc->modeParameters[layout.entry].levelsController = {layout.layout};
   const size_t characters = 1 + static_cast<size_t>(entryMode.targetCountAi);
   bool started = h.StepUntil(
       [&] {
-        LevelControler* level = LevelControler::instance;
+        LevelController* level = LevelController::instance;
         return level && level->listCharacter.size() >= characters;
       },
       kMaxStartFrames);
   if (!started) return false;
-  LevelControler* level = LevelControler::instance;
+  LevelController* level = LevelController::instance;
   h.PointerDown({320.0f, 760.0f});
   int frame = 0;
   for (; frame < kWarmUpFrames; ++frame) {
@@ -188,8 +188,8 @@ bool RunOnce(const ParametrMode& entryMode, const Layout& layout, RunShape shape
 }  // namespace
 
 bool ReportLevelFrameFigures() {
-  std::vector<ParametrMode> entries;
-  if (!ParametrModeCatalogue::LoadAsset(entries)) return false;
+  std::vector<ModeParameters> entries;
+  if (!ModeParametersCatalogue::LoadAsset(entries)) return false;
   std::vector<Layout> layouts = ShippedLayouts(entries);
   auto largest = std::max_element(layouts.begin(), layouts.end(),
                                   [](const Layout& a, const Layout& b) { return a.cells < b.cells; });

@@ -11,7 +11,7 @@ namespace hush {
 /// it, so every broken file reads the same way in the log. The first fault is reported as one
 /// line, "FILE: field PATH: expected WHAT[, got WHAT]". After it every read returns false and
 /// leaves its output alone, so a loader chains its reads, stops at the first false and keeps
-/// what it had. A path names a field as the file nests it (modes[2].crystalToUnclok); a key
+/// what it had. A path names a field as the file nests it (modes[2].crystalToUnlock); a key
 /// that is not a plain name is quoted. The text of a string value is never repeated in a line
 /// (some files hold secrets); numbers, true, false and null are.
 class JsonReader {

@@ -23,7 +23,7 @@ class BossCaptainWoggle : public hush::Component {
   /// The on-screen arrow to this captain.
   hush::Ref<hush::WaypointIndicator> waypoint;
   /// Level data.
-  bool isTriggerFisrt = false;
+  bool isTriggerFirst = false;
   /// Current idle variant 0 to 3.
   int _index = 0;
   /// Engine time of the next change.

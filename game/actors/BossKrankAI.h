@@ -6,5 +6,5 @@
 class BossKrankAI : public Enemy {
  public:
   /// Level data.
-  hush::Ref<hush::GameObject> ik_Attack;
+  hush::Ref<hush::GameObject> ikAttack;
 };

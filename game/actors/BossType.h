@@ -6,7 +6,7 @@ enum class BossType {
   Plonk = 1,
   Stretcha = 2,
   Kranklet = 3,
-  TweezleBrid = 4,
+  TweezleBird = 4,
   GrundleWexley = 5,
   GrundleWexleyHand = 6,
   Quillara = 7,

@@ -12,7 +12,7 @@
 #include "game/actors/DummyBoss.h"
 #include "game/gameplay/GameTags.h"
 #include "game/gameplay/KeyLevel.h"
-#include "game/gameplay/LevelControler.h"
+#include "game/gameplay/LevelController.h"
 #include "game/gameplay/MissionInLevel.h"
 #include "game/props/Door.h"
 #include "game/services/AudioObjectController.h"
@@ -33,7 +33,7 @@ constexpr const char* kFootstepEvent = "footstep";
 }  // namespace
 
 void Character::Play(const std::string& sound) {
-  if (AudioObjectController* audio = audioControl.Get()) audio->Playe(sound);
+  if (AudioObjectController* audio = audioControl.Get()) audio->Play(sound);
 }
 
 void Character::Die() {
@@ -50,14 +50,14 @@ void Character::Die() {
       key->gameObject()->SetActive(true);
       keyDrop.Reset();
     } else if (auto* captain = dynamic_cast<BossCaptainWoggle*>(carried)) {
-      if (LevelControler* level = LevelControler::instance)
+      if (LevelController* level = LevelController::instance)
         captain->transform().SetPosition(level->RandomPoint());
       captain->gameObject()->SetActive(true);
       keyDrop.Reset();
     }
-    if (MissionInLevel* mission = lstMission.Get(); mission && !mission->completed) {
+    if (MissionInLevel* mission = listMission.Get(); mission && !mission->completed) {
       mission->NotComplete();
-      lstMission.Reset();
+      listMission.Reset();
     }
   }
   if (hush::Random::Value() > kHelpCallAbove) Play("Helpme");
@@ -73,7 +73,7 @@ void Character::HitDummy() {
 
 hush::Routine Character::StopStun() {
   float seconds = 0.0f;
-  if (hush::AnimatedSkeleton* body = ske_animation.Get())
+  if (hush::AnimatedSkeleton* body = skeletonAnimation.Get())
     seconds = body->GetDuration(kStunAnimation);
   co_await hush::Seconds{seconds};
   // A character that died meanwhile stays down (and keeps its stunned flag).
@@ -126,7 +126,7 @@ void Character::OnCollisionEnter2D(hush::Collision2D& collision) {
 }
 
 void Character::AddAnimationEvent() {
-  hush::AnimatedSkeleton* body = ske_animation.Get();
+  hush::AnimatedSkeleton* body = skeletonAnimation.Get();
   if (!body || eventSubscription_ >= 0) return;
   eventSource_ = body;
   eventSubscription_ =

@@ -31,7 +31,7 @@ class Character : public hush::Component {
   /// Level data.
   hush::Ref<hush::Collider2D> myBox;
   /// Source of animation events and of the "stun" duration.
-  hush::Ref<hush::AnimatedSkeleton> ske_animation;
+  hush::Ref<hush::AnimatedSkeleton> skeletonAnimation;
   /// Level data.
   hush::Ref<hush::GameObject> shadow;
   /// Level data.
@@ -43,8 +43,8 @@ class Character : public hush::Component {
   int currentRoomTarget = 0;
   int currentMode = 0;
   hush::Ref<hush::Component> petControl;
-  int id_Player = 0;
-  int id_Skin = 0;
+  int idPlayer = 0;
+  int idSkin = 0;
   int botHasSkin = 0;
   int botUseStraw = 0;
   int stateAnim = 0;
@@ -65,12 +65,12 @@ class Character : public hush::Component {
   /// Level data (layer masks).
   uint32_t itemWinLayer = 0;
   uint32_t layerWall = 0;
-  uint32_t layerComunicate = 0;
+  uint32_t layerCommunicate = 0;
   bool isAttack = false;
   std::vector<hush::Ref<hush::Component>> targetInViewRadius;
-  std::vector<hush::Ref<hush::Component>> lstTargetAttack;
+  std::vector<hush::Ref<hush::Component>> listTargetAttack;
   /// The mission this character is working on.
-  hush::Ref<MissionInLevel> lstMission;
+  hush::Ref<MissionInLevel> listMission;
   hush::Ref<hush::Component> targetAction;
   int totalBox = 0;
   /// The carried item: a KeyLevel, a BossCaptainWoggle, or (companions) the MissionInLevel
@@ -80,7 +80,7 @@ class Character : public hush::Component {
   /// Hidden in a cabinet or pipe.
   bool isCabinetHide = false;
   /// The hiding place in use.
-  hush::Ref<ICabinet> cabinet_Item;
+  hush::Ref<ICabinet> cabinetItem;
   float plusSpeed = 0.0f;
   float percentAnimSpeed = 0.0f;
 

@@ -66,18 +66,18 @@ void CharacterAnimationController::ComposeSkin(const std::string& carried) {
   body->SetSkin(composed);
 }
 
-void CharacterAnimationController::HaseKey(bool key, int icon) {
+void CharacterAnimationController::HasKey(bool key, int icon) {
   _key = key;
   // Giving the bird away keeps the composed skin: the plain animations hide the bird's slots.
   if (key) ComposeSkin("Bird/I" + std::to_string(icon));
   SetMove(_speed, _xSpeed);
 }
 
-void CharacterAnimationController::HaseTube() {
-  HaseTubeCheck(false);
+void CharacterAnimationController::HasTube() {
+  HasTubeCheck(false);
 }
 
-void CharacterAnimationController::HaseTubeCheck(bool check) {
+void CharacterAnimationController::HasTubeCheck(bool check) {
   if (check) PoolFx::Show(&PoolFx::FxFireworkPool, transform().position());
   ComposeSkin(check ? kTubeWithCaptain : kTubeEmpty);
   // The tube's slots are not keyed by every animation; show the new attachments at once.
@@ -85,7 +85,7 @@ void CharacterAnimationController::HaseTubeCheck(bool check) {
 }
 
 void CharacterAnimationController::Die() {
-  PoolFx::Show(&PoolFx::FxBlodPool, transform().position());
+  PoolFx::Show(&PoolFx::FxBloodPool, transform().position());
   if (hush::AnimatedSkeleton* body = skeleton.Get()) body->SetAnimation(kDieAnimation, false);
 }
 

@@ -31,11 +31,11 @@ class CharacterAnimationController : public hush::Component {
   /// Sets the skeleton's skin by name.
   void UpdateSkin(const std::string& skin);
   /// Starts or stops showing a carried bird.
-  void HaseKey(bool key, int icon);
-  /// The empty tube (HaseTubeCheck with false).
-  void HaseTube();
+  void HasKey(bool key, int icon);
+  /// The empty tube (HasTubeCheck with false).
+  void HasTube();
   /// The tube, with the captain inside when check is true.
-  void HaseTubeCheck(bool check);
+  void HasTubeCheck(bool check);
   /// Blood effect and the one-shot "die_grundle".
   void Die();
   /// The one-shot "stun".

@@ -11,7 +11,7 @@ class Text;
 /// Designer data that belongs with the characters; no behaviour.
 class CharacterStraw : public hush::Component {
  public:
-  hush::Ref<hush::AnimatedSkeleton> ske_animation;
+  hush::Ref<hush::AnimatedSkeleton> skeletonAnimation;
   hush::Ref<hush::Text> txtName;
   hush::Ref<hush::Collider2D> myBox;
 };

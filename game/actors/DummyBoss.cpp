@@ -10,13 +10,13 @@
 #include "game/actors/Enemy.h"
 #include "game/actors/EnemyBase.h"
 #include "game/actors/MonsterMotion.h"
-#include "game/gameplay/LevelControler.h"
+#include "game/gameplay/LevelController.h"
 #include "game/services/PoolFx.h"
 
-void DummyBoss::StartFloow(hush::GameObject* target, Enemy* parent) {
+void DummyBoss::StartFollow(hush::GameObject* target, Enemy* parent) {
   if (auto* agent = aiPath.Get()) MonsterMotion::SetUpAgent(*agent, currentSpeed);
   if (auto* setter = aiDestination.Get()) setter->target = target;
-  if (target && LevelControler::instance) target->transform().SetPosition(LevelControler::instance->RandomPoint());
+  if (target && LevelController::instance) target->transform().SetPosition(LevelController::instance->RandomPoint());
   _parent = parent;
 }
 
@@ -32,8 +32,8 @@ void DummyBoss::Explode() {
 hush::Routine DummyBoss::StartAttack(Character* character) {
   characterCaught = character;
   isAttack = true;
-  if (auto* body = ske_animation.Get()) body->SetAnimationName("attack");
-  float seconds = MonsterMotion::AttackSeconds(ske_animation.Get());
+  if (auto* body = skeletonAnimation.Get()) body->SetAnimationName("attack");
+  float seconds = MonsterMotion::AttackSeconds(skeletonAnimation.Get());
   co_await hush::Seconds{EnemyBase::kKillCheckFraction * seconds};
   if (Character* victim = characterCaught.Get()) {
     float distance = glm::distance(victim->transform().position2D(), transform().position2D());
@@ -45,7 +45,7 @@ hush::Routine DummyBoss::StartAttack(Character* character) {
 }
 
 void DummyBoss::SetMove(float speed, float xSpeed) {
-  if (auto* body = ske_animation.Get()) body->SetAnimationName(speed > MonsterMotion::kStill ? "run" : "idle");
+  if (auto* body = skeletonAnimation.Get()) body->SetAnimationName(speed > MonsterMotion::kStill ? "run" : "idle");
   MonsterMotion::Face(transform(), _right, xSpeed);
 }
 
@@ -53,7 +53,7 @@ void DummyBoss::Update() {
   if (_timer < 0.0f) {
     _timer = kDecideSeconds;
     hush::GameObject* marker = aiDestination ? aiDestination->target.Get() : nullptr;
-    LevelControler* level = LevelControler::instance;
+    LevelController* level = LevelController::instance;
     Enemy* parent = _parent.Get();
     glm::vec2 here = transform().position2D();
     // On its leash the dummy goes for whoever is nearest; off it, it comes back to its monster.
@@ -64,7 +64,7 @@ void DummyBoss::Update() {
         marker->transform().SetPosition(parent->transform().position());
       } else if (level) {
         float distance = 0.0f;
-        Character* nearest = level->GetCharcterCloseTo(transform().position(), distance);
+        Character* nearest = level->GetCharacterCloseTo(transform().position(), distance);
         marker->transform().SetPosition(nearest ? nearest->transform().position() : level->RandomPoint());
       }
     }

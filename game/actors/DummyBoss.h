@@ -17,7 +17,7 @@ class Enemy;
 class DummyBoss : public hush::Component {
  public:
   /// The dummy's body; animations "idle", "run", "attack".
-  hush::Ref<hush::AnimatedSkeleton> ske_animation;
+  hush::Ref<hush::AnimatedSkeleton> skeletonAnimation;
   /// Level data.
   hush::Ref<AudioObjectController> audioControl;
   /// Victim of StartAttack.
@@ -40,7 +40,7 @@ class DummyBoss : public hush::Component {
   float _timer = kDecideSeconds;
 
   /// One-time set-up with its marker and the monster it follows.
-  void StartFloow(hush::GameObject* target, Enemy* parent);
+  void StartFollow(hush::GameObject* target, Enemy* parent);
   /// Effect, removal, and a replacement requested from the parent.
   void Explode();
   /// A catch like the monsters'.

@@ -9,13 +9,13 @@
 #include "game/actors/MonsterMotion.h"
 #include "game/actors/Player0.h"
 #include "game/gameplay/GameController.h"
-#include "game/gameplay/LevelControler.h"
+#include "game/gameplay/LevelController.h"
 #include "game/gameplay/MissionInLevel.h"
 
 void Enemy::StartMove(hush::GameObject* target) {
   if (auto* agent = aiPath.Get()) MonsterMotion::SetUpAgent(*agent, currentSpeed);
   if (auto* setter = aiDestination.Get()) setter->target = target;
-  if (target && LevelControler::instance) target->transform().SetPosition(LevelControler::instance->RandomPoint());
+  if (target && LevelController::instance) target->transform().SetPosition(LevelController::instance->RandomPoint());
   StartRoutine(CoroutineSpawnDummy());
 }
 
@@ -54,12 +54,12 @@ void Enemy::Update() {
     hush::GameObject* marker = aiDestination ? aiDestination->target.Get() : nullptr;
     float distance = 0.0f;
     Character* nearest = nullptr;
-    if (LevelControler* level = LevelControler::instance) {
-      nearest = level->GetCharcterCloseTo(transform().position(), distance);
+    if (LevelController* level = LevelController::instance) {
+      nearest = level->GetCharacterCloseTo(transform().position(), distance);
       // A player busy at a mission task is left to it; the monster does not go for the next
       // nearest character instead, it roams.
       auto* player = dynamic_cast<Player0*>(nearest);
-      if (player && player->lstMission) nearest = nullptr;
+      if (player && player->listMission) nearest = nullptr;
       if (nearest) {
         if (distance <= attackDistance) {
           StartAttack(nearest);

@@ -15,7 +15,7 @@ class PathAgent;
 class Enemy : public EnemyBase {
  public:
   std::vector<hush::Ref<hush::Component>> targetRun;
-  std::vector<hush::Ref<hush::Component>> lstTargetPursue;
+  std::vector<hush::Ref<hush::Component>> listTargetPursue;
   int currentRoomTarget = 0;
   /// Level data.
   hush::Ref<hush::Collider2D> boxCollision;

@@ -15,7 +15,7 @@ constexpr float kRunSpeed = 0.1f;
 }  // namespace
 
 void EnemyBase::SetMove(float speed, float xSpeed) {
-  if (auto* body = ske_animation.Get()) {
+  if (auto* body = skeletonAnimation.Get()) {
     const char* name = speed >= kRunSpeed ? "run" : speed > MonsterMotion::kStill ? "walk" : "idle";
     body->SetAnimationName(name);
   }
@@ -25,13 +25,13 @@ void EnemyBase::SetMove(float speed, float xSpeed) {
 void EnemyBase::StartAttack(Character* character) {
   characterCaught = character;
   isAttack = true;
-  if (auto* body = ske_animation.Get()) body->SetAnimationName("attack");
-  if (auto* audio = audioControl.Get()) audio->Playe(attackSound);
+  if (auto* body = skeletonAnimation.Get()) body->SetAnimationName("attack");
+  if (auto* audio = audioControl.Get()) audio->Play(attackSound);
   StartRoutine(StopAttack());
 }
 
 hush::Routine EnemyBase::StopAttack() {
-  float seconds = MonsterMotion::AttackSeconds(ske_animation.Get());
+  float seconds = MonsterMotion::AttackSeconds(skeletonAnimation.Get());
   co_await hush::Seconds{kKillCheckFraction * seconds};
   // The victim had a tenth of the swing to hide or get away; a character that went (its level
   // closed) or died some other way in the meantime is left alone.

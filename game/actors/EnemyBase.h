@@ -22,9 +22,9 @@ class Character;
 class EnemyBase : public hush::Component {
  public:
   /// The monster's body; animations "idle", "walk", "run", "attack".
-  hush::Ref<hush::AnimatedSkeleton> ske_animation;
+  hush::Ref<hush::AnimatedSkeleton> skeletonAnimation;
   /// Level data.
-  hush::Ref<hush::Component> posCaught_character;
+  hush::Ref<hush::Component> posCaughtCharacter;
   /// Plays the attack sound.
   hush::Ref<AudioObjectController> audioControl;
   /// The victim of the attack in progress.
@@ -50,7 +50,7 @@ class EnemyBase : public hush::Component {
   float currentSpeed = 0.0f;
   float plusSpeed = 0.0f;
   std::vector<hush::Ref<hush::Component>> targetInViewRadius;
-  std::vector<hush::Ref<hush::Component>> lstTargetAttack;
+  std::vector<hush::Ref<hush::Component>> listTargetAttack;
   hush::Ref<hush::Component> targetAction;
   hush::Ref<hush::Component> targetPursue;
   uint32_t targetLayer = 0;

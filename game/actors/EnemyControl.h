@@ -12,7 +12,7 @@ class EnemyControl : public EnemyBase {
  public:
   hush::Ref<hush::Rigidbody2D> rb2D;
   hush::Ref<hush::TweenAnimation> warningAttack;
-  hush::Ref<hush::GameObject> ik_Attack;
+  hush::Ref<hush::GameObject> ikAttack;
   /// The body's own light; the engine draws no 2D lights, so this only names the object.
   hush::Ref<hush::GameObject> lightBodyNormal;
   hush::Ref<hush::Component> joystick;

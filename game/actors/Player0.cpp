@@ -16,7 +16,7 @@
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameTags.h"
 #include "game/gameplay/KeyLevel.h"
-#include "game/gameplay/LevelControler.h"
+#include "game/gameplay/LevelController.h"
 #include "game/gameplay/MissionInLevel.h"
 #include "game/gameplay/StartLevelPoint.h"
 #include "game/props/Cabinet.h"
@@ -57,7 +57,7 @@ T* Find(hush::Collider2D* other) {
 }  // namespace
 
 void Player0::Start() {
-  hush::AnimatedSkeleton* body = ske_animation.Get();
+  hush::AnimatedSkeleton* body = skeletonAnimation.Get();
   if (Root::initDone && body && SkinIdIcon::selectedSkin) {
     body->initialSkinName() = SkinIdIcon::selectedSkin->SkinName();
     body->Initialize();
@@ -94,29 +94,29 @@ void Player0::OnTriggerEnter2D(hush::Collider2D* other) {
     if (KeyLevel* key = go->CompareTag(GameTags::kItemPullDrag) ? Find<KeyLevel>(other) : nullptr) {
       keyDrop = key;
       key->gameObject()->SetActive(false);
-      if (anim) anim->HaseKey(true, key->idIcon);
-      if (LevelControler* level = LevelControler::instance) level->WaypointToStartPoint();
+      if (anim) anim->HasKey(true, key->idIcon);
+      if (LevelController* level = LevelController::instance) level->WaypointToStartPoint();
       Play("CollectItem");
     } else if (BossCaptainWoggle* captain = go->CompareTag(GameTags::kCaptainWoggle)
                                                 ? Find<BossCaptainWoggle>(other)
                                                 : nullptr) {
       keyDrop = captain;
       captain->gameObject()->SetActive(false);
-      if (anim) anim->HaseTubeCheck(true);
-      if (LevelControler* level = LevelControler::instance) level->WaypointToStartPoint();
+      if (anim) anim->HasTubeCheck(true);
+      if (LevelController* level = LevelController::instance) level->WaypointToStartPoint();
       Play("CollectItem");
     }
   } else if (StartLevelPoint* start =
                  go->CompareTag(GameTags::kStartPoint) ? Find<StartLevelPoint>(other) : nullptr) {
     if (auto* key = dynamic_cast<KeyLevel*>(keyDrop.Get())) {
       start->CollectLevelKey(key);
-      if (anim) anim->HaseKey(false, 0);
+      if (anim) anim->HasKey(false, 0);
     } else if (auto* captain = dynamic_cast<BossCaptainWoggle*>(keyDrop.Get())) {
-      start->CollectCapitanWoggle(captain);
-      if (anim) anim->HaseTubeCheck(false);
+      start->CollectCaptainWoggle(captain);
+      if (anim) anim->HasTubeCheck(false);
     }
     keyDrop.Reset();
-    if (LevelControler* level = LevelControler::instance) level->WaypointToKeyLevel();
+    if (LevelController* level = LevelController::instance) level->WaypointToKeyLevel();
     Play("CollectItem");
   }
 
@@ -191,7 +191,7 @@ void Player0::TryOpen(MissionInLevel* mission) {
       [self = hush::Ref<Player0>(this), target] {
         MissionInLevel* m = target.Get();
         if (!self || !m) return;
-        self->lstMission = m;
+        self->listMission = m;
         self->Play("CollectItem");
         m->OpenMission();
         WithdrawUse();
@@ -206,10 +206,10 @@ void Player0::HideInCabinet(ICabinet* cabinet) {
     ExitInCabinet();
     return;
   }
-  cabinet_Item = cabinet;
+  cabinetItem = cabinet;
   isCabinetHide = true;
   cabinet->Close();
-  if (hush::AnimatedSkeleton* body = ske_animation.Get()) body->SetEnabled(false);
+  if (hush::AnimatedSkeleton* body = skeletonAnimation.Get()) body->SetEnabled(false);
   // Inside, nothing shoves the player: a monster brushing past would otherwise push the body
   // out of the hiding place's area into another (a door's), whose action then takes the use
   // button and leaves no way out.
@@ -222,10 +222,10 @@ void Player0::HideInCabinet(ICabinet* cabinet) {
 void Player0::ExitInCabinet() {
   if (!isCabinetHide) return;
   isCabinetHide = false;
-  if (ICabinet* cabinet = cabinet_Item.Get()) {
+  if (ICabinet* cabinet = cabinetItem.Get()) {
     cabinet->Open();
-    cabinet_Item.Reset();
+    cabinetItem.Reset();
   }
-  if (hush::AnimatedSkeleton* body = ske_animation.Get()) body->SetEnabled(true);
+  if (hush::AnimatedSkeleton* body = skeletonAnimation.Get()) body->SetEnabled(true);
   if (hush::Rigidbody2D* rb = rb2D.Get()) rb->bodyType = hush::RigidbodyType2D::Dynamic;
 }

@@ -27,7 +27,7 @@ class Player0 : public Character {
   /// Level data.
   int booterLight = 0;
   /// Level data.
-  hush::Ref<hush::Component> gameplaymenu;
+  hush::Ref<hush::Component> gamePlayMenu;
   /// Level data.
   hush::Ref<hush::Component> tutorialPlayMenu;
   /// The stick that steers this player; taken from TouchPad::instance before the first frame.

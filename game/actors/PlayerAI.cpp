@@ -14,7 +14,7 @@
 #include "game/economy/ListSkin.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/KeyLevel.h"
-#include "game/gameplay/LevelControler.h"
+#include "game/gameplay/LevelController.h"
 #include "game/gameplay/MissionInLevel.h"
 #include "game/gameplay/StartLevelPoint.h"
 
@@ -61,16 +61,16 @@ void PlayerAI::MoveMarker(glm::vec3 position) {
 }
 
 void PlayerAI::MoveMarkerToRandomPoint() {
-  if (LevelControler* level = LevelControler::instance) MoveMarker(level->RandomPoint());
+  if (LevelController* level = LevelController::instance) MoveMarker(level->RandomPoint());
 }
 
 void PlayerAI::StartErrand() {
-  LevelControler* level = LevelControler::instance;
+  LevelController* level = LevelController::instance;
   StartRoutine(GetTarget(level ? level->GetRandomKey() : nullptr));
 }
 
 void PlayerAI::StartMove(hush::GameObject* target) {
-  hush::AnimatedSkeleton* body = ske_animation.Get();
+  hush::AnimatedSkeleton* body = skeletonAnimation.Get();
   GameManager* game = Root::GameManager();
   if (Root::initDone && body && game && game->skinData && !game->skinData->listSkinBot.empty()) {
     body->initialSkinName() = game->skinData->GetRandomBootSkin().SkinName();
@@ -146,11 +146,11 @@ hush::Routine PlayerAI::Fetch(hush::Ref<hush::Component> goal) {
   if (auto* mission = dynamic_cast<MissionInLevel*>(goal.Get())) {
     hush::Ref<MissionInLevel> m = mission;
     if (!mission->waiting && !mission->completed) {
-      lstMission = m;
+      listMission = m;
       mission->OpenMissionAi();
       co_await hush::Seconds{hush::Random::Range(kMissionWorkMinSeconds, kMissionWorkMaxSeconds)};
       if (m) m->CompleteMissionByAi();
-      lstMission.Reset();
+      listMission.Reset();
       keyDrop.Reset();
     }
     // Taken by someone else meanwhile: the companion keeps it as its last errand and moves on.
@@ -161,10 +161,10 @@ hush::Routine PlayerAI::Fetch(hush::Ref<hush::Component> goal) {
   auto* captain = dynamic_cast<BossCaptainWoggle*>(goal.Get());
   goal->gameObject()->SetActive(false);
   if (CharacterAnimationController* anim = animationControl.Get()) {
-    if (key) anim->HaseKey(true, key->idIcon);
-    if (captain) anim->HaseTubeCheck(true);
+    if (key) anim->HasKey(true, key->idIcon);
+    if (captain) anim->HasTubeCheck(true);
   }
-  LevelControler* level = LevelControler::instance;
+  LevelController* level = LevelController::instance;
   hush::Ref<StartLevelPoint> start = level ? level->startPoint.Get() : nullptr;
   co_await WalkTo(start ? start->transform().position() : transform().position());
   hush::Component* carried = keyDrop.Get();
@@ -172,10 +172,10 @@ hush::Routine PlayerAI::Fetch(hush::Ref<hush::Component> goal) {
   CharacterAnimationController* anim = animationControl.Get();
   if (auto* k = dynamic_cast<KeyLevel*>(carried)) {
     if (start) start->CollectLevelKey(k);
-    if (anim) anim->HaseKey(false, 0);
+    if (anim) anim->HasKey(false, 0);
   } else if (auto* c = dynamic_cast<BossCaptainWoggle*>(carried)) {
-    if (start) start->CollectCapitanWoggle(c);
-    if (anim) anim->HaseTubeCheck(false);
+    if (start) start->CollectCaptainWoggle(c);
+    if (anim) anim->HasTubeCheck(false);
   }
   keyDrop.Reset();
   Play("CollectItem");

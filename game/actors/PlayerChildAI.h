@@ -23,8 +23,8 @@ class PlayerChildAI : public Character {
   float balanceSpeed = 0.0f;
   glm::vec3 posMove{0.0f};
   bool isCanMove = false;
-  std::vector<std::string> lstAnimIdle;
-  std::vector<std::string> lstAnimRun;
+  std::vector<std::string> listAnimIdle;
+  std::vector<std::string> listAnimRun;
   bool isRunEndPoint = false;
   bool isAutoMove = false;
   bool isDance = false;

@@ -26,7 +26,7 @@ void DataValue::SetData(int value) {
 
 void DataValue::AddValue(int gain) { SetData(value_ + gain); }
 
-void DataValue::IncressValue(int Incress) { SetData(value_ - Incress); }
+void DataValue::SpendValue(int amount) { SetData(value_ - amount); }
 
 void DataValue::Reset() { SetData(0); }
 

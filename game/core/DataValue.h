@@ -34,8 +34,8 @@ class DataValue {
   void SetData(int value);
   /// SetData with Value + gain.
   void AddValue(int gain);
-  /// Spends: SetData with Value - Incress. No lower bound: callers check the balance.
-  void IncressValue(int Incress);
+  /// Spends: SetData with Value - amount. No lower bound: callers check the balance.
+  void SpendValue(int amount);
   /// SetData with 0.
   void Reset();
   /// The integer in the store now (0 when absent), whatever Value holds.

@@ -6,7 +6,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/Root.h"
 #include "game/gameplay/GameController.h"
-#include "game/gameplay/LevelControler.h"
+#include "game/gameplay/LevelController.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/UIManager.h"
 
@@ -23,7 +23,7 @@ constexpr int kTutorialScene = 3;
 int GameManager::SceneForMode(ModeGameType type) {
   switch (type) {
     case ModeGameType::BabyBirdRescue:
-    case ModeGameType::Missionimpossible:
+    case ModeGameType::MissionImpossible:
     case ModeGameType::BloodHunt:
     case ModeGameType::RoomEscape: return kGameplayScene;
     default: return kStartScene;  // modes without a level set-up
@@ -33,7 +33,7 @@ int GameManager::SceneForMode(ModeGameType type) {
 int GameManager::TargetModeFor(ModeGameType type) {
   switch (type) {
     case ModeGameType::BabyBirdRescue: return 0;
-    case ModeGameType::Missionimpossible: return 2;
+    case ModeGameType::MissionImpossible: return 2;
     case ModeGameType::BloodHunt: return 1;
     case ModeGameType::RoomEscape: return 3;
     default: return -1;
@@ -72,7 +72,7 @@ void GameManager::GameWin() {
   if (!_gameStarted) return;
   if (modeData) modeData->Win(_modeGame);
   _gameStarted = false;
-  if (GameController* gc = GameController::gameController; gc && gc->levelControler) gc->levelControler->StopAll();
+  if (GameController* gc = GameController::gameController; gc && gc->levelController) gc->levelController->StopAll();
   Log::Info("Win Game");
   Root::LevelWon(_levelGain);
   AudioManager::Play("Victory");
@@ -120,7 +120,7 @@ void GameManager::GainCurrencyCoin(int score) {
   if (auto* data = Root::DataManager()) data->coinData.AddValue(score);
 }
 
-void GameManager::GainCurrencyCystal(int score) {
+void GameManager::GainCurrencyCrystal(int score) {
   _levelGain += score;
   if (auto* data = Root::DataManager()) data->crystalData.AddValue(score);
 }

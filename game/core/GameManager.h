@@ -37,7 +37,7 @@ class GameManager : public hush::Component {
   void PlayerRevived();
   void AddMoreTime();
   void GainCurrencyCoin(int score);
-  void GainCurrencyCystal(int score);
+  void GainCurrencyCrystal(int score);
   /// A named reward skin from the daily reward; only an empty name is ignored (see the note
   /// in the source).
   void GainSkin(const std::string& skinName);

@@ -70,12 +70,12 @@ void Root::LevelReset(int levelGain) { Log::Info("Level Reset" + std::to_string(
 
 void Root::LevelWonClosed() {
   Log::Info("LevelUp");
-  if (auto* ui = UIManager()) ui->FullSplashScreenOpeen();
+  if (auto* ui = UIManager()) ui->FullSplashScreenOpen();
 }
 
 void Root::LevelLoseClosed() {
   Log::Info("Level Restry");
-  if (auto* ui = UIManager()) ui->FullSplashScreenOpeen();
+  if (auto* ui = UIManager()) ui->FullSplashScreenOpen();
 }
 
 void Root::TransitionScreenClosed() {

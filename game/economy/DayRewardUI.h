@@ -20,7 +20,7 @@ class DayRewardUI : public hush::Component {
   /// A named reward skin; empty for none.
   std::string skin;
   int coin = 0;
-  int crystale = 0;
+  int crystal = 0;
 
   /// Finds the three marks under the card by their child paths (what the editor does when a
   /// card is placed); marks already set are kept.

@@ -58,12 +58,12 @@ bool EconomyCatalogue::LoadFromText(const std::string& text, const std::string& 
     std::string where = hush::JsonReader::Item("daily", i);
     DayReward d;
     if (!reader.IsObject(e, where) || !reader.OptionalInt(e, where, "coin", d.coin, 0, kMaxAmount) ||
-        !reader.OptionalInt(e, where, "crystale", d.crystale, 0, kMaxAmount) ||
+        !reader.OptionalInt(e, where, "crystale", d.crystal, 0, kMaxAmount) ||
         !reader.OptionalString(e, where, "skin", d.skin)) {
       return false;
     }
     // A day that gives nothing would be claimed for nothing.
-    if (d.coin == 0 && d.crystale == 0 && d.skin.empty()) return reader.Fail(where, "coins, crystals or a skin");
+    if (d.coin == 0 && d.crystal == 0 && d.skin.empty()) return reader.Fail(where, "coins, crystals or a skin");
     c.daily.push_back(std::move(d));
   }
 

@@ -5,7 +5,7 @@
 /// One day of the daily reward streak.
 struct DayReward {
   int coin = 0;
-  int crystale = 0;
+  int crystal = 0;
   /// A named reward skin (handed to GameManager.GainSkin); empty for none.
   std::string skin{};
 };

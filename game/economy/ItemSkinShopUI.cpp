@@ -32,11 +32,11 @@ void ItemSkinShopUI::Reset(SkinIdIcon& skin) {
   if (skin.isUnlock) Apply(bgIcon, unlockSkin);
 }
 
-void ItemSkinShopUI::SellectClick() {
+void ItemSkinShopUI::SelectClick() {
   if (_OnClick) _OnClick();
 }
 
-void ItemSkinShopUI::Sellect(bool select) { Show(selet, select); }
+void ItemSkinShopUI::Select(bool select) { Show(selection, select); }
 
 void ItemSkinShopUI::Start() {
   if (skinTab == 1) Apply(frame, coinFrame);

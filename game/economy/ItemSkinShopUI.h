@@ -35,7 +35,7 @@ class ItemSkinShopUI : public hush::Component {
   /// Id of the skin shown.
   int idSkin = 0;
   /// Focus highlight.
-  hush::GameObject* selet = nullptr;
+  hush::GameObject* selection = nullptr;
   /// Second mark of the selected (and owned) skin.
   hush::GameObject* selected = nullptr;
   /// Page kind: 1 coins, 2 crystals, 3 ads.
@@ -54,9 +54,9 @@ class ItemSkinShopUI : public hush::Component {
   /// Shows a skin: portrait, lock, selected marks, owned background.
   void Reset(SkinIdIcon& skinIdIcon);
   /// The item's button action.
-  void SellectClick();
+  void SelectClick();
   /// Shows or hides the focus highlight.
-  void Sellect(bool select);
+  void Select(bool select);
   /// The frame of the item's page kind.
   void Start() override;
 

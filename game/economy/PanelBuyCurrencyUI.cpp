@@ -34,12 +34,12 @@ void PanelBuyCurrencyUI::PayFreeCoins() {
   if (gm) gm->GainCurrencyCoin(freeCoins);
   if (ui) ui->ShowCoinFx(Where(_adsButtonFreeCoin), freeCoinsFlight);
   if (freeCoinsCrystals > 0) {
-    if (gm) gm->GainCurrencyCystal(freeCoinsCrystals);
+    if (gm) gm->GainCurrencyCrystal(freeCoinsCrystals);
     if (ui) ui->ShowCrystalFx(Where(_adsButtonFreeCrystal), freeCoinsCrystals);
   }
 }
 
 void PanelBuyCurrencyUI::PayFreeCrystals() {
-  if (GameManager* gm = Root::GameManager()) gm->GainCurrencyCystal(freeCrystals);
+  if (GameManager* gm = Root::GameManager()) gm->GainCurrencyCrystal(freeCrystals);
   if (UIManager* ui = Root::UIManager()) ui->ShowCrystalFx(Where(_adsButtonFreeCrystal), freeCrystals);
 }

@@ -34,8 +34,8 @@ void PanelCoinEffect::Awake() {
 }
 
 void PanelCoinEffect::FromPositionToCoin(glm::vec3 position, int count, const std::string& sound) {
-  if (!_tragteCoin) return;
-  StartEffect(position, _tragteCoin->position(), count, sound);
+  if (!_targetCoin) return;
+  StartEffect(position, _targetCoin->position(), count, sound);
 }
 
 void PanelCoinEffect::StartEffect(glm::vec3 start, glm::vec3 target, int count, const std::string& sound) {
@@ -94,5 +94,5 @@ void PanelCoinEffect::ShowCounter(bool show) {
 }
 
 void PanelCoinEffect::TestFromCentreToCoin() {
-  if (_tragteCoin) StartEffect(transform().position(), _tragteCoin->position(), 20, "CollectCoin");
+  if (_targetCoin) StartEffect(transform().position(), _targetCoin->position(), 20, "CollectCoin");
 }

@@ -18,7 +18,7 @@ class PanelCoinEffect : public hush::Component {
   /// The sprites that fly; their number caps the count of one flight.
   std::vector<hush::Transform*> _effectCoin;
   /// Where the sprites land (the currency counter).
-  hush::Transform* _tragteCoin = nullptr;
+  hush::Transform* _targetCoin = nullptr;
   /// Speed of both legs of the flight, in the effect's own units per second (on the UI canvas:
   /// reference canvas units, whatever the screen size).
   float _effectSpeed = 1.0f;
@@ -35,7 +35,7 @@ class PanelCoinEffect : public hush::Component {
   void FromPositionToCoin(glm::vec3 position, int count, const std::string& sound);
   /// A flight of count sprites between two world positions; a new flight restarts the
   /// sprites it uses (their earlier landing and sound do not happen).
-  void StartEffect(glm::vec3 stratP, glm::vec3 targetP, int count, const std::string& sound);
+  void StartEffect(glm::vec3 startP, glm::vec3 targetP, int count, const std::string& sound);
   /// A flight of 20 from the effect's own position (for checking a scene's wiring).
   void TestFromCentreToCoin();
 

@@ -116,16 +116,16 @@ Routine PanelLuckyWheelUI::IStartLockWheel(int adsGain) {
 void PanelLuckyWheelUI::CollectCrystal(int crystal) {
   _lastFreeLuckyWheel = LastOpenGameStamp::Advance(LocalClock::NowTicks());
   Settings::DeleteKey(kFirstFreeSpinKey);
-  if (GameManager* gm = Root::GameManager()) gm->GainCurrencyCystal(crystal);
+  if (GameManager* gm = Root::GameManager()) gm->GainCurrencyCrystal(crystal);
 }
 
-void PanelLuckyWheelUI::FreeButtonInteractable(bool intercate) {
+void PanelLuckyWheelUI::FreeButtonInteractable(bool interactable) {
   if (_freeButton) {
-    _freeButton->gameObject()->SetActive(intercate);
+    _freeButton->gameObject()->SetActive(interactable);
     // A spin greys the free button out; it is pressable again once the next free spin is due.
-    if (intercate) _freeButton->Interactable(true);
+    if (interactable) _freeButton->Interactable(true);
   }
-  if (_videosButton) _videosButton->gameObject()->SetActive(!intercate);
+  if (_videosButton) _videosButton->gameObject()->SetActive(!interactable);
 }
 
 void PanelLuckyWheelUI::Update() {

@@ -53,7 +53,7 @@ class PanelLuckyWheelUI : public PanelUI {
   /// Pays a prize and restarts the six-hour wait.
   void CollectCrystal(int crystal);
   /// Shows the free-spin button (and hides the ad one) when true, the reverse when false.
-  void FreeButtonInteractable(bool intercate);
+  void FreeButtonInteractable(bool interactable);
   /// While busy the wheel turns and the slice under the pointer lights up; otherwise the
   /// count-down runs.
   void Update() override;

@@ -66,7 +66,7 @@ void PanelNewRewardUI::PayClaim() {
   UIManager* ui = Root::UIManager();
   glm::vec3 from = _claimAdsButton ? _claimAdsButton->transform().position() : transform().position();
   auto crystals = [&](int count) {
-    if (gm) gm->GainCurrencyCystal(count);
+    if (gm) gm->GainCurrencyCrystal(count);
     if (ui) ui->ShowCrystalFx(from, count);
   };
   if (_isSkin) {

@@ -62,7 +62,7 @@ void PanelRewardUI::Open(int day) {
   PanelUI::Open();
 }
 
-void PanelRewardUI::ClaimMult(int mutl) {
+void PanelRewardUI::ClaimMult(int factor) {
   // One claim per opening: a second tap while the card slides out, or an ad's reward that
   // comes after the single claim, pays nothing more.
   if (!_claimable) return;
@@ -77,12 +77,12 @@ void PanelRewardUI::ClaimMult(int mutl) {
   if (item) {
     if (gm) gm->GainSkin(item->skin);
     glm::vec3 from = item->transform().position();
-    if (int coins = mutl * item->coin; coins != 0) {
+    if (int coins = factor * item->coin; coins != 0) {
       if (gm) gm->GainCurrencyCoin(coins);
       if (ui) ui->ShowCoinFx(from, coins);
     }
-    if (int crystals = mutl * item->crystale; crystals != 0) {
-      if (gm) gm->GainCurrencyCystal(crystals);
+    if (int crystals = factor * item->crystal; crystals != 0) {
+      if (gm) gm->GainCurrencyCrystal(crystals);
       if (ui) ui->ShowCrystalFx(from, crystals);
     }
     item->Claim();

@@ -28,8 +28,8 @@ class PanelRewardUI : public PanelUI {
   void Init() override;
   /// Marks the days before day as claimed and day as claimable, stores the next day, opens.
   void Open(int day);
-  /// Pays today's card mutl times over, stores the claim's time and closes (once per opening).
-  void ClaimMult(int mutl);
+  /// Pays today's card factor times over, stores the claim's time and closes (once per opening).
+  void ClaimMult(int factor);
   void Claim() { ClaimMult(1); }
   void ClaimX2() { ClaimMult(2); }
 

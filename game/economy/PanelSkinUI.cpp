@@ -87,16 +87,16 @@ void PanelSkinUI::Init() {
       self->ResetSkinShopUI();
     });
   }
-  if (leftScrole) leftScrole->Init([this] { LeftScrole(); });
-  if (rightScrole) rightScrole->Init([this] { RightScrole(); });
+  if (leftScroll) leftScroll->Init([this] { LeftScroll(); });
+  if (rightScroll) rightScroll->Init([this] { RightScroll(); });
   if (_randomCoin) _randomCoin->Init([this] { RandomCoin(); });
   if (_randomCrystal) _randomCrystal->Init([this] { RandomCrystal(); });
   if (_watchAds) _watchAds->Init([this] { AdsUnlock(); });
   if (pageSwipe) pageSwipe->onSwipe.Subscribe([this](int direction) {
-    if (direction > 0 && _indexPanel < kPages - 1) RightScrole();
-    if (direction < 0 && _indexPanel > 0) LeftScrole();
+    if (direction > 0 && _indexPanel < kPages - 1) RightScroll();
+    if (direction < 0 && _indexPanel > 0) LeftScroll();
   });
-  actionOnOpend.Subscribe([this] { ShowSelectedSkin(); });
+  actionOnOpened.Subscribe([this] { ShowSelectedSkin(); });
   FinishPendingDraw();
 }
 
@@ -176,8 +176,8 @@ void PanelSkinUI::OnSelectSkinShopUIs(int index) {
 
 void PanelSkinUI::OnSelectSkinShopUIs(ItemSkinShopUI* itemSkin) {
   if (_onUpdate || !itemSkin) return;
-  for (ItemSkinShopUI* item : _itemSkinShopUIs) item->Sellect(false);
-  itemSkin->Sellect(true);
+  for (ItemSkinShopUI* item : _itemSkinShopUIs) item->Select(false);
+  itemSkin->Select(true);
   ListSkin* skins = Skins();
   if (!skins || skins->listSkinResource.empty()) return;
   _selectSkinShow = &skins->Select(itemSkin->idSkin);
@@ -194,13 +194,13 @@ int PanelSkinUI::AdsTarget() const {
 
 void PanelSkinUI::OpenSkinShow(SkinIdIcon& skin) {
   if (_indexPanel == 2 && !skin.isUnlock) {
-    _tragetAdsCount = AdsTarget();
+    _targetAdsCount = AdsTarget();
     Show(_watchAds, true);
   } else {
-    _tragetAdsCount = -1;
+    _targetAdsCount = -1;
     Show(_watchAds, false);
   }
-  if (_skinShow) _skinShow->OnUpdateSkin(skin, _tragetAdsCount);
+  if (_skinShow) _skinShow->OnUpdateSkin(skin, _targetAdsCount);
 }
 
 void PanelSkinUI::ScrollRectIndex(int indexPanel) {
@@ -215,17 +215,17 @@ void PanelSkinUI::ScrollRectIndex(int indexPanel) {
   for (size_t i = 0; i < dots.size(); ++i) {
     if (dots[i]) dots[i]->SetActive(static_cast<int>(i) == _indexPanel);
   }
-  Show(leftScrole, _indexPanel > 0);
-  Show(rightScrole, _indexPanel < kPages - 1);
+  Show(leftScroll, _indexPanel > 0);
+  Show(rightScroll, _indexPanel < kPages - 1);
   UpdateButtonRandom();
 }
 
-void PanelSkinUI::LeftScrole() {
+void PanelSkinUI::LeftScroll() {
   ScrollRectIndex(_indexPanel - 1);
   OnSelectSkinShopUIs(_indexPanel * kItemsPerPage);
 }
 
-void PanelSkinUI::RightScrole() {
+void PanelSkinUI::RightScroll() {
   ScrollRectIndex(_indexPanel + 1);
   OnSelectSkinShopUIs(_indexPanel * kItemsPerPage);
 }
@@ -256,7 +256,7 @@ void PanelSkinUI::Draw(DataValue* currency, int price, int tab) {
   // Without a locked skin left there is nothing to win: nothing is charged.
   if (_onUpdate || !currency || !HasLockedSkin(tab)) return;
   if (currency->Value() > price) {
-    currency->IncressValue(price);
+    currency->SpendValue(price);
     Settings::SetInt(kPendingDrawKey, tab);
     StartRoutine(enumeratorRandomSkin(tab));
   }

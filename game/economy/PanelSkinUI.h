@@ -33,8 +33,8 @@ class PanelSkinUI : public PanelUI {
   std::vector<hush::GameObject*> dots;
   /// Scroll position of each page.
   std::vector<float> normalizedPos{0.0f, 0.5f, 1.0f};
-  ButtonUI* leftScrole = nullptr;
-  ButtonUI* rightScrole = nullptr;
+  ButtonUI* leftScroll = nullptr;
+  ButtonUI* rightScroll = nullptr;
   SkinShowUI* _skinShow = nullptr;
   /// Lottery for coins (page 0).
   ButtonUI* _randomCoin = nullptr;
@@ -47,7 +47,7 @@ class PanelSkinUI : public PanelUI {
   /// Current page, 0 to 2.
   int _indexPanel = 0;
   /// Ads the skin in focus needs, or -1 where ads do not apply.
-  int _tragetAdsCount = -1;
+  int _targetAdsCount = -1;
   /// The skin in focus.
   SkinIdIcon* _selectSkinShow = nullptr;
 
@@ -77,8 +77,8 @@ class PanelSkinUI : public PanelUI {
   void OnSelectSkinShopUIs(ItemSkinShopUI* itemSkin);
   /// Previews a skin with its ads progress where ads unlock it.
   void OpenSkinShow(SkinIdIcon& skinIdIcon);
-  void LeftScrole();
-  void RightScrole();
+  void LeftScroll();
+  void RightScroll();
   /// Scrolls to a page (clamped), with its dot, arrows and offer (ignored while busy).
   void ScrollRectIndex(int indexPanel);
   /// Shows the current page's lottery while it has a locked skin.

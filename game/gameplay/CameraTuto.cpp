@@ -8,19 +8,19 @@ void CameraTuto::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-void CameraTuto::MainTargetCamera(hush::Transform* tragte) {
-  if (mainCameraVirtual) mainCameraVirtual->SetFollow(tragte);
-  DeactiveTargetCamera();
+void CameraTuto::MainTargetCamera(hush::Transform* target) {
+  if (mainCameraVirtual) mainCameraVirtual->SetFollow(target);
+  DeactivateTargetCamera();
 }
 
-void CameraTuto::ActiveTargetCamera(hush::Transform* tragte) {
-  if (!tragetCameraVirtual) return;
-  tragetCameraVirtual->SetFollow(tragte);
-  tragetCameraVirtual->gameObject()->SetActive(true);
+void CameraTuto::ActiveTargetCamera(hush::Transform* target) {
+  if (!targetCameraVirtual) return;
+  targetCameraVirtual->SetFollow(target);
+  targetCameraVirtual->gameObject()->SetActive(true);
 }
 
-void CameraTuto::DeactiveTargetCamera() {
-  if (tragetCameraVirtual) tragetCameraVirtual->gameObject()->SetActive(false);
+void CameraTuto::DeactivateTargetCamera() {
+  if (targetCameraVirtual) targetCameraVirtual->gameObject()->SetActive(false);
 }
 
 void CameraTuto::ConfineMainCamera(const hush::RectF& world) {

@@ -17,19 +17,19 @@ class CameraTuto : public hush::Component {
   /// The main camera; follows the player.
   hush::Ref<hush::VirtualCamera> mainCameraVirtual;
   /// The target camera; shows the view while its object is active.
-  hush::Ref<hush::VirtualCamera> tragetCameraVirtual;
+  hush::Ref<hush::VirtualCamera> targetCameraVirtual;
 
   /// Becomes instance (the newest switcher wins).
   void Awake() override;
   /// Forgets instance when it is this one.
   void OnDestroy() override;
 
-  /// The main camera follows tragte; the target camera's object goes inactive.
-  void MainTargetCamera(hush::Transform* tragte);
-  /// The target camera follows tragte and its object goes active.
-  void ActiveTargetCamera(hush::Transform* tragte);
+  /// The main camera follows target; the target camera's object goes inactive.
+  void MainTargetCamera(hush::Transform* target);
+  /// The target camera follows target and its object goes active.
+  void ActiveTargetCamera(hush::Transform* target);
   /// The target camera's object goes inactive.
-  void DeactiveTargetCamera();
+  void DeactivateTargetCamera();
   /// Keeps the main camera's view inside a world rectangle (the level's map), so walking along
   /// an edge never shows the empty outside.
   void ConfineMainCamera(const hush::RectF& world);

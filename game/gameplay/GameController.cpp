@@ -11,7 +11,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Root.h"
 #include "game/gameplay/CameraTuto.h"
-#include "game/gameplay/LevelControler.h"
+#include "game/gameplay/LevelController.h"
 #include "game/gameplay/MissionInLevel.h"
 #include "game/props/GamePlayMenu.h"
 #include "game/ui/UIManager.h"
@@ -24,31 +24,31 @@ void GameController::OnDestroy() {
   if (gameController == this) gameController = nullptr;
 }
 
-void GameController::LoadParametre(int id) {
-  if (id < 0 || id >= static_cast<int>(parametrModes.size())) {
+void GameController::LoadParameters(int id) {
+  if (id < 0 || id >= static_cast<int>(modeParameters.size())) {
     hush::Log::Error("GameController: no level parameters for target mode " + std::to_string(id) +
-                     " (the table has " + std::to_string(parametrModes.size()) + " entries)");
+                     " (the table has " + std::to_string(modeParameters.size()) + " entries)");
     return;
   }
-  const ParametrMode& p = parametrModes[static_cast<size_t>(id)];
+  const ModeParameters& p = modeParameters[static_cast<size_t>(id)];
   idGame = p.id;
   targetCountAi = p.targetCountAi;
-  timerTotale = static_cast<float>(p.timerTotale);
+  timerTotal = static_cast<float>(p.timerTotal);
   ifTweezleBird = p.ifTweezleBird;
-  ifGrndleWexley = p.ifGrndleWexley;
+  ifGrundleWexley = p.ifGrundleWexley;
   ifQuillara = p.ifQuillara;
-  ifDammyBoss = p.ifDammyBoss;
-  levelControlerPref = p.RandomLevel();
+  ifDummyBoss = p.ifDummyBoss;
+  levelControllerPref = p.RandomLevel();
 }
 
-LevelControler* GameController::CreateLevel() {
+LevelController* GameController::CreateLevel() {
   // The chosen layout first; if its map is broken (its one error line is already in the log),
   // the entry's other layouts in random order, then the built-in layout that always works.
-  std::vector<hush::Template> choices{levelControlerPref};
-  if (!sceneSetsGoal && targetMode >= 0 && targetMode < static_cast<int>(parametrModes.size())) {
+  std::vector<hush::Template> choices{levelControllerPref};
+  if (!sceneSetsGoal && targetMode >= 0 && targetMode < static_cast<int>(modeParameters.size())) {
     std::vector<hush::Template> others;
-    for (const hush::Template& t : parametrModes[static_cast<size_t>(targetMode)].levelsControler) {
-      if (t.name != levelControlerPref.name) others.push_back(t);
+    for (const hush::Template& t : modeParameters[static_cast<size_t>(targetMode)].levelsController) {
+      if (t.name != levelControllerPref.name) others.push_back(t);
     }
     for (size_t i = others.size(); i > 1; --i) {
       std::swap(others[i - 1], others[static_cast<size_t>(hush::Random::Range(0, static_cast<int>(i)))]);
@@ -60,7 +60,7 @@ LevelControler* GameController::CreateLevel() {
     if (t.name.empty()) continue;
     hush::GameObject* go = hush::Instantiate(t, &transform());
     if (!go) continue;
-    if (auto* level = go->GetComponent<LevelControler>()) return level;
+    if (auto* level = go->GetComponent<LevelController>()) return level;
     hush::Log::Error("GameController: template \"" + t.name + "\" has no LevelControler on its root");
     hush::Destroy(go);
   }
@@ -68,24 +68,24 @@ LevelControler* GameController::CreateLevel() {
 }
 
 hush::Routine GameController::RunStart() {
-  if (targetMode != -1 && !sceneSetsGoal) LoadParametre(targetMode);
-  levelControler = CreateLevel();
-  if (CameraTuto::instance && levelControler && levelControler->grid_Path) {
+  if (targetMode != -1 && !sceneSetsGoal) LoadParameters(targetMode);
+  levelController = CreateLevel();
+  if (CameraTuto::instance && levelController && levelController->gridPath) {
     // The grid covers the whole map.
-    const hush::GridGraph& grid = *levelControler->grid_Path;
+    const hush::GridGraph& grid = *levelController->gridPath;
     glm::vec2 size = glm::vec2(grid.width, grid.depth) * grid.nodeSize;
     glm::vec2 centre = grid.transform().position2D() + grid.center;
     CameraTuto::instance->ConfineMainCamera({centre.x - 0.5f * size.x, centre.y - 0.5f * size.y, size.x, size.y});
   }
   // Until the player exists (and takes the camera itself) the view waits where it will appear.
-  if (CameraTuto::instance && levelControler && levelControler->character_point) {
-    CameraTuto::instance->MainTargetCamera(&levelControler->character_point->transform());
+  if (CameraTuto::instance && levelController && levelController->characterPoint) {
+    CameraTuto::instance->MainTargetCamera(&levelController->characterPoint->transform());
   }
   // The layout scans its grid and sets up its start point in these two frames, so nothing is
   // placed before the walkable cells are known.
   co_await hush::NextFrame{};
   co_await hush::NextFrame{};
-  LevelControler* level = levelControler.Get();
+  LevelController* level = levelController.Get();
   if (!level) co_return;
   level->gameControl = this;
   player = level->AddPlayer(playerPref);
@@ -93,27 +93,27 @@ hush::Routine GameController::RunStart() {
   if (!sceneSetsGoal) {
     switch (idGame) {
       case ModeId::BabyBird: level->AddKeyLevel(keyLevel); break;
-      case ModeId::Missioin: level->MissionModeEnable(); break;
+      case ModeId::Mission: level->MissionModeEnable(); break;
       case ModeId::CaptainWoggle: level->AddWoggleLevel(captainWoggle); break;
     }
   }
   if (ifTweezleBird) level->AddMonster(bossTweezleBird);
-  if (ifGrndleWexley) level->AddMonster(bossGrundleWexley);
+  if (ifGrundleWexley) level->AddMonster(bossGrundleWexley);
   if (ifQuillara) level->AddMonster(bossQuillara);
   if (GamePlayMenu* hud = gamePlayMenu.Get()) {
     hud->Init(static_cast<int>(idGame));
-    hud->UpdateTimer(timerTotale);
+    hud->UpdateTimer(timerTotal);
   }
 }
 
 void GameController::Update() {
   Player0* p = player.Get();
-  if (!p || !(timerTotale > 0.0f) || p->isDead || p->isWin) return;
+  if (!p || !(timerTotal > 0.0f) || p->isDead || p->isWin) return;
   // The clock starts when the player first sees the level, not under the loading screen.
   if (UIManager::LoadingScreenUp()) return;
-  timerTotale -= kCountDownRate * hush::Time::deltaTime;
-  if (GamePlayMenu* hud = gamePlayMenu.Get()) hud->UpdateTimer(timerTotale);
-  if (timerTotale < 0.0f && Root::initDone) {
+  timerTotal -= kCountDownRate * hush::Time::deltaTime;
+  if (GamePlayMenu* hud = gamePlayMenu.Get()) hud->UpdateTimer(timerTotal);
+  if (timerTotal < 0.0f && Root::initDone) {
     // The count stops here (the player counts as dead) until extra time is given.
     p->isDead = true;
     if (UIManager* ui = Root::UIManager()) ui->OpenTimeOut();
@@ -123,8 +123,8 @@ void GameController::Update() {
 void GameController::EndTask() {
   GamePlayMenu* hud = gamePlayMenu.Get();
   if (!hud) return;
-  hud->UpdateCoplete();
-  if (hud->_coutComplet != hud->_totale) return;
+  hud->UpdateComplete();
+  if (hud->_countComplete != hud->_total) return;
   if (CameraTuto::instance && player) CameraTuto::instance->ActiveTargetCamera(&player->transform());
   if (Root::initDone) StartRoutine(RunWin());
 }
@@ -136,9 +136,9 @@ hush::Routine GameController::RunWin() {
 }
 
 void GameController::AddTime() {
-  timerTotale += kExtraTimeSeconds;
+  timerTotal += kExtraTimeSeconds;
   if (player) player->isDead = false;
-  if (GamePlayMenu* hud = gamePlayMenu.Get()) hud->UpdateTimer(timerTotale);
+  if (GamePlayMenu* hud = gamePlayMenu.Get()) hud->UpdateTimer(timerTotal);
   ReofferMission();
 }
 
@@ -150,17 +150,17 @@ void GameController::RevivePlayer() {
 void GameController::ReofferMission() {
   Player0* p = player.Get();
   if (!p) return;
-  MissionInLevel* mission = p->lstMission.Get();
+  MissionInLevel* mission = p->listMission.Get();
   if (!mission || !mission->waiting || mission->completed) return;
   mission->NotComplete();
   p->TryOpen(mission);
-  p->lstMission.Reset();
+  p->listMission.Reset();
 }
 
 void GameController::SpawnDummy(Enemy* parent) {
-  if (ifDammyBoss && levelControler) levelControler->AddDamyBoss(dammyBossEnemy, parent);
+  if (ifDummyBoss && levelController) levelController->AddDummyBoss(dummyBossEnemy, parent);
 }
 
 void GameController::StopAllPlayerAndMonster() {
-  if (levelControler) levelControler->StopAll();
+  if (levelController) levelController->StopAll();
 }

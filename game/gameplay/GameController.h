@@ -5,11 +5,11 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Templates.h"
 #include "game/gameplay/ModeId.h"
-#include "game/gameplay/ParametrMode.h"
+#include "game/gameplay/ModeParameters.h"
 
 class Enemy;
 class GamePlayMenu;
-class LevelControler;
+class LevelController;
 class Player0;
 
 /// The gameplay scene's controller: loads the chosen mode's parameters, creates one of its level
@@ -18,16 +18,16 @@ class Player0;
 class GameController : public hush::Component {
  public:
   using ModeId = ::ModeId;
-  using ParametrMode = ::ParametrMode;
+  using ModeParameters = ::ModeParameters;
 
   /// The controller of the current gameplay scene (the newest one); null once it is gone.
   static inline GameController* gameController = nullptr;
-  /// Index into parametrModes chosen by GameManager.StartGame; -1 uses this controller's own
+  /// Index into modeParameters chosen by GameManager.StartGame; -1 uses this controller's own
   /// fields. Survives scene loads, so a replay keeps the entry.
   static inline int targetMode = -1;
 
   /// Level parameters per target mode (entries 0 to 3 are used).
-  std::vector<ParametrMode> parametrModes;
+  std::vector<ModeParameters> modeParameters;
   /// The in-level HUD.
   hush::Ref<GamePlayMenu> gamePlayMenu;
   /// Goal of this run.
@@ -35,17 +35,17 @@ class GameController : public hush::Component {
   /// Companions to spawn.
   int targetCountAi = 5;
   /// Count-down value left, in count-down seconds.
-  float timerTotale = 30.0f;
+  float timerTotal = 30.0f;
   /// Spawn bossTweezleBird.
   bool ifTweezleBird = false;
   /// Spawn bossGrundleWexley.
-  bool ifGrndleWexley = false;
+  bool ifGrundleWexley = false;
   /// Spawn bossQuillara.
   bool ifQuillara = false;
   /// Allow dummy bosses (SpawnDummy).
-  bool ifDammyBoss = false;
+  bool ifDummyBoss = false;
   /// Level layout to create.
-  hush::Template levelControlerPref;
+  hush::Template levelControllerPref;
   /// The player (Player0).
   hush::Template playerPref;
   /// A rescue companion (PlayerAI).
@@ -58,9 +58,9 @@ class GameController : public hush::Component {
   /// A captain to collect (BossCaptainWoggle).
   hush::Template captainWoggle;
   /// A dummy boss (DummyBoss).
-  hush::Template dammyBossEnemy;
+  hush::Template dummyBossEnemy;
   /// The level layout created for this run.
-  hush::Ref<LevelControler> levelControler;
+  hush::Ref<LevelController> levelController;
   /// The spawned player.
   hush::Ref<Player0> player;
   /// Not one of the designer's fields: the layout used when every layout of the entry is broken
@@ -72,7 +72,7 @@ class GameController : public hush::Component {
   bool sceneSetsGoal = false;
 
   /// Whether the goal is the missions.
-  bool ifMissionMode() const { return idGame == ModeId::Missioin; }
+  bool ifMissionMode() const { return idGame == ModeId::Mission; }
   /// Whether the goal is the captains.
   bool ifCaptainWoggle() const { return idGame == ModeId::CaptainWoggle; }
 
@@ -86,7 +86,7 @@ class GameController : public hush::Component {
   void OnDestroy() override;
 
   /// Copies parameter entry id into the tuning fields and picks one of its layouts.
-  void LoadParametre(int id);
+  void LoadParameters(int id);
   /// One goal step is complete; the last one starts the win.
   void EndTask();
   /// 15 more seconds after the time-out offer was taken.
@@ -110,7 +110,7 @@ class GameController : public hush::Component {
   void ReofferMission();
 
  private:
-  LevelControler* CreateLevel();
+  LevelController* CreateLevel();
   hush::Routine RunStart();
   hush::Routine RunWin();
 };

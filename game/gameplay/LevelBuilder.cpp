@@ -15,7 +15,7 @@
 #include "game/gameplay/EndLevelPoint.h"
 #include "game/gameplay/GameLayers.h"
 #include "game/gameplay/GameSorting.h"
-#include "game/gameplay/LevelControler.h"
+#include "game/gameplay/LevelController.h"
 #include "game/gameplay/LevelMap.h"
 #include "game/gameplay/LevelObjectClasses.h"
 #include "game/gameplay/MissionInLevel.h"
@@ -155,7 +155,7 @@ void BuildDecoration(const LevelMap& map, GameObject* root) {
   }
 }
 
-void BuildRooms(const LevelMap& map, GameObject* root, LevelControler* level) {
+void BuildRooms(const LevelMap& map, GameObject* root, LevelController* level) {
   GameObject* parent = Child("Rooms", root);
   for (const LevelObject* o : map.ObjectsOf(C::kRoom)) {
     GameObject* go = Child(o->name.empty() ? "Room" : o->name.c_str(), parent, o->center);
@@ -169,7 +169,7 @@ void BuildRooms(const LevelMap& map, GameObject* root, LevelControler* level) {
     for (glm::vec2 corner : {glm::vec2(-h.x, -h.y), glm::vec2(h.x, -h.y), glm::vec2(h.x, h.y), glm::vec2(-h.x, h.y)}) {
       room->listPosRoom.push_back(glm::vec3(o->center + corner, 0.0f));
     }
-    level->listRoomcontrol.push_back(room);
+    level->listRoomControl.push_back(room);
   }
 }
 
@@ -189,7 +189,7 @@ void ApplyProperties(const LevelObject& o, GameObject* go) {
   }
 }
 
-void BuildObjects(const LevelMap& map, GameObject* root, LevelControler* level) {
+void BuildObjects(const LevelMap& map, GameObject* root, LevelController* level) {
   GameObject* points = Child("Points", root);
   GameObject* props = Child("Props", root);
   for (const LevelObject& o : map.objects) {
@@ -208,7 +208,7 @@ void BuildObjects(const LevelMap& map, GameObject* root, LevelControler* level) 
       level->startPoint = start;
     }
     if (auto* mission = go->GetComponentInChildren<MissionInLevel>(true)) level->listMissionIngame.push_back(mission);
-    if (auto* pipe = go->GetComponentInChildren<Holepipe>(true)) level->holepipelist.push_back(pipe);
+    if (auto* pipe = go->GetComponentInChildren<Holepipe>(true)) level->listHolepipe.push_back(pipe);
     if (auto* end = go->GetComponentInChildren<EndLevelPoint>(true)) level->targetMoveEnd = end;
   }
 }
@@ -245,7 +245,7 @@ namespace LevelBuilder {
 
 GameObject* Build(const LevelMap& map, const std::string& name) {
   GameObject* root = GameObject::Create(name);
-  auto* level = root->AddComponent<LevelControler>();
+  auto* level = root->AddComponent<LevelController>();
   auto* grid = root->AddComponent<GridGraph>();
   glm::vec2 size = map.WorldSize();
   grid->width = map.width;
@@ -254,11 +254,11 @@ GameObject* Build(const LevelMap& map, const std::string& name) {
   grid->center = 0.5f * size;
   grid->collisionDiameter = 2.0f * LevelMap::kScanRadius;
   grid->obstacleLayerMask = GameLayers::kGridObstacleMask;
-  level->grid_Path = grid;
+  level->gridPath = grid;
   level->cellSize = LevelMap::kTileUnits;
   level->viewRadius = 0.5f * std::max(size.x, size.y);
-  level->template_TargetCharAI = {kDestinationMarker};
-  level->machine_template = {kMachineTemplate};
+  level->templateTargetCharAI = {kDestinationMarker};
+  level->machineTemplate = {kMachineTemplate};
 
   BuildFloor(map, root);
   BuildWalls(map, root);
@@ -268,10 +268,10 @@ GameObject* Build(const LevelMap& map, const std::string& name) {
   BuildWalkers(map, root);
 
   const LevelObject* spawn = map.ObjectsOf(C::kSpawnArea).front();
-  level->character_point = Child("CharacterPoint", root, spawn->center);
-  level->key_point = Child("KeyPoint", root);
-  level->targetchar_point = Child("TargetCharPoint", root);
-  level->boss_point = Child("BossPoint", root);
+  level->characterPoint = Child("CharacterPoint", root, spawn->center);
+  level->keyPoint = Child("KeyPoint", root);
+  level->targetCharPoint = Child("TargetCharPoint", root);
+  level->bossPoint = Child("BossPoint", root);
   return root;
 }
 

@@ -17,7 +17,7 @@ void MissionInLevel::OpenMission() {
   Ref<MissionInLevel> self = this;
   ui->OpenMissionTask(missionIngameName, randomMission, [self] {
     if (MissionInLevel* mission = self.Get()) mission->Complete();
-    if (GameController* gc = GameController::gameController; gc && gc->player) gc->player->lstMission = nullptr;
+    if (GameController* gc = GameController::gameController; gc && gc->player) gc->player->listMission = nullptr;
   });
 }
 

@@ -14,10 +14,10 @@ class ModeGame {
   /// Title on the mode's menu button.
   std::string ModeText;
   bool isUnlockFree = false;
-  int crystalToUnclok = 1;
+  int crystalToUnlock = 1;
   bool isMostPlayer = false;
   /// Announced but not playable: while locked it can be neither bought nor started.
-  bool isCommingSoon = false;
+  bool isComingSoon = false;
   bool isSkipCheckUnlockFirst = false;
   /// A line under the title telling the player what the mode is about (menu only).
   std::string description;

@@ -6,7 +6,7 @@
 /// The game modes; their names are part of stored keys.
 enum class ModeGameType {
   BabyBirdRescue = 0,
-  Missionimpossible = 1,
+  MissionImpossible = 1,
   BloodHunt = 2,
   RoomEscape = 3,
   MonsterChase = 4,

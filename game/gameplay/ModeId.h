@@ -8,7 +8,7 @@ enum class ModeId {
   /// Six captains are carried to the gathering point.
   CaptainWoggle = 1,
   /// Every mission point of the level is completed.
-  Missioin = 2,
+  Mission = 2,
 };
 
 /// Number of goals.

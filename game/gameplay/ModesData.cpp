@@ -63,9 +63,9 @@ bool ModesData::LoadFromText(const std::string& text, const std::string& fileNam
     if (!reader.OptionalString(e, where, "ModeIMG", m.ModeIMG)) return false;
     if (!reader.OptionalString(e, where, "modeImgChallenge", m.modeImgChallenge)) return false;
     if (!reader.OptionalBool(e, where, "isUnlockFree", m.isUnlockFree)) return false;
-    if (!reader.OptionalInt(e, where, "crystalToUnclok", m.crystalToUnclok, 0)) return false;
+    if (!reader.OptionalInt(e, where, "crystalToUnclok", m.crystalToUnlock, 0)) return false;
     if (!reader.OptionalBool(e, where, "isMostPlayer", m.isMostPlayer)) return false;
-    if (!reader.OptionalBool(e, where, "isCommingSoon", m.isCommingSoon)) return false;
+    if (!reader.OptionalBool(e, where, "isCommingSoon", m.isComingSoon)) return false;
     if (!reader.OptionalBool(e, where, "isSkipCheckUnlockFirst", m.isSkipCheckUnlockFirst)) return false;
     loaded.push_back(std::move(m));
   }

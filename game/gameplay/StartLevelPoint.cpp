@@ -94,34 +94,34 @@ void StartLevelPoint::CollectLevelKey(KeyLevel* keyLevel) {
     it->second->SetActive(true);
   }
   if (collect) collect->Play();
-  if (GamePlayMenu* hud = Hud()) hud->UpdateCoplete();
+  if (GamePlayMenu* hud = Hud()) hud->UpdateComplete();
   bool allFilled = std::all_of(_levelKeyId.begin(), _levelKeyId.end(),
                                [](const auto& slot) { return !slot.second || slot.second->activeSelf(); });
   if (!allFilled) return;
   GoalComplete();
 }
 
-void StartLevelPoint::CollectCapitanWoggle(BossCaptainWoggle*) {
+void StartLevelPoint::CollectCaptainWoggle(BossCaptainWoggle*) {
   if (collect) collect->Play();
   if (fillWoggleSpriteRender) {
     float share = std::clamp(static_cast<float>(_woggleCount) / kGaugeCountScale, 0.0f, 1.0f);
     fillWoggleSpriteRender->size = {kGaugeWidth, kGaugeFullHeight - kGaugeGrowth * share};
   }
   --_woggleCount;
-  if (GamePlayMenu* hud = Hud()) hud->UpdateCoplete();
+  if (GamePlayMenu* hud = Hud()) hud->UpdateComplete();
   if (_woggleCount > 0) return;
   GoalComplete();
 }
 
 void StartLevelPoint::GoalComplete() {
-  if (vfx_winstartpoint) vfx_winstartpoint->SetActive(true);
+  if (vfxWinStartPoint) vfxWinStartPoint->SetActive(true);
   if (CameraTuto::instance) CameraTuto::instance->ActiveTargetCamera(&transform());
   if (Root::initDone) StartRoutine(RunWin());
 }
 
 void StartLevelPoint::OnDestroy() {
   // The arrow lives on the screen layer, not under the point.
-  if (waypoint_Arrow) Destroy(waypoint_Arrow->gameObject());
+  if (waypointArrow) Destroy(waypointArrow->gameObject());
 }
 
 Routine StartLevelPoint::RunWin() {

@@ -18,7 +18,7 @@ class KeyLevel;
 class StartLevelPoint : public hush::Component {
  public:
   /// Layout data.
-  hush::Ref<hush::GameObject> waystartpoint;
+  hush::Ref<hush::GameObject> wayStartPoint;
   /// The key-goal look; shown in the key goal, hidden in the gathering goal.
   hush::Ref<hush::GameObject> target;
   /// The gathering-point look; shown only in the captain goal.
@@ -30,11 +30,11 @@ class StartLevelPoint : public hush::Component {
   /// Plays on every delivery.
   hush::Ref<hush::ParticleSystem> collect;
   /// The goal-complete effect.
-  hush::Ref<hush::GameObject> vfx_winstartpoint;
+  hush::Ref<hush::GameObject> vfxWinStartPoint;
   /// Layout data.
-  hush::Ref<hush::SpriteRenderer> spr_iconwin;
+  hush::Ref<hush::SpriteRenderer> sprIconWin;
   /// The on-screen arrow to this point.
-  hush::Ref<hush::WaypointIndicator> waypoint_Arrow;
+  hush::Ref<hush::WaypointIndicator> waypointArrow;
   /// Layout data.
   hush::Sprite woggleIconSprite;
   /// Layout data.
@@ -57,7 +57,7 @@ class StartLevelPoint : public hush::Component {
   /// A carried key arrives.
   void CollectLevelKey(KeyLevel* keyLevel);
   /// A carried captain arrives.
-  void CollectCapitanWoggle(BossCaptainWoggle* boss);
+  void CollectCaptainWoggle(BossCaptainWoggle* boss);
 
   /// Takes the point's arrow from the screen layer with it.
   void OnDestroy() override;

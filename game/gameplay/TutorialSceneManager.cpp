@@ -11,7 +11,7 @@
 #include "engine/nav/PathAgent.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/KeyLevel.h"
-#include "game/gameplay/LevelControler.h"
+#include "game/gameplay/LevelController.h"
 #include "game/gameplay/MissionInLevel.h"
 #include "game/gameplay/Room.h"
 #include "game/gameplay/StartLevelPoint.h"
@@ -20,8 +20,8 @@
 
 namespace {
 // The middle of the layout's room of that name; false when the layout has none.
-bool RoomMiddle(const LevelControler& level, const std::string& name, glm::vec3& out) {
-  for (const hush::Ref<Room>& room : level.listRoomcontrol) {
+bool RoomMiddle(const LevelController& level, const std::string& name, glm::vec3& out) {
+  for (const hush::Ref<Room>& room : level.listRoomControl) {
     if (room && room->gameObject()->name == name) {
       out = room->transform().position();
       return true;
@@ -40,15 +40,15 @@ void TutorialSceneManager::Start() {
 hush::Routine TutorialSceneManager::SetUpLevel() {
   co_await hush::Until{[] {
     GameController* gc = GameController::gameController;
-    return gc && gc->player && gc->levelControler;
+    return gc && gc->player && gc->levelController;
   }};
-  LevelControler* level = GameController::gameController->levelControler.Get();
+  LevelController* level = GameController::gameController->levelController.Get();
   glm::vec3 at{0.0f};
-  if (hush::GameObject* go = hush::Instantiate(keyTemplate, level->key_point ? &level->key_point->transform() : nullptr)) {
+  if (hush::GameObject* go = hush::Instantiate(keyTemplate, level->keyPoint ? &level->keyPoint->transform() : nullptr)) {
     KeyLevel* key = go->GetComponent<KeyLevel>();
     if (key) {
       key->idIcon = 0;
-      level->lstKey.push_back(key);
+      level->listKey.push_back(key);
       // A layout without the room (the built-in one, when the map is broken) still gets a bird.
       go->transform().SetPosition(RoomMiddle(*level, keyRoom, at) ? at : level->RandomPoint());
       key->UpdateKey();
@@ -57,7 +57,7 @@ hush::Routine TutorialSceneManager::SetUpLevel() {
       keyLevel = key;
     }
   }
-  if (GamePlayMenu* hud = GameController::gameController->gamePlayMenu.Get()) hud->UpdateCoplete(1);
+  if (GamePlayMenu* hud = GameController::gameController->gamePlayMenu.Get()) hud->UpdateComplete(1);
   if (StartLevelPoint* start = level->startPoint.Get()) {
     start->SetModePointWoggle(false, 0);
     start->DeCollectAll();
@@ -115,6 +115,6 @@ hush::Routine TutorialSceneManager::TutoLevel0() {
   if (CameraTuto::instance && keyLevel) CameraTuto::instance->ActiveTargetCamera(&keyLevel->transform());
   if (keyLevel && keyLevel->waypoint) keyLevel->waypoint->gameObject()->SetActive(true);
   co_await hush::Seconds{kShowKeySeconds};
-  if (CameraTuto::instance) CameraTuto::instance->DeactiveTargetCamera();
+  if (CameraTuto::instance) CameraTuto::instance->DeactivateTargetCamera();
   if (joyStick) joyStick->gameObject()->SetActive(true);
 }

@@ -8,5 +8,5 @@ void ActiveButton::Active() {
 
 void ActiveButton::Reset() {
   _isActive = false;
-  OnReset.Invoke(_desactive);
+  OnReset.Invoke(_deactivated);
 }

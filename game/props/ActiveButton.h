@@ -9,10 +9,10 @@ class ActiveButton : public hush::Component, public TaskReset {
  public:
   /// Raised once, with _active, when the button is activated.
   hush::Event<hush::Color> OnActive;
-  /// Raised with _desactive on reset.
+  /// Raised with _deactivated on reset.
   hush::Event<hush::Color> OnReset;
   hush::Color _active{0.0f, 1.0f, 0.0f, 1.0f};
-  hush::Color _desactive{1.0f, 1.0f, 1.0f, 1.0f};
+  hush::Color _deactivated{1.0f, 1.0f, 1.0f, 1.0f};
   /// Already activated.
   bool _isActive = false;
 

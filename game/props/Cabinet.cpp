@@ -6,13 +6,13 @@
 void Cabinet::Close() {
   stateCabinet = true;
   if (sprDisplay) sprDisplay->sprite = closeCabinet;
-  if (audioControl) audioControl->Playe("CloseCabinet");
+  if (audioControl) audioControl->Play("CloseCabinet");
 }
 
 void Cabinet::Open() {
   stateCabinet = false;
   if (sprDisplay) sprDisplay->sprite = openCabinet;
-  if (audioControl) audioControl->Playe("OpenCabinet");
+  if (audioControl) audioControl->Play("OpenCabinet");
 }
 
 void Cabinet::Start() {

@@ -50,18 +50,18 @@ void GamePlayMenu::UpdateTimer(float second) {
   timer->SetColor(TimerColor(second));
 }
 
-void GamePlayMenu::UpdateCoplete(int totale) {
-  _totale = totale;
+void GamePlayMenu::UpdateComplete(int total) {
+  _total = total;
   ShowCount(0);
 }
 
-void GamePlayMenu::UpdateCoplete() {
-  ++_coutComplet;
-  ShowCount(_coutComplet);
+void GamePlayMenu::UpdateComplete() {
+  ++_countComplete;
+  ShowCount(_countComplete);
 }
 
 void GamePlayMenu::ShowCount(int done) {
-  if (compliteCount) compliteCount->SetDisplay(std::to_string(done) + "/" + std::to_string(_totale));
+  if (completeCount) completeCount->SetDisplay(std::to_string(done) + "/" + std::to_string(_total));
 }
 
 void GamePlayMenu::OpenButtonAction(std::function<void()> onAction, UseIcon icon) {

@@ -24,7 +24,7 @@ class GamePlayMenu : public hush::Component {
   /// The time display.
   hush::Ref<DisplayUI> timer;
   /// The goal counter.
-  hush::Ref<DisplayUI> compliteCount;
+  hush::Ref<DisplayUI> completeCount;
   /// The mode icon.
   hush::Ref<hush::UiImage> image;
   /// One icon per goal, indexed by ModeId.
@@ -38,9 +38,9 @@ class GamePlayMenu : public hush::Component {
   /// What the use button does right now; empty while hidden.
   std::function<void()> useAction;
   /// Number of goals of the level.
-  int _totale = 0;
+  int _total = 0;
   /// Goals done so far.
-  int _coutComplet = 0;
+  int _countComplete = 0;
   /// The picture on the use button, and one per UseIcon.
   hush::Ref<hush::UiImage> _useIcon;
   std::vector<hush::Sprite> _useIcons;
@@ -51,16 +51,16 @@ class GamePlayMenu : public hush::Component {
   static hush::Color TimerColor(float minutes);
 
   /// Whether every goal is done.
-  bool isComplet() const { return _totale == _coutComplet; }
+  bool isComplete() const { return _total == _countComplete; }
 
   /// Binds the buttons, hides the use button, shows the goal's icon (mode is a ModeId value).
   void Init(int mode);
   /// Shows the count-down value (minutes:seconds), red at 10 or less.
   void UpdateTimer(float second);
   /// Sets the total and shows zero done.
-  void UpdateCoplete(int totale);
+  void UpdateComplete(int total);
   /// One more goal done.
-  void UpdateCoplete();
+  void UpdateComplete();
   /// Shows the use button with this action (replacing any earlier one) and its picture.
   void OpenButtonAction(std::function<void()> onAction, UseIcon icon = UseIcon::Hand);
   /// Hides the use button and forgets its action.

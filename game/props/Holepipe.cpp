@@ -4,17 +4,17 @@
 #include "game/services/AudioObjectController.h"
 
 void Holepipe::Close() {
-  state_holepipe = true;
+  stateHolepipe = true;
   if (holepipe) holepipe->sprite = closeState;
-  if (audioController) audioController->Playe("CloseCabinet");
+  if (audioController) audioController->Play("CloseCabinet");
 }
 
 void Holepipe::Open() {
-  state_holepipe = false;
+  stateHolepipe = false;
   if (holepipe) holepipe->sprite = openState;
-  if (audioController) audioController->Playe("OpenCabinet");
+  if (audioController) audioController->Play("OpenCabinet");
 }
 
 void Holepipe::Start() {
-  if (holepipe) holepipe->sprite = state_holepipe ? closeState : openState;
+  if (holepipe) holepipe->sprite = stateHolepipe ? closeState : openState;
 }

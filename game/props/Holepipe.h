@@ -12,17 +12,17 @@ class AudioObjectController;
 class Holepipe : public ICabinet {
  public:
   /// Level data.
-  hush::Ref<hush::GameObject> wayholepoint;
+  hush::Ref<hush::GameObject> wayHolePoint;
   hush::Ref<AudioObjectController> audioController;
   hush::Ref<hush::SpriteRenderer> holepipe;
   hush::Sprite closeState;
   hush::Sprite openState;
   /// The occupied flag (State).
-  bool state_holepipe = false;
+  bool stateHolepipe = false;
 
   /// Shows the look of the designer's start state, silently.
   void Start() override;
-  bool State() const override { return state_holepipe; }
+  bool State() const override { return stateHolepipe; }
   void Close() override;
   void Open() override;
 };

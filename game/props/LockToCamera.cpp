@@ -6,7 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 void LockToCamera::Update() {
-  glm::vec3 forward = CameraNormalInvers;
+  glm::vec3 forward = CameraNormalInverse;
   if (glm::dot(forward, forward) <= 0.0f) return;
   forward = glm::normalize(forward);
   // Up stays the world's y unless the forward direction is y itself.

@@ -17,8 +17,8 @@ class Machine : public hush::Component {
   hush::Ref<hush::GameObject> control;
   int numberActive = 0;
   hush::Ref<hush::GameObject> waypoint;
-  std::vector<hush::Ref<hush::SpriteRenderer>> spr_original;
-  std::vector<hush::Sprite> spr_done;
+  std::vector<hush::Ref<hush::SpriteRenderer>> sprOriginal;
+  std::vector<hush::Sprite> sprDone;
   hush::Ref<hush::Collider2D> myBox;
   hush::Ref<hush::AudioSource> audioSource;
 };

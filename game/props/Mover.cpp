@@ -21,8 +21,8 @@ void Mover::OnDrag(hush::PointerEventData& data) {
   glm::vec2 local;
   if (!DragPointInParent(transform(), data, &local)) return;
   transform().localPosition = glm::vec3(local, 0.0f);
-  if (!_tragte) return;
-  glm::vec3 target = _tragte->localPosition;
+  if (!_target) return;
+  glm::vec3 target = _target->localPosition;
   if (glm::distance(transform().localPosition, target) < _minDistance) {
     transform().localPosition = target;
     _match = true;

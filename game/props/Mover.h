@@ -18,7 +18,7 @@ class Mover : public hush::Component, public hush::IInitializePotentialDragHandl
   /// Snapping distance in the parent's local units.
   float _minDistance = 60.0f;
   /// The place the part must reach; shares the mover's parent.
-  hush::Transform* _tragte = nullptr;
+  hush::Transform* _target = nullptr;
   /// Local position at creation.
   glm::vec3 _startPosition{0.0f};
   bool _match = false;

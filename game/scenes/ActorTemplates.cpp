@@ -59,7 +59,7 @@ T* BuildCharacter(const char* name, const char* look) {
   T* character = go->AddComponent<T>();
   character->rb2D = body;
   character->myBox = feet;
-  character->ske_animation = skeleton;
+  character->skeletonAnimation = skeleton;
   character->animationControl = anim;
   character->audioControl = audio;
   return character;

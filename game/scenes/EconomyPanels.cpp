@@ -185,13 +185,13 @@ void DayContents(RectTransform* card, const DayReward& day) {
                         {0, y - iconSize / 2 - 8}, TextAnchor::MiddleCenter, true);
     label->wrap = false;
   };
-  if (day.coin > 0 && day.crystale > 0) {
+  if (day.coin > 0 && day.crystal > 0) {
     amount("icon_coin", day.coin, 48, 66);
-    amount("icon_diamond", day.crystale, -66, 66);
+    amount("icon_diamond", day.crystal, -66, 66);
   } else if (day.coin > 0) {
     amount("icon_coin", day.coin, 0, 120);
-  } else if (day.crystale > 0) {
-    amount("icon_diamond", day.crystale, 0, 120);
+  } else if (day.crystal > 0) {
+    amount("icon_diamond", day.crystal, 0, 120);
   } else {
     amount("icon_gift", 1, 0, 120);
   }
@@ -239,7 +239,7 @@ DayRewardUI* DayCard(RectTransform* parent, int index, int count, const DayRewar
 
   auto* item = card->gameObject()->AddComponent<DayRewardUI>();
   item->coin = day.coin;
-  item->crystale = day.crystale;
+  item->crystal = day.crystal;
   item->skin = day.skin;
   item->FindMarks();
   return item;
@@ -326,9 +326,9 @@ ItemSkinShopUI* ShopItem(RectTransform* page, int page_, int slot) {
   inUse->raycastTarget = false;
   Caption(inUse->rectTransform(), "IN USE", 28, {146, 40}, {0, 0});
   item->selected = inUse->gameObject();
-  item->selet = Outline("Focus", rect, {kItemSize + 14, kItemSize + 14}, 12, Palette::Yellow)->gameObject();
-  item->selet->SetActive(false);
-  button->Init([item] { item->SellectClick(); });
+  item->selection = Outline("Focus", rect, {kItemSize + 14, kItemSize + 14}, 12, Palette::Yellow)->gameObject();
+  item->selection->SetActive(false);
+  button->Init([item] { item->SelectClick(); });
   return item;
 }
 
@@ -410,8 +410,8 @@ PanelSkinUI* BuildSkinShop(RectTransform* canvas, const EconomyCatalogue& econom
     icon->transform().SetLocalEulerAngles({0, 0, turn});
     return button;
   };
-  panel->leftScrole = arrow("Left", kViewportX - kViewport.x / 2 - 70, 180);
-  panel->rightScrole = arrow("Right", kViewportX + kViewport.x / 2 + 70, 0);
+  panel->leftScroll = arrow("Left", kViewportX - kViewport.x / 2 - 70, 180);
+  panel->rightScroll = arrow("Right", kViewportX + kViewport.x / 2 + 70, 0);
   for (int p = 0; p < PanelSkinUI::kPages; ++p) {
     glm::vec2 at{kViewportX + (p - 1) * 56.0f, -kShopCard.y / 2 + 90};
     Disc("Dot", card, Palette::InkSoft.WithAlpha(0.5f), 30, at);
@@ -506,7 +506,7 @@ PanelCoinEffect* Flight(const std::string& name, RectTransform* parent, const st
     sprite->gameObject()->SetActive(false);
     fx->_effectCoin.push_back(&sprite->transform());
   }
-  fx->_tragteCoin = counter->Rect()->transform().Find("Icon");
+  fx->_targetCoin = counter->Rect()->transform().Find("Icon");
   fx->_effectSpeed = kFlightSpeed;
   fx->_effectForce = kFlightBurst;
   fx->_counter = counter->gameObject();

@@ -64,10 +64,10 @@ GamePlayMenu* BuildHud(RectTransform* screen) {
   UiImage* goalPill = Pill("Goal", root, {pillX, -kTopInset});
   hud->image = UiKit::Icon("GoalIcon", goalPill->rectTransform(), "icon_goal_birds",
                            {.size = {88, 88}, .position = {58, 0}, .anchor = {0, 0.5f}});
-  hud->compliteCount = UiKit::Display("Count", goalPill->rectTransform(),
+  hud->completeCount = UiKit::Display("Count", goalPill->rectTransform(),
                                       {.size = kPillTextSize, .position = {-18, 0}, .anchor = {1, 0.5f}, .pivot = {1, 0.5f}},
                                       "0/0", 64, Cream, true);
-  hud->compliteCount->_displayText->wrap = false;
+  hud->completeCount->_displayText->wrap = false;
   for (const char* icon : {"icon_goal_birds", "icon_goal_captain", "icon_goal_missions"}) {
     hud->_iconMode.push_back(Sprite::Load(std::string("art/") + icon + ".png"));
   }

@@ -5,7 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/gameplay/CameraTuto.h"
 #include "game/gameplay/GameController.h"
-#include "game/gameplay/ParametrModeCatalogue.h"
+#include "game/gameplay/ModeParametersCatalogue.h"
 #include "game/props/CanvasScreenSpace.h"
 #include "game/props/GamePlayMenu.h"
 #include "game/scenes/GameScenes.h"
@@ -33,7 +33,7 @@ void BuildEffectsPool() {
   fxObject->SetActive(false);  // templates first, then Awake builds the pools
   auto* fx = fxObject->AddComponent<PoolFx>();
   fx->_hitFx = {TemplateNames::kFxHit};
-  fx->_blodFx = {TemplateNames::kFxBlood};
+  fx->_bloodFx = {TemplateNames::kFxBlood};
   fx->_fireworkFx = {TemplateNames::kFxFirework};
   fx->_rainbowFx = {TemplateNames::kFxRainbow};
   fx->_impactWaitFx = {TemplateNames::kFxImpactWait};
@@ -60,7 +60,7 @@ void BuildCameraRig() {
   target->gameObject()->SetActive(false);
   auto* switcher = GameObject::Create("CameraSwitcher")->AddComponent<CameraTuto>();
   switcher->mainCameraVirtual = main;
-  switcher->tragetCameraVirtual = target;
+  switcher->targetCameraVirtual = target;
 }
 
 // The screen layer with the HUD and the stick; returns the HUD (null while there is none).
@@ -75,12 +75,12 @@ GamePlayMenu* BuildScreenLayer() {
 
 GameController* BuildController(GamePlayMenu* hud) {
   auto* gc = GameObject::Create("GameController")->AddComponent<GameController>();
-  ParametrModeCatalogue::LoadAsset(gc->parametrModes);
+  ModeParametersCatalogue::LoadAsset(gc->modeParameters);
   gc->gamePlayMenu = hud;
   // Opened without a mode (targetMode -1) the scene plays the first layout of the first entry.
-  gc->levelControlerPref = gc->parametrModes.empty() || gc->parametrModes[0].levelsControler.empty()
+  gc->levelControllerPref = gc->modeParameters.empty() || gc->modeParameters[0].levelsController.empty()
                                ? hush::Template{TemplateNames::kFallbackLevel}
-                               : gc->parametrModes[0].levelsControler[0];
+                               : gc->modeParameters[0].levelsController[0];
   gc->fallbackLevelPref = {TemplateNames::kFallbackLevel};
   gc->playerPref = {TemplateNames::kPlayer};
   gc->aiPref = {TemplateNames::kCompanion};
@@ -89,7 +89,7 @@ GameController* BuildController(GamePlayMenu* hud) {
   gc->bossGrundleWexley = {TemplateNames::kBossGrundleWexley};
   gc->bossQuillara = {TemplateNames::kBossQuillara};
   gc->captainWoggle = {TemplateNames::kCaptainWoggle};
-  gc->dammyBossEnemy = {TemplateNames::kDummyBoss};
+  gc->dummyBossEnemy = {TemplateNames::kDummyBoss};
   return gc;
 }
 

@@ -124,12 +124,12 @@ GameObject* MakeStartPoint() {
   auto* win = GameObject::Create("WinFx", t);
   Burst(win, Color::FromHex(0xfff4e0), Color::FromHex(0xf5b82e, 0.0f), 30, true);
   win->SetActive(false);
-  point->vfx_winstartpoint = win;
+  point->vfxWinStartPoint = win;
   auto* trigger = go->AddComponent<CircleCollider2D>();
   trigger->radius = kStartPointRadius;
   trigger->isTrigger = true;
   // Shown by the level while something is carried.
-  point->waypoint_Arrow = GameplayParts::GoalArrow(go, true, false);
+  point->waypointArrow = GameplayParts::GoalArrow(go, true, false);
   return go;
 }
 

@@ -101,9 +101,9 @@ PanelWinUI* BuildWin(RectTransform* canvas) {
   arrow->transform().SetLocalEulerAngles({0, 0, -90});
   panel->_arrow = arrow->rectTransform();
 
-  panel->_multiplButton = AdButton<ButtonTextUI>("Multiply", card, {0, -130}, "0");
-  panel->_multiplButton->_displayText = panel->_multiplButton->gameObject()->GetComponentInChildren<Text>();
-  UiKit::Icon("Coin", panel->_multiplButton->Rect(), "icon_coin", {.size = {76, 76}, .position = {kAdButtonSize.x / 2 - 60, 0}});
+  panel->_multiplyButton = AdButton<ButtonTextUI>("Multiply", card, {0, -130}, "0");
+  panel->_multiplyButton->_displayText = panel->_multiplyButton->gameObject()->GetComponentInChildren<Text>();
+  UiKit::Icon("Coin", panel->_multiplyButton->Rect(), "icon_coin", {.size = {76, 76}, .position = {kAdButtonSize.x / 2 - 60, 0}});
   panel->_adOffer = AdOffer(panel, card, {0, -230});
   panel->_continueButton = UiKit::Button("Continue", card, {.size = {420, 110}, .position = {0, -345}}, Palette::Green,
                                          "CLAIM", 48);

@@ -99,7 +99,7 @@ ButtonSelectModeUI* ModeCard(RectTransform* parent, int index, const ModeGame& m
   RectTransform* message = UiKit::Group("UnlockMessage", lock, {.size = {320, 106}, .position = {0, -165}});
   button->unlockMsgDiamond = UiKit::Display("Text", message, {.size = {316, 66}, .position = {0, 18}}, "", 28, Palette::Purple, true);
   button->unlockMsgDiamond->_displayText->wrap = true;
-  button->unlockProgressBarDimaond =
+  button->unlockProgressBarDiamond =
       UiKit::ProgressBarText("Progress", message, {.size = {280, 34}, .position = {0, -36}}, Palette::Purple);
   UiImage* price = Image("Price", lock, Palette::Purple, {280, 80}, {0, -165});
   price->raycastTarget = false;

@@ -58,7 +58,7 @@ struct MonsterDef {
 // The bird hunts at 5.0 u/s, 0.6 under a running player: a chase in the open is lost slowly, and
 // a player who turns at once reaches a cabinet first.
 constexpr MonsterDef kTweezleBird{TemplateNames::kBossTweezleBird, "skeletons/monster_tweezlebird.json",
-                                  BossType::TweezleBrid, 5.0f, 12, "BossTweezleBirdAttack"};
+                                  BossType::TweezleBird, 5.0f, 12, "BossTweezleBirdAttack"};
 // The big one lumbers: 4.4 u/s lets a player out-walk it at three quarters of the stick.
 constexpr MonsterDef kGrundleWexley{TemplateNames::kBossGrundleWexley, "skeletons/monster_grundlewexley.json",
                                     BossType::GrundleWexley, 4.4f, 15, "BossGrundleWexleyAttack"};
@@ -142,7 +142,7 @@ Walker AddWalker(GameObject* go, const char* skeleton, float repathSeconds) {
 template <class T>
 T* AddWalkerBehaviour(GameObject* go, const Walker& w, float speed) {
   auto* actor = go->AddComponent<T>();
-  actor->ske_animation = w.body;
+  actor->skeletonAnimation = w.body;
   actor->audioControl = w.speaker;
   actor->aiPath = w.agent;
   actor->aiDestination = w.setter;

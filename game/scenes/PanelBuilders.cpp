@@ -56,11 +56,11 @@ PanelPopupSettingUI* BuildSettings(RectTransform* canvas) {
     rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     rect->SetAnchoredPosition({at.x, at.y - top});
   }
-  panel->_musicBotton = UiKit::Toggle("Music", card, {.size = {720, 120}, .position = {0, 150 - top}, .anchor = {0.5f, 1.0f}}, "MUSIC");
-  UiKit::Icon("MusicIcon", panel->_musicBotton->Rect()->parentRectTransform(), "icon_music_on",
+  panel->_musicButton = UiKit::Toggle("Music", card, {.size = {720, 120}, .position = {0, 150 - top}, .anchor = {0.5f, 1.0f}}, "MUSIC");
+  UiKit::Icon("MusicIcon", panel->_musicButton->Rect()->parentRectTransform(), "icon_music_on",
               {.size = {90, 90}, .position = {-420, 0}});
-  panel->_vfxBotton = UiKit::Toggle("Vfx", card, {.size = {720, 120}, .position = {0, -10 - top}, .anchor = {0.5f, 1.0f}}, "SOUND");
-  UiKit::Icon("SoundIcon", panel->_vfxBotton->Rect()->parentRectTransform(), "icon_sound_on",
+  panel->_vfxButton = UiKit::Toggle("Vfx", card, {.size = {720, 120}, .position = {0, -10 - top}, .anchor = {0.5f, 1.0f}}, "SOUND");
+  UiKit::Icon("SoundIcon", panel->_vfxButton->Rect()->parentRectTransform(), "icon_sound_on",
               {.size = {90, 90}, .position = {-420, 0}});
   // The player's name is not kept anywhere, so no name field is offered (_inputName stays unset).
   panel->_resumeButton = ActionButton("Resume", card, {-220, -240}, Palette::Green, "RESUME", "icon_play");

@@ -123,7 +123,7 @@ GameObject* MakeHolepipe() {
   pipe->openState = PropArt::PipeOpen();
   pipe->closeState = PropArt::PipeClosed();
   pipe->holepipe = Look("Look", t, pipe->openState, kFloorOrder + 1);
-  pipe->wayholepoint = Point("WayPoint", t, {0.0f, 0.0f, 0.0f});
+  pipe->wayHolePoint = Point("WayPoint", t, {0.0f, 0.0f, 0.0f});
   auto* trigger = go->AddComponent<CircleCollider2D>();
   trigger->radius = kPipeAreaRadius;
   trigger->isTrigger = true;

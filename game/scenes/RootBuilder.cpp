@@ -7,7 +7,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/Root.h"
-#include "game/gameplay/UILodingScene.h"
+#include "game/gameplay/UILoadingScene.h"
 #include "game/scenes/EconomyPanels.h"
 #include "game/scenes/GameCatalogues.h"
 #include "game/scenes/MenuBuilder.h"
@@ -47,12 +47,12 @@ void BuildRoot() {
   root->_uIManager->_tutoWindow = MenuBuilder::BuildMainMenu(canvas->rectTransform(), &catalogues->modes);
   PanelBuilders::BuildPanels(root->_uIManager, canvas->rectTransform());
   EconomyPanels::BuildFlights(root->_uIManager, canvas->rectTransform());
-  auto* loading = canvas->gameObject()->AddComponent<UILodingScene>();
+  auto* loading = canvas->gameObject()->AddComponent<UILoadingScene>();
   CanvasGroup* group = nullptr;
   loading->progressValue = BuildLoadingScreen(canvas->rectTransform(), group, "Loading...");
   loading->_canvasGroup = group;
   group->gameObject()->SetActive(false);
-  root->_uIManager->_lodingSceneWindow = loading;
+  root->_uIManager->_loadingSceneWindow = loading;
 }
 
 }  // namespace RootBuilder

@@ -18,7 +18,7 @@
 #include "game/core/Root.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/KeyLevel.h"
-#include "game/gameplay/LevelControler.h"
+#include "game/gameplay/LevelController.h"
 #include "game/gameplay/MissionInLevel.h"
 #include "game/gameplay/StartLevelPoint.h"
 #include "game/props/Door.h"
@@ -68,7 +68,7 @@ json CharacterState(const Character* c) {
   o["isStunned"] = c->isStunned;
   o["isMove"] = c->isMove;
   // The look the body wears ("Char/skin03"): the shop's selection shows here for the player.
-  hush::AnimatedSkeleton* body = c->ske_animation.Get();
+  hush::AnimatedSkeleton* body = c->skeletonAnimation.Get();
   o["skin"] = body ? json(body->initialSkinName()) : json(nullptr);
   // What it carries to the start point.
   const hush::Component* item = c->keyDrop.Get();
@@ -87,13 +87,13 @@ json GameState() {
   s["gameStarted"] = gm ? json(gm->gameStart()) : json(nullptr);
   s["targetMode"] = GameController::targetMode;
   GameController* gc = GameController::gameController;
-  LevelControler* level = gc ? gc->levelControler.Get() : nullptr;
+  LevelController* level = gc ? gc->levelController.Get() : nullptr;
   s["level"] = level ? json(level->gameObject()->name) : json(nullptr);
   s["goal"] = gc ? json(std::string(ModeIdName(gc->idGame))) : json(nullptr);
-  s["timer"] = gc ? json(gc->timerTotale) : json(nullptr);
+  s["timer"] = gc ? json(gc->timerTotal) : json(nullptr);
   GamePlayMenu* hud = gc ? gc->gamePlayMenu.Get() : nullptr;
-  s["goalDone"] = hud ? json(hud->_coutComplet) : json(nullptr);
-  s["goalTotal"] = hud ? json(hud->_totale) : json(nullptr);
+  s["goalDone"] = hud ? json(hud->_countComplete) : json(nullptr);
+  s["goalTotal"] = hud ? json(hud->_total) : json(nullptr);
   Player0* player = gc ? gc->player.Get() : nullptr;
   s["player"] = player ? CharacterState(player) : json(nullptr);
   json characters = json::array(), monsters = json::array(), keys = json::array(), captains = json::array(),
@@ -116,14 +116,14 @@ json GameState() {
       o["isAttack"] = m->isAttack;
       monsters.push_back(o);
     }
-    for (const auto& k : level->lstKey) {
+    for (const auto& k : level->listKey) {
       if (!k) continue;
       json o = Position(k.Get());
       o["idIcon"] = k->idIcon;
       o["active"] = k->gameObject()->activeSelf();
       keys.push_back(o);
     }
-    for (const auto& c : level->listBossCapatin) {
+    for (const auto& c : level->listBossCaptain) {
       if (!c) continue;
       json o = Position(c.Get());
       o["active"] = c->gameObject()->activeSelf();

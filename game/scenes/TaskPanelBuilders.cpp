@@ -106,7 +106,7 @@ void BuildPower(RectTransform* parent) {
     UiImage* lever = Solid("Lever", button->Rect(), Palette::Ink, {120, 90}, {0, -80});
     auto* device = button->gameObject()->AddComponent<ActiveButton>();
     device->_active = Palette::Green;
-    device->_desactive = Palette::Red;
+    device->_deactivated = Palette::Red;
     device->OnActive.Subscribe([lamp, lever](Color c) {
       lamp->color = c;
       lever->rectTransform()->SetAnchoredPosition({0, 20});
@@ -151,7 +151,7 @@ void BuildPlug(RectTransform* parent) {
   UiImage* plug = Image("Plug", card, Palette::Gold, {170, 170}, {-440, -60});
   Solid("Prongs", plug->rectTransform(), Palette::Ink, {110, 40}, {0, 0});
   auto* mover = plug->gameObject()->AddComponent<Mover>();
-  mover->_tragte = &socket->transform();
+  mover->_target = &socket->transform();
   mover->_minDistance = kSnapDistance;
   mover->OnMatchend.Subscribe([panel] { panel->TaskComplete(); });
   panel->OnTaskStart.Subscribe([mover] { mover->Reset(); });
@@ -196,7 +196,7 @@ void BuildShelf(RectTransform* parent) {
     UiImage* part = Image(jar.name, card, jar.color, {150, 150}, jar.start);
     Solid("Lid", part->rectTransform(), Palette::Ink, {160, 30}, {0, 62});
     auto* mover = part->gameObject()->AddComponent<Mover>();
-    mover->_tragte = &mark->transform();
+    mover->_target = &mark->transform();
     mover->_minDistance = kSnapDistance;
     mover->OnMatchend.Subscribe([panel] { panel->TaskComplete(); });
     panel->OnTaskStart.Subscribe([mover] { mover->Reset(); });

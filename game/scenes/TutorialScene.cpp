@@ -96,10 +96,10 @@ namespace GameScenes {
 void BuildTutorial() {
   GameController* gc = GameplayParts::BuildLevelScene();
   gc->sceneSetsGoal = true;
-  gc->levelControlerPref = {TemplateNames::LevelLayout(kTutorialMap)};
+  gc->levelControllerPref = {TemplateNames::LevelLayout(kTutorialMap)};
   gc->idGame = ModeId::BabyBird;
   gc->targetCountAi = 0;
-  gc->timerTotale = kTutorialSeconds;
+  gc->timerTotal = kTutorialSeconds;
   if (Camera* camera = Camera::main()) camera->gameObject()->AddComponent<AutoCameraUI>();
 
   auto* tutorial = GameObject::Create("TutorialSceneManager")->AddComponent<TutorialSceneManager>();

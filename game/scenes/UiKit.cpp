@@ -188,7 +188,7 @@ void LayOutPanel(PanelUI* panel, RectTransform* root, const PanelSpec& spec) {
     RectTransform* dim = Fill("Backdrop", root);
     auto* image = dim->gameObject()->AddComponent<UiImage>();
     image->color = Palette::Ink.WithAlpha(0.0f);
-    panel->_bagroundImage = image;
+    panel->_backgroundImage = image;
   }
   RectTransform* card = Rect("Card", root, {.size = spec.cardSize});
   Face(card, spec.cardColor);

@@ -29,8 +29,8 @@ void AdsController::Awake() {
   hush::AdConfig config;
   _configured = hush::AdConfig::Load(hush::AdConfig::kAssetName, config);
   if (_configured) {
-    adUnitIdIntertial = config.interstitialAdUnitId;
-    adUnitIdReaward = config.rewardedAdUnitId;
+    adUnitIdInterstitial = config.interstitialAdUnitId;
+    adUnitIdReward = config.rewardedAdUnitId;
     _sdkKey = config.sdkKey;
   }
 }
@@ -106,11 +106,11 @@ void AdsController::RegisterRewardedEvents() {
 void AdsController::Update() {
   _events->Drain();
   if (_inGrace && hush::Time::unscaledTimeAsDouble >= _graceEnds) EndRewardRequest(AdNoReward::ClosedEarly);
-  if (enableRefrechAds) {
+  if (enableRefreshAds) {
     timer -= hush::Time::deltaTime;
     if (timer < 0.0f) {
-      enableRefrechAds = false;
-      ShowAdsIdIntertial();
+      enableRefreshAds = false;
+      ShowAdsIdInterstitial();
     }
   }
 }
@@ -136,15 +136,15 @@ void AdsController::RetryLater(const char* method) {
 }
 
 void AdsController::LoadInterstitial() {
-  if (_active && _service) _service->LoadInterstitial(adUnitIdIntertial);
+  if (_active && _service) _service->LoadInterstitial(adUnitIdInterstitial);
 }
 
 void AdsController::LoadRewardedAd() {
-  if (_active && _service) _service->LoadRewardedAd(adUnitIdReaward);
+  if (_active && _service) _service->LoadRewardedAd(adUnitIdReward);
 }
 
 bool AdsController::IsRewardedAdReady() const {
-  return _active && _service && _service->IsRewardedAdReady(adUnitIdReaward);
+  return _active && _service && _service->IsRewardedAdReady(adUnitIdReward);
 }
 
 void AdsController::ShowRewardedInterstitialAd(std::function<void()> callback) {
@@ -162,7 +162,7 @@ void AdsController::ShowRewardedInterstitialAd(std::function<void()> callback,
   _requestShowing = false;
   if (IsRewardedAdReady()) {
     _requestShowing = true;
-    _service->ShowRewardedAd(adUnitIdReaward);
+    _service->ShowRewardedAd(adUnitIdReward);
   } else {
     // The reward stays pending as before, but it can no longer be paid: only a reward for an
     // ad that this request put on screen pays it.
@@ -193,17 +193,17 @@ void AdsController::EndRewardRequest(AdNoReward reason) {
   if (notice) _events->Post([notice = std::move(notice), reason] { notice(reason); });
 }
 
-void AdsController::ShowAdsIdIntertial() {
+void AdsController::ShowAdsIdInterstitial() {
   _showInterAdsInterstitialAfter -= 1;
   if (_showInterAdsInterstitialAfter > 0) return;
   _showInterAdsInterstitialAfter = showInterAdsInterstitialAfter;
-  if (Instance && _active && _service && _service->IsInterstitialReady(adUnitIdIntertial)) {
-    _service->ShowInterstitial(adUnitIdIntertial);
+  if (Instance && _active && _service && _service->IsInterstitialReady(adUnitIdInterstitial)) {
+    _service->ShowInterstitial(adUnitIdInterstitial);
   }
 }
 
 void AdsController::GameStared() {
   hush::Log::Info("Ads RefrechAds");
-  timer = refrechTimer;
-  enableRefrechAds = true;
+  timer = refreshTimer;
+  enableRefreshAds = true;
 }

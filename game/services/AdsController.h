@@ -26,15 +26,15 @@ class AdsController : public hush::Component {
   static inline AdsController* Instance = nullptr;
 
   /// Ad unit of the interstitial (from the ad settings file).
-  std::string adUnitIdIntertial;
+  std::string adUnitIdInterstitial;
   /// Ad unit of the rewarded ad (from the ad settings file).
-  std::string adUnitIdReaward;
+  std::string adUnitIdReward;
   /// Consecutive failed loads, both formats together.
   int retryAttempt = 0;
   /// The one-shot timer started by GameStared is running.
-  bool enableRefrechAds = false;
+  bool enableRefreshAds = false;
   /// Length of that timer, in seconds of game time.
-  float refrechTimer = 4.4f;
+  float refreshTimer = 4.4f;
   /// An interstitial is shown at every this-many-th occasion.
   int showInterAdsInterstitialAfter = 2;
   /// Occasions left until the next interstitial.
@@ -57,7 +57,7 @@ class AdsController : public hush::Component {
   /// component's update, never inside this call.
   void ShowRewardedInterstitialAd(std::function<void()> callback, std::function<void(AdNoReward)> onNoReward);
   /// One interstitial occasion: every showInterAdsInterstitialAfter-th shows one if loaded.
-  void ShowAdsIdIntertial();
+  void ShowAdsIdInterstitial();
   /// Starts the one-shot timer that ends in an interstitial occasion.
   void GameStared();
   /// Loads one interstitial.

@@ -13,7 +13,7 @@ void AudioObjectController::Awake() {
   if (spatial) source->spatialBlend = 1.0f;
 }
 
-void AudioObjectController::Playe(const std::string& track) {
+void AudioObjectController::Play(const std::string& track) {
   const KeyTrack* keyTrack = nullptr;
   if (!AudioManager::TryToGetTrack(track, keyTrack)) return;
   AudioSource* source = audioSource.Get();

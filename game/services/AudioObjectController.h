@@ -20,6 +20,6 @@ class AudioObjectController : public hush::Component {
   /// and the speaker becomes spatial unless `spatial` was cleared.
   void Awake() override;
   /// Plays a sound key on the object's speaker; a key the table lacks plays nothing.
-  void Playe(const std::string& track);
+  void Play(const std::string& track);
 };
 

@@ -8,12 +8,12 @@ constexpr float kEffectSeconds = 0.5f;
 }  // namespace
 
 void PoolFx::Awake() {
-  instacne = this;
+  instance = this;
   Init();
 }
 
 void PoolFx::OnDestroy() {
-  if (instacne == this) instacne = nullptr;
+  if (instance == this) instance = nullptr;
 }
 
 void PoolFx::Init() {
@@ -23,7 +23,7 @@ void PoolFx::Init() {
     int count;
   };
   const Entry entries[] = {
-      {&PoolFx::FxHitPool, &_hitFx, 5},       {&PoolFx::FxBlodPool, &_blodFx, 5},
+      {&PoolFx::FxHitPool, &_hitFx, 5},       {&PoolFx::FxBloodPool, &_bloodFx, 5},
       {&PoolFx::FxFireworkPool, &_fireworkFx, 5}, {&PoolFx::FxRainbowPool, &_rainbowFx, 1},
       {&PoolFx::FxImpactWaitPool, &_impactWaitFx, 5}, {&PoolFx::FxImpactPool, &_impactFx, 5},
       {&PoolFx::FxSmokePool, &_smokeFx, 5},
@@ -40,14 +40,14 @@ void PoolFx::Init() {
 }
 
 void PoolFx::ReturnAll() {
-  for (auto* pool : {&FxHitPool, &FxBlodPool, &FxFireworkPool, &FxRainbowPool, &FxImpactWaitPool, &FxImpactPool,
+  for (auto* pool : {&FxHitPool, &FxBloodPool, &FxFireworkPool, &FxRainbowPool, &FxImpactWaitPool, &FxImpactPool,
                      &FxSmokePool}) {
     if (*pool) (*pool)->ReturnAll();
   }
 }
 
 void PoolFx::Show(std::unique_ptr<IPool<hush::Transform*>> PoolFx::*pool, glm::vec3 position) {
-  PoolFx* fx = instacne;
+  PoolFx* fx = instance;
   if (!fx || !(fx->*pool)) return;
   hush::Transform* t = (fx->*pool)->PickDelayed(kEffectSeconds);
   if (t) t->SetPosition(position);

@@ -5,15 +5,15 @@
 #include "engine/core/Templates.h"
 #include "game/services/PoolImpl.h"
 
-/// The seven effect pools of a scene, reachable through instacne. Callers pick an effect for
+/// The seven effect pools of a scene, reachable through instance. Callers pick an effect for
 /// half a second at a world position; the pool puts it back to sleep by itself.
 class PoolFx : public hush::Component {
  public:
   /// The newest PoolFx (null once it is gone: test with hush::Ref or IsAlive).
-  static inline PoolFx* instacne = nullptr;
+  static inline PoolFx* instance = nullptr;
 
   hush::Template _hitFx;
-  hush::Template _blodFx;
+  hush::Template _bloodFx;
   hush::Template _fireworkFx;
   hush::Template _rainbowFx;
   hush::Template _impactWaitFx;
@@ -21,7 +21,7 @@ class PoolFx : public hush::Component {
   hush::Template _smokeFx;
 
   std::unique_ptr<IPool<hush::Transform*>> FxHitPool;
-  std::unique_ptr<IPool<hush::Transform*>> FxBlodPool;
+  std::unique_ptr<IPool<hush::Transform*>> FxBloodPool;
   std::unique_ptr<IPool<hush::Transform*>> FxFireworkPool;
   std::unique_ptr<IPool<hush::Transform*>> FxRainbowPool;
   std::unique_ptr<IPool<hush::Transform*>> FxImpactWaitPool;

@@ -26,15 +26,15 @@ void ButtonSelectModeUI::Reset(ModeGame* mode) {
   if (!mode) return;
   DataValue* crystals = Root::CurrencyCrystal();
   int c = crystals ? crystals->Value() : 0;
-  int p = mode->crystalToUnclok;
+  int p = mode->crystalToUnlock;
   bool locked = !mode->isUnlock;
   SetShown(lockMode, locked);
   SetShown(dimObj, !locked);
   if (locked) {
-    if (mode->isCommingSoon) {
+    if (mode->isComingSoon) {
       SetShown(ParentObject(unlockMsgDiamond), true);
-      if (unlockProgressBarDimaond) unlockProgressBarDimaond->gameObject()->SetActive(false);
-      if (unlockMsgDiamond) unlockMsgDiamond->SetDisplay("COMMING SOON...");
+      if (unlockProgressBarDiamond) unlockProgressBarDiamond->gameObject()->SetActive(false);
+      if (unlockMsgDiamond) unlockMsgDiamond->SetDisplay("COMING SOON...");
     } else {
       SetShown(ParentObject(unlockMsgDiamond), c < p);
       if (spendDiamond) spendDiamond->gameObject()->SetActive(c >= p);
@@ -42,10 +42,10 @@ void ButtonSelectModeUI::Reset(ModeGame* mode) {
     }
   }
   if (title) title->SetDisplay(mode->ModeText);
-  if (unlockProgressBarDimaond) {
+  if (unlockProgressBarDiamond) {
     // A free price counts as fully owned rather than dividing by zero.
-    unlockProgressBarDimaond->SetProgressionRaw(p > 0 ? static_cast<float>(c) / static_cast<float>(p) : 1.0f);
-    unlockProgressBarDimaond->SetDisplay(std::to_string(c) + "/" + std::to_string(p));
+    unlockProgressBarDiamond->SetProgressionRaw(p > 0 ? static_cast<float>(c) / static_cast<float>(p) : 1.0f);
+    unlockProgressBarDiamond->SetDisplay(std::to_string(c) + "/" + std::to_string(p));
   }
   if (spendDiamond) spendDiamond->SetDisplay(std::to_string(p));
   if (displayWinCount) displayWinCount->SetDisplay(std::to_string(mode->coutWin));

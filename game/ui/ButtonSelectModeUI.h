@@ -20,7 +20,7 @@ class ButtonSelectModeUI : public ButtonUI {
   /// The price, shown when the player can pay it.
   DisplayUI* spendDiamond = nullptr;
   /// How much of the price the player owns.
-  ProgressBarTextUI* unlockProgressBarDimaond = nullptr;
+  ProgressBarTextUI* unlockProgressBarDiamond = nullptr;
   /// Shown while the mode is unlocked.
   hush::GameObject* dimObj = nullptr;
   DisplayUI* displayWinCount = nullptr;

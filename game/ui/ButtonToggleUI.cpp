@@ -11,10 +11,10 @@ void ButtonToggleUI::SetOn(bool on) {
   if (ofObj) ofObj->SetActive(!on);
 }
 
-void ButtonToggleUI::Init(std::function<void(bool)> callback, bool defauValue) {
+void ButtonToggleUI::Init(std::function<void(bool)> callback, bool defaultValue) {
   Precondition::CheckNotNull(callback ? &callback : nullptr);
   Precondition::CheckNotNull(_button);
-  SetOn(defauValue);
+  SetOn(defaultValue);
   hush::Ref<ButtonToggleUI> self = this;
   _button->onClick.Subscribe([self, callback = std::move(callback)] {
     if (!self) return;

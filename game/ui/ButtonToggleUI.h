@@ -26,10 +26,10 @@ class ButtonToggleUI : public hush::Component {
   /// Sets the state and shows the matching state object (no callback, no sound).
   void SetOn(bool on);
 
-  /// Takes defauValue as the state without calling callback; each click then flips the state,
+  /// Takes defaultValue as the state without calling callback; each click then flips the state,
   /// plays "Click" and calls callback with the new state. An empty callback raises "Object is
   /// null".
-  void Init(std::function<void(bool)> callback, bool defauValue);
+  void Init(std::function<void(bool)> callback, bool defaultValue);
 
  private:
   bool _on = false;

@@ -12,14 +12,14 @@ namespace {
 constexpr int kMenuScene = 1;
 
 void CountInterstitialOccasion() {
-  if (AdsController::Instance) AdsController::Instance->ShowAdsIdIntertial();
+  if (AdsController::Instance) AdsController::Instance->ShowAdsIdInterstitial();
 }
 
 // A level whose count-down has run out was lost to the clock (a caught player's count stops
 // with time left); with no level at all there is nothing to tell but the usual.
 bool LostToTheClock() {
   const GameController* gc = GameController::gameController;
-  return gc && !(gc->timerTotale > 0.0f);
+  return gc && !(gc->timerTotal > 0.0f);
 }
 }  // namespace
 

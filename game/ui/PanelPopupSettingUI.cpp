@@ -19,13 +19,13 @@ bool StoredSwitch(const char* key, bool AudioManager::*field) {
 void PanelPopupSettingUI::Init() {
   PanelUI::Init();
   if (_rect) _levelCardHeight = _rect->sizeDelta().y;
-  if (_musicBotton) {
-    _musicBotton->Init([](bool on) {
+  if (_musicButton) {
+    _musicButton->Init([](bool on) {
       if (AudioManager::instance) AudioManager::instance->Music(on);
     }, StoredSwitch("IsMusic", &AudioManager::IsMusic));
   }
-  if (_vfxBotton) {
-    _vfxBotton->Init([](bool on) {
+  if (_vfxButton) {
+    _vfxButton->Init([](bool on) {
       if (AudioManager::instance) AudioManager::instance->Vfx(on);
     }, StoredSwitch("IsVfx", &AudioManager::IsVfx));
   }

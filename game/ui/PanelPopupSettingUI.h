@@ -8,8 +8,8 @@ class InputTextUI;
 /// resume and a home button.
 class PanelPopupSettingUI : public PanelUI {
  public:
-  ButtonToggleUI* _musicBotton = nullptr;
-  ButtonToggleUI* _vfxBotton = nullptr;
+  ButtonToggleUI* _musicButton = nullptr;
+  ButtonToggleUI* _vfxButton = nullptr;
   /// A name field the panel does not wire.
   InputTextUI* _inputName = nullptr;
   ButtonUI* _homeButton = nullptr;

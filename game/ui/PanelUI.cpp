@@ -17,9 +17,9 @@ void PanelUI::Init() {
   gameObject()->SetActive(true);
   if (_move && _rect) _rect->SetAnchoredPosition(_closePanel);
   if (_scale && _rect) _rect->transform().localScale = glm::vec3(_closeScale);
-  if (_bagroundImage) {
-    _bagroundImage->SetAlpha(0.0f);
-    _bagroundImage->raycastTarget = false;
+  if (_backgroundImage) {
+    _backgroundImage->SetAlpha(0.0f);
+    _backgroundImage->raycastTarget = false;
   }
   if (_closeButtonUI) _closeButtonUI->Init([this] { Close(); });
   if (_hideClosedCard && _rect) _rect->gameObject()->SetActive(false);
@@ -29,16 +29,16 @@ void PanelUI::Open() {
   Log::Info("Open Panel " + gameObject()->name);
   if (_open) return;
   if (_hideClosedCard && _rect) _rect->gameObject()->SetActive(true);
-  if (_bagroundImage) {
-    UiTweens::Fade(_bagroundImage, _BagroundImageFade(), _duration * 0.5f).SetUpdate(true);
-    _bagroundImage->raycastTarget = true;
+  if (_backgroundImage) {
+    UiTweens::Fade(_backgroundImage, _BackgroundImageFade(), _duration * 0.5f).SetUpdate(true);
+    _backgroundImage->raycastTarget = true;
   }
   if (_move && _rect) {
     UiTweens::AnchoredPosition(_rect, _openPanel, _duration).SetUpdate(true).SetId(this).OnComplete([this] {
-      actionOnOpend.Invoke();
+      actionOnOpened.Invoke();
     });
   } else {
-    Tweens::DelayedCall(_duration, [this] { actionOnOpend.Invoke(); }, true).SetId(this).SetTarget(this);
+    Tweens::DelayedCall(_duration, [this] { actionOnOpened.Invoke(); }, true).SetId(this).SetTarget(this);
   }
   if (_scale && _rect) {
     Tweens::Scale(&_rect->transform(), 1.0f, _duration).SetEase(_scaleOpenEaseType).SetUpdate(true).SetId(this);
@@ -60,9 +60,9 @@ void PanelUI::Open(glm::vec2 AtPosition) {
 void PanelUI::Close() {
   if (_onUpdate || !_open) return;
   Tweens::Kill(this, true);
-  if (_bagroundImage) {
-    UiTweens::Fade(_bagroundImage, 0.0f, _duration * 0.5f).SetUpdate(true);
-    _bagroundImage->raycastTarget = false;
+  if (_backgroundImage) {
+    UiTweens::Fade(_backgroundImage, 0.0f, _duration * 0.5f).SetUpdate(true);
+    _backgroundImage->raycastTarget = false;
   }
   if (_move && _rect) {
     UiTweens::AnchoredPosition(_rect, _closePanel, _duration).SetUpdate(true).SetId(this).OnComplete([this] {

@@ -17,7 +17,7 @@ class ButtonUI;
 class PanelUI : public hush::Component {
  public:
   /// Dimming backdrop behind the card (optional); catches input only while the panel is open.
-  hush::UiImage* _bagroundImage = nullptr;
+  hush::UiImage* _backgroundImage = nullptr;
   /// The card: the object that moves and scales.
   hush::RectTransform* _rect = nullptr;
   /// Seconds of the move and scale animations; the backdrop fades in half of it.
@@ -44,14 +44,14 @@ class PanelUI : public hush::Component {
   /// Busy: while set, Close is ignored (a spinning wheel, a skin draw).
   bool _onUpdate = false;
   /// Raised when the opening animation ends.
-  hush::Event<> actionOnOpend;
+  hush::Event<> actionOnOpened;
   /// Raised when the closing animation ends.
   hush::Event<> actionOnClosed;
 
   hush::RectTransform* Rect() const { return _rect; }
   bool isOpen() const { return _open; }
   /// The backdrop's alpha while open.
-  virtual float _BagroundImageFade() const { return 0.9f; }
+  virtual float _BackgroundImageFade() const { return 0.9f; }
 
   /// Puts the panel in its closed place and binds its close button to Close. Derived panels
   /// call the base first, then bind their own buttons.
@@ -62,7 +62,7 @@ class PanelUI : public hush::Component {
   /// Opens with the card's open place moved to AtPosition.
   void Open(glm::vec2 AtPosition);
   /// Starts closing; ignored while closed or busy. An unfinished opening first jumps to its
-  /// end (raising actionOnOpend). The screen-space layer comes back unless a panel stays open.
+  /// end (raising actionOnOpened). The screen-space layer comes back unless a panel stays open.
   virtual void Close();
 
  private:

@@ -36,14 +36,14 @@ void PanelWinUI::Init() {
     _continueButton->Init([this] { WinAndClaim(_gainCoin, _gainCrystal, WorldPositionOf(_continueButton)); });
   }
   if (!_adOffer) _adOffer = gameObject()->AddComponent<RewardedAdButton>();
-  _adOffer->button = _multiplButton;
-  if (_multiplButton) _multiplButton->Init([this] { _adOffer->Request(); });
+  _adOffer->button = _multiplyButton;
+  if (_multiplyButton) _multiplyButton->Init([this] { _adOffer->Request(); });
   // The label under the arrow when the reward arrives is the one that pays.
   _adOffer->Init([this] {
     // A reward reported late, after the gain was already claimed plainly, pays nothing more.
     if (!_open) return;
     WinAndClaim(_multi[static_cast<size_t>(_multiple)] * _gainCoin, _gainCrystal + kAdCrystalBonus,
-                WorldPositionOf(_multiplButton));
+                WorldPositionOf(_multiplyButton));
   });
   float sum = 0.0f;
   for (int i = 0; i < kLabels; ++i) {
@@ -95,7 +95,7 @@ void PanelWinUI::StepArrow(bool force) {
     label->color = under ? kLabelUnderArrowColor : kLabelColor;
     label->fontSize = under ? kLabelUnderArrowFontSize : kLabelFontSize;
   }
-  if (_multiplButton) _multiplButton->SetDisplay(std::to_string(_multi[static_cast<size_t>(_multiple)] * _gainCoin));
+  if (_multiplyButton) _multiplyButton->SetDisplay(std::to_string(_multi[static_cast<size_t>(_multiple)] * _gainCoin));
 }
 
 glm::vec3 PanelWinUI::WorldPositionOf(const ButtonUI* button) const {
@@ -111,7 +111,7 @@ void PanelWinUI::WinAndClaim(int coin, int crystal, glm::vec3 coinFx) {
   if (ui) ui->ShowCoinFx(coinFx, kCoinFlightCount);
   if (GameManager* gm = Root::GameManager()) gm->GainCurrencyCoin(coin);
   // Both claims send their crystals from the multiplier button.
-  if (ui) ui->ShowCrystalFx(WorldPositionOf(_multiplButton), crystal);
+  if (ui) ui->ShowCrystalFx(WorldPositionOf(_multiplyButton), crystal);
   if (DataValue* crystals = Root::CurrencyCrystal()) crystals->AddValue(crystal);
   StartRoutine(BackToMenu());
 }
@@ -121,5 +121,5 @@ hush::Routine PanelWinUI::BackToMenu() {
   if (UIManager* ui = Root::UIManager()) ui->LoadScene(kMenuScene, [] { Root::TransitionScreenClosed(); });
   _onClaim = false;
   Close();
-  if (AdsController::Instance) AdsController::Instance->ShowAdsIdIntertial();
+  if (AdsController::Instance) AdsController::Instance->ShowAdsIdInterstitial();
 }

@@ -26,7 +26,7 @@ class PanelWinUI : public PanelUI {
   /// Claims the plain gain.
   ButtonUI* _continueButton = nullptr;
   /// Claims the multiplied gain for a rewarded ad; its caption shows the multiplied coins.
-  ButtonTextUI* _multiplButton = nullptr;
+  ButtonTextUI* _multiplyButton = nullptr;
   /// The scale's labels, left to right.
   std::array<hush::Text*, kLabels> _multText{};
   /// Left edge of each label along the scale, from Init.

@@ -20,12 +20,12 @@ void UIFeedback::ShowFeedback() {
   ShowFeedback(Random::Range(0, static_cast<int>(feedbacks.size())));
 }
 
-void UIFeedback::ShowFeedback(int indexfeedBack) {
-  if (feedbackLabels.empty() || indexfeedBack < 0 || indexfeedBack >= static_cast<int>(feedbacks.size())) return;
+void UIFeedback::ShowFeedback(int feedbackIndex) {
+  if (feedbackLabels.empty() || feedbackIndex < 0 || feedbackIndex >= static_cast<int>(feedbacks.size())) return;
   Text* label = feedbackLabels[static_cast<size_t>(index % static_cast<int>(feedbackLabels.size()))];
   index += 1;
   if (!label) return;
-  const Feedback& word = feedbacks[static_cast<size_t>(indexfeedBack)];
+  const Feedback& word = feedbacks[static_cast<size_t>(feedbackIndex)];
   GameObject* tag = label->gameObject();
   // The label's last word ends first: completing its growth starts its shrink, which must end
   // too (and hide the label) before the new word shows, or it would hide the new word midway.

@@ -23,8 +23,8 @@ class UIFeedback : public hush::Component {
   void Init();
   /// A random word.
   void ShowFeedback();
-  /// Word indexfeedBack of feedbacks on the next label (an index outside the words is ignored).
-  void ShowFeedback(int indexfeedBack);
+  /// Word feedbackIndex of feedbacks on the next label (an index outside the words is ignored).
+  void ShowFeedback(int feedbackIndex);
 
   static constexpr float kGrowSeconds = 0.5f;
   static constexpr float kShrinkSeconds = 0.5f;

@@ -82,10 +82,10 @@ void UIMain::OnSelectMode(ButtonSelectModeUI* buttonSelect) {
   if (!buttonSelect || !buttonSelect->modeData) return;
   ModeGame& mode = *buttonSelect->modeData;
   if (!mode.isUnlock) {
-    if (mode.isCommingSoon) return;
+    if (mode.isComingSoon) return;
     DataValue* crystals = Root::CurrencyCrystal();
-    if (!crystals || crystals->Value() < mode.crystalToUnclok) return;
-    crystals->IncressValue(mode.crystalToUnclok);
+    if (!crystals || crystals->Value() < mode.crystalToUnlock) return;
+    crystals->SpendValue(mode.crystalToUnlock);
     if (ModesData* modes = Catalogue()) {
       modes->Unlock(mode);
     } else {

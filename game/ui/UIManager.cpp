@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/Root.h"
 #include "game/economy/PanelCoinEffect.h"
-#include "game/gameplay/UILodingScene.h"
+#include "game/gameplay/UILoadingScene.h"
 #include "game/ui/PanelLoseUI.h"
 #include "game/ui/PanelPopupSettingUI.h"
 #include "game/ui/PanelTaskUI.h"
@@ -41,7 +41,7 @@ void UIManager::Init() {
     _transitionWindow->OnClosedSplashScreen.Subscribe([this] { ClosedSplashScreen(); });
     _transitionWindow->Init();
   }
-  _m_uiCanvas = gameObject()->GetComponent<hush::Canvas>();
+  _uiCanvas = gameObject()->GetComponent<hush::Canvas>();
   _allPanel.clear();
   for (PanelUI* panel : hush::FindObjectsOfType<PanelUI>(true)) _allPanel.emplace_back(panel);
   for (auto& panel : _allPanel) {
@@ -89,7 +89,7 @@ void UIManager::OpenTimeOut() {
   OpenIf(_panelMoreTime);
 }
 
-void UIManager::FullSplashScreenOpeen() {
+void UIManager::FullSplashScreenOpen() {
   if (_transitionWindow) {
     _transitionWindow->Open();
   } else {
@@ -118,8 +118,8 @@ void UIManager::ShowCrystalFx(glm::vec3 position, int count) {
 }
 
 void UIManager::LoadScene(int index, std::function<void()> onClose) {
-  if (_lodingSceneWindow) {
-    _lodingSceneWindow->LoadScene(index, std::move(onClose));
+  if (_loadingSceneWindow) {
+    _loadingSceneWindow->LoadScene(index, std::move(onClose));
     return;
   }
   auto op = hush::SceneManager::LoadSceneAsync(index);
@@ -128,7 +128,7 @@ void UIManager::LoadScene(int index, std::function<void()> onClose) {
 
 bool UIManager::LoadingScreenUp() {
   UIManager* ui = Root::initDone ? Root::UIManager() : nullptr;
-  return ui && ui->_lodingSceneWindow && ui->_lodingSceneWindow->IsLoading();
+  return ui && ui->_loadingSceneWindow && ui->_loadingSceneWindow->IsLoading();
 }
 
 int UIManager::GetRAndomKey() const {

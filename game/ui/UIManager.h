@@ -18,7 +18,7 @@ class PanelLoseUI;
 class PanelPopupSettingUI;
 class PanelTaskUI;
 class PanelUI;
-class UILodingScene;
+class UILoadingScene;
 class UIMain;
 class UITransitionScreen;
 class UIView;
@@ -46,7 +46,7 @@ class UIManager : public hush::Component {
   /// The transition screen; Init subscribes ClosedSplashScreen to its closing callback.
   UITransitionScreen* _transitionWindow = nullptr;
   /// The loading screen every scene change goes through (null: scenes load without one).
-  UILodingScene* _lodingSceneWindow = nullptr;
+  UILoadingScene* _loadingSceneWindow = nullptr;
   PanelCoinEffect* _panelCoinEffect = nullptr;
   PanelCoinEffect* _panelCrystalEffect = nullptr;
   /// Parent of every mission task panel.
@@ -56,9 +56,9 @@ class UIManager : public hush::Component {
   /// Task panels by missionId; fixed after Init.
   std::map<int, hush::Ref<PanelTaskUI>> _allTaskPanel;
   /// The canvas on the manager's own object.
-  hush::Canvas* _m_uiCanvas = nullptr;
+  hush::Canvas* _uiCanvas = nullptr;
 
-  hush::Canvas* UICanvas() const { return _m_uiCanvas; }
+  hush::Canvas* UICanvas() const { return _uiCanvas; }
   const std::vector<hush::Ref<PanelUI>>& allPanels() const { return _allPanel; }
 
   /// Sets up the menu and the transition screen, registers and initialises every panel, then
@@ -74,7 +74,7 @@ class UIManager : public hush::Component {
   void OpenRevive();
   void OpenTimeOut();
   /// Opens the transition screen.
-  void FullSplashScreenOpeen();
+  void FullSplashScreenOpen();
   /// The transition screen has closed: back to the menu state.
   void ClosedSplashScreen();
   /// Opens the currency shop over whatever is open.

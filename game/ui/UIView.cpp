@@ -40,7 +40,7 @@ void UIView::Close() {
 void UIView::FinShow() {
   if (_canvasGroup) _canvasGroup->interactable = _interactable;
   OnFinishShowing();
-  m_onFinishShowing.Invoke(this);
+  onFinishShowing.Invoke(this);
   // Last, so a Close issued from a hook or listener is followed by Opened: views that chain
   // windows call the next one after FinShow returns.
   _visibilityStatus = WindowStatus::Opened;
@@ -53,20 +53,20 @@ void UIView::FinClose() {
   }
   gameObject()->SetActive(false);
   OnFinishClosing();
-  m_onFinishClosing.Invoke(this);
+  onFinishClosing.Invoke(this);
   // Last: an Open from a hook or listener of this view is ignored (it is still Closing).
   _visibilityStatus = WindowStatus::Closed;
 }
 
 void UIView::RegisterOnFinishClosing(std::function<void(UIView*)> callback) {
-  m_onFinishClosing.Subscribe(std::move(callback));
+  onFinishClosing.Subscribe(std::move(callback));
 }
 
 void UIView::RegisterOnFinishShowing(std::function<void(UIView*)> callback) {
-  m_onFinishShowing.Subscribe(std::move(callback));
+  onFinishShowing.Subscribe(std::move(callback));
 }
 
 void UIView::ClearViewListeners() {
-  m_onFinishClosing.Clear();
-  m_onFinishShowing.Clear();
+  onFinishClosing.Clear();
+  onFinishShowing.Clear();
 }

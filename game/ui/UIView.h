@@ -17,9 +17,9 @@ class CanvasGroup;
 class UIView : public hush::Component {
  public:
   /// Told, with the view, when a close has finished.
-  hush::Event<UIView*> m_onFinishClosing;
+  hush::Event<UIView*> onFinishClosing;
   /// Told, with the view, when an open has finished.
-  hush::Event<UIView*> m_onFinishShowing;
+  hush::Event<UIView*> onFinishShowing;
   /// Switches interaction and raycast blocking of the whole view at once (may be null).
   hush::CanvasGroup* _canvasGroup = nullptr;
   /// The canvas group's interactable flag as designed; saved by Init, restored once opened.

@@ -15,7 +15,7 @@
 #include "game/actors/TouchPad.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameLayers.h"
-#include "game/gameplay/LevelControler.h"
+#include "game/gameplay/LevelController.h"
 #include "game/props/GamePlayMenu.h"
 #include "game/scenes/GameTemplates.h"
 #include "game/scenes/GameplayParts.h"
@@ -42,8 +42,8 @@ struct ActorLevel {
     auto* levelObject = hush::GameObject::Create("Level");
     grid = levelObject->AddComponent<hush::GridGraph>();
     grid->width = grid->depth = static_cast<int>(2.0f * kFloorHalfSide / grid->nodeSize);
-    level = levelObject->AddComponent<LevelControler>();
-    level->grid_Path = grid;
+    level = levelObject->AddComponent<LevelController>();
+    level->gridPath = grid;
     level->gameControl = game;
 
     hush::Canvas* screen = hush::Canvas::Create({.name = "Screen"});
@@ -80,6 +80,6 @@ struct ActorLevel {
   GameController* game = nullptr;
   GamePlayMenu* hud = nullptr;
   hush::GridGraph* grid = nullptr;
-  LevelControler* level = nullptr;
+  LevelController* level = nullptr;
   TouchPad* pad = nullptr;
 };

@@ -24,8 +24,8 @@ TEST(DummyBossTest, DropsOnTheParentsIntervalAndIsReplacedAfterExploding) {
   for (Case c : {Case{3, 60}, Case{3, 25}, Case{0, 60}, Case{-1, 60}}) {
     SCOPED_TRACE(testing::Message() << "timeDropDummy " << c.timeDropDummy << " at " << c.fps << " fps");
     MonsterWorld w(c.fps);
-    w.controller->ifDammyBoss = true;
-    hush::GameObject* go = hush::Instantiate(TemplateNames::kBossTweezleBird, &w.level->boss_point->transform());
+    w.controller->ifDummyBoss = true;
+    hush::GameObject* go = hush::Instantiate(TemplateNames::kBossTweezleBird, &w.level->bossPoint->transform());
     auto* m = go->GetComponent<Enemy>();
     m->timeDropDummy = c.timeDropDummy;
     m->StartMove(hush::GameObject::Create("Marker"));
@@ -60,7 +60,7 @@ TEST(DummyBossTest, DropsOnTheParentsIntervalAndIsReplacedAfterExploding) {
 
 TEST(DummyBossTest, ModesWithoutDummiesNeverGetOne) {
   MonsterWorld w;
-  w.controller->ifDammyBoss = false;
+  w.controller->ifDummyBoss = false;
   w.level->AddMonster({TemplateNames::kBossGrundleWexley});
   w.harness.StepSeconds(40.0f);
   EXPECT_TRUE(w.Dummies().empty());
@@ -80,7 +80,7 @@ TEST(DummyBossTest, LeashOfThreeUnitsToItsMonster) {
     go->transform().SetPosition(glm::vec3(kBossLair + glm::vec2(0.0f, c.fromParent), 0.0f));
     auto* dummy = go->GetComponent<DummyBoss>();
     auto* marker = hush::GameObject::Create("DummyMarker");
-    dummy->StartFloow(marker, parent);
+    dummy->StartFollow(marker, parent);
     dummy->aiPath->canMove = false;
     Victim* near = w.AddVictim(kBossLair + glm::vec2(5.0f, 5.0f), "Near");
     w.AddVictim(kBossLair + glm::vec2(9.0f, 9.0f), "Far");
@@ -97,10 +97,10 @@ TEST(DummyBossTest, RunsOrIdlesAndFacesItsWay) {
   MonsterWorld w;
   auto* dummy = hush::Instantiate(TemplateNames::kDummyBoss)->GetComponent<DummyBoss>();
   dummy->SetMove(2.0f, -1.0f);
-  EXPECT_EQ(MonsterWorld::AnimationOf(dummy->ske_animation), "run");
+  EXPECT_EQ(MonsterWorld::AnimationOf(dummy->skeletonAnimation), "run");
   EXPECT_LT(dummy->transform().localScale.x, 0.0f);
   dummy->SetMove(0.0f, 0.0f);
-  EXPECT_EQ(MonsterWorld::AnimationOf(dummy->ske_animation), "idle");
+  EXPECT_EQ(MonsterWorld::AnimationOf(dummy->skeletonAnimation), "idle");
   EXPECT_LT(dummy->transform().localScale.x, 0.0f);
 }
 
@@ -118,7 +118,7 @@ TEST(DummyBossTest, AttackKillsWhoeverIsStillNear) {
     v->isCabinetHide = c.hidden;
     dummy->StartRoutine(dummy->StartAttack(v));
     EXPECT_TRUE(dummy->isAttack);
-    w.harness.StepSeconds(dummy->ske_animation->GetDuration("attack") + 0.05f);
+    w.harness.StepSeconds(dummy->skeletonAnimation->GetDuration("attack") + 0.05f);
     EXPECT_EQ(v->deaths, c.deaths);
     EXPECT_FALSE(dummy->isAttack);
   }
@@ -132,7 +132,7 @@ TEST(DummyBossTest, OutlivesItsMonster) {
   auto* dummy = hush::Instantiate(TemplateNames::kDummyBoss)->GetComponent<DummyBoss>();
   dummy->transform().SetPosition(glm::vec3(kBossLair + glm::vec2(10.0f, 0.0f), 0.0f));
   auto* marker = hush::GameObject::Create("DummyMarker");
-  dummy->StartFloow(marker, parent);
+  dummy->StartFollow(marker, parent);
   dummy->aiPath->canMove = false;
   Victim* v = w.AddVictim(kBossLair + glm::vec2(12.0f, 1.0f));
   hush::Destroy(parent->gameObject());
@@ -146,7 +146,7 @@ TEST(DummyBossTest, OutlivesItsMonster) {
 struct DoctorWorld : MonsterWorld {
   DoctorBoss* doctor = nullptr;
   explicit DoctorWorld(float fps = 60.0f) : MonsterWorld(fps) {
-    hush::GameObject* go = hush::Instantiate(TemplateNames::kDoctorBoss, &level->boss_point->transform());
+    hush::GameObject* go = hush::Instantiate(TemplateNames::kDoctorBoss, &level->bossPoint->transform());
     go->transform().SetPosition({2.0f, 1.0f, 0.0f});
     doctor = go->GetComponent<DoctorBoss>();
   }
@@ -195,11 +195,11 @@ TEST(DoctorBossTest, GivesUpAnUnreachablePointAfterFiveAndAHalfSeconds) {
 
 // The bubble says the level's goal; the missions have none to show.
 TEST(DoctorBossTest, OpensItsBubbleForTheGoalOfTheLevel) {
-  for (ModeId goal : {ModeId::BabyBird, ModeId::CaptainWoggle, ModeId::Missioin}) {
+  for (ModeId goal : {ModeId::BabyBird, ModeId::CaptainWoggle, ModeId::Mission}) {
     DoctorWorld w;
     w.controller->idGame = goal;
     w.harness.Step(1);
-    EXPECT_EQ(w.doctor->canvasControl->boxChatObject->activeSelf(), goal != ModeId::Missioin);
+    EXPECT_EQ(w.doctor->canvasControl->boxChatObject->activeSelf(), goal != ModeId::Mission);
   }
 }
 

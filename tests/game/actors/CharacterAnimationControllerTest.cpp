@@ -58,11 +58,11 @@ TEST_F(CharacterAnimationControllerTest, SpeedPicksIdleWalkOrRunAtTheThresholds)
       {6.0f, "run", "run_bird"},
   };
   for (const Case& c : cases) {
-    anim->HaseKey(false, 0);
+    anim->HasKey(false, 0);
     anim->SetMove(c.speed, 0.0f);
     EXPECT_EQ(Current(), c.plain) << c.speed;
     EXPECT_TRUE(body->loop());
-    anim->HaseKey(true, 1);
+    anim->HasKey(true, 1);
     anim->SetMove(c.speed, 0.0f);
     EXPECT_EQ(Current(), c.bird) << c.speed;
   }
@@ -94,25 +94,25 @@ TEST_F(CharacterAnimationControllerTest, FacingFollowsTheSignOfTheHorizontalSpee
 
 TEST_F(CharacterAnimationControllerTest, CarriedBirdComposesOverTheLookAndStaysAfterDelivery) {
   anim->SetMove(0.0f, 0.0f);
-  anim->HaseKey(true, 3);
+  anim->HasKey(true, 3);
   EXPECT_EQ(Current(), "idle_bird");
   EXPECT_EQ(body->Rig().GetSkeleton().GetSkin().Name(), "character-base");
   EXPECT_TRUE(Shows("Bird/I3"));
   EXPECT_TRUE(Shows("Char/skin03"));
-  anim->HaseKey(false, 0);
+  anim->HasKey(false, 0);
   EXPECT_EQ(Current(), "idle");
   EXPECT_TRUE(Shows("Bird/I3"));  // the plain animations hide the bird's slots instead
   // A second bird replaces the first.
-  anim->HaseKey(true, 5);
+  anim->HasKey(true, 5);
   EXPECT_TRUE(Shows("Bird/I5"));
   EXPECT_FALSE(Shows("Bird/I3"));
 }
 
 TEST_F(CharacterAnimationControllerTest, TubeShowsEmptyOrWithTheCaptainWithoutAnEffectsPool) {
-  anim->HaseTubeCheck(true);
+  anim->HasTubeCheck(true);
   EXPECT_TRUE(Shows("Tube/tube_check"));
   EXPECT_TRUE(Shows("Char/skin03"));
-  anim->HaseTube();
+  anim->HasTube();
   EXPECT_TRUE(Shows("Tube/tube"));
   EXPECT_FALSE(Shows("Tube/tube_check"));
 }
@@ -146,8 +146,8 @@ TEST(CharacterAnimationControllerWithoutBodyTest, EveryOperationIsSafe) {
   TestHarness h;
   auto* anim = GameObject::Create("Empty")->AddComponent<CharacterAnimationController>();
   anim->SetMove(0.5f, -1.0f);
-  anim->HaseKey(true, 2);
-  anim->HaseTubeCheck(true);
+  anim->HasKey(true, 2);
+  anim->HasTubeCheck(true);
   anim->Die();
   anim->Stun();
   anim->SetAnimation("run");

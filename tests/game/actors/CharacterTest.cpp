@@ -100,9 +100,9 @@ TEST_F(CharacterTest, ACompanionDyingOnAMissionLeavesItOpen) {
   auto* mission = Item<MissionInLevel>("Mission", {1, 1, 0});
   mission->waiting = true;
   ai->keyDrop = mission;
-  ai->lstMission = mission;
+  ai->listMission = mission;
   ai->Die();
-  EXPECT_FALSE(ai->lstMission);
+  EXPECT_FALSE(ai->listMission);
   EXPECT_FALSE(mission->waiting);
   EXPECT_FALSE(mission->completed);
 }
@@ -146,12 +146,12 @@ TEST_F(CharacterTest, CompanionsOpenADoorTheyWalkIntoThePlayerOnlyOffersIt) {
 TEST_F(CharacterTest, AStunLastsTheStunAnimationAndTheFirstOfTwoRecoveriesWins) {
   PlayerAI* ai = world.SpawnCompanion();
   h.Step();
-  ASSERT_FLOAT_EQ(ai->ske_animation->GetDuration("stun"), kStunSeconds);
+  ASSERT_FLOAT_EQ(ai->skeletonAnimation->GetDuration("stun"), kStunSeconds);
   ai->HitDummy();
   EXPECT_TRUE(ai->isStunned);
   EXPECT_FALSE(ai->isMove);
   EXPECT_TRUE(ai->aiPath->isStopped);
-  EXPECT_EQ(ai->ske_animation->animationName(), "stun");
+  EXPECT_EQ(ai->skeletonAnimation->animationName(), "stun");
   h.StepSeconds(kStunSeconds / 2);
   ai->HitDummy();  // a second dummy before the first stun is over
   h.StepSeconds(kStunSeconds / 2 - 0.05f);
@@ -175,7 +175,7 @@ TEST_F(CharacterTest, DyingWhileStunnedStaysDownAndStunned) {
   EXPECT_TRUE(p->isDead);
   EXPECT_TRUE(p->isStunned);
   EXPECT_FALSE(p->isMove);
-  EXPECT_EQ(p->ske_animation->animationName(), "die_grundle");
+  EXPECT_EQ(p->skeletonAnimation->animationName(), "die_grundle");
 }
 
 TEST_F(CharacterTest, OnlyALivingCharacterIsStunnedByADummy) {
@@ -222,11 +222,11 @@ TEST_F(CharacterTest, ThePlayerWearsTheSelectedLookAndCompanionsTheirOwn) {
   std::vector<PlayerAI*> companions;
   for (int i = 0; i < 6; ++i) companions.push_back(world.SpawnCompanion());
   h.Step();
-  EXPECT_EQ(p->ske_animation->initialSkinName(), "Char/" + skins.listSkinResource[7].icon);
-  EXPECT_EQ(p->ske_animation->Rig().GetSkeleton().GetSkin().Name(),
-            p->ske_animation->initialSkinName());
+  EXPECT_EQ(p->skeletonAnimation->initialSkinName(), "Char/" + skins.listSkinResource[7].icon);
+  EXPECT_EQ(p->skeletonAnimation->Rig().GetSkeleton().GetSkin().Name(),
+            p->skeletonAnimation->initialSkinName());
   for (PlayerAI* ai : companions) {
-    const std::string& look = ai->ske_animation->initialSkinName();
+    const std::string& look = ai->skeletonAnimation->initialSkinName();
     bool bot = false;
     for (const SkinIdIcon& s : skins.listSkinBot) bot = bot || look == s.SkinName();
     EXPECT_TRUE(bot) << look;
@@ -242,7 +242,7 @@ TEST_F(CharacterTest, StopEndsEverythingAndStandsIdle) {
   EXPECT_FALSE(ai->enabled());
   EXPECT_FALSE(ai->isMove);  // the stun's recovery was cancelled with it
   EXPECT_FALSE(ai->aiPath->enabled());
-  EXPECT_EQ(ai->ske_animation->animationName(), "idle");
+  EXPECT_EQ(ai->skeletonAnimation->animationName(), "idle");
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ TEST(EnemyTest, EveryMonsterTemplateIsOutrunByTheRunningPlayer) {
     EXPECT_GT(m->currentSpeed, 0.5f * Player0::kMoveSpeed) << name;
     EXPECT_LT(m->currentSpeed, Player0::kMoveSpeed) << name;
     EXPECT_GE(m->timeDropDummy, 8) << name;
-    EXPECT_TRUE(m->ske_animation->isValid()) << name;
-    EXPECT_GT(m->ske_animation->GetDuration("attack"), 0.0f) << name;
+    EXPECT_TRUE(m->skeletonAnimation->isValid()) << name;
+    EXPECT_GT(m->skeletonAnimation->GetDuration("attack"), 0.0f) << name;
     EXPECT_TRUE(hasSound(m->attackSound)) << name << " " << m->attackSound;
   }
   auto* dummy = Instantiate(TemplateNames::kDummyBoss)->GetComponent<DummyBoss>();
@@ -78,7 +78,7 @@ TEST(EnemyTest, AttacksWithinOneUnitAndOnlyChasesBeyondIt) {
     EXPECT_EQ(m->isAttack, c.attacked) << c.distance;
     if (c.attacked) {
       EXPECT_EQ(m->characterCaught.Get(), v);
-      EXPECT_EQ(MonsterWorld::AnimationOf(m->ske_animation), "attack");
+      EXPECT_EQ(MonsterWorld::AnimationOf(m->skeletonAnimation), "attack");
     } else {
       EXPECT_EQ(MonsterWorld::MarkerOf(m), v->transform().position2D()) << c.distance;
     }
@@ -105,7 +105,7 @@ TEST_P(AttackTest, KillCheckAtATenthOfTheAttack) {
   Victim* v = w.AddVictim(kEnemyLair + glm::vec2(0.6f, 0.0f));
   w.harness.Step(1);
   ASSERT_TRUE(m->isAttack);
-  const float attackSeconds = m->ske_animation->GetDuration("attack");
+  const float attackSeconds = m->skeletonAnimation->GetDuration("attack");
   const float start = Time::time;
   w.harness.StepUntil([&] { return Time::time - start >= c.atSeconds; });
   switch (c.action) {
@@ -183,7 +183,7 @@ TEST(EnemyTest, IgnoresAPlayerAtAMissionTaskAndRoamsInstead) {
   auto* player = playerObject->AddComponent<Player0>();
   player->SetEnabled(false);  // steering is not under test
   w.level->listCharacter.push_back(player);
-  player->lstMission = GameObject::Create("Mission")->AddComponent<MissionInLevel>();
+  player->listMission = GameObject::Create("Mission")->AddComponent<MissionInLevel>();
   Victim* companion = w.AddVictim(kEnemyLair + glm::vec2(-0.7f, 0.0f), "Companion");
 
   w.harness.Step(1);
@@ -193,7 +193,7 @@ TEST(EnemyTest, IgnoresAPlayerAtAMissionTaskAndRoamsInstead) {
   EXPECT_NE(roam, player->transform().position2D());
 
   // Leaving the task makes the player fair game again at the next period.
-  player->lstMission.Reset();
+  player->listMission.Reset();
   w.harness.StepSeconds(0.25f);
   EXPECT_TRUE(m->isAttack);
   EXPECT_EQ(m->characterCaught.Get(), player);
@@ -213,7 +213,7 @@ TEST(EnemyTest, MovementAnimationAndFacingFollowTheVelocity) {
                  Case{0.099f, 0.0f, "walk", -1.5f}, Case{0.1f, 0.5f, "run", 1.5f}, Case{3.0f, 2 * tiny, "run", 1.5f},
                  Case{3.0f, -2 * tiny, "run", -1.5f}}) {
     m->SetMove(c.speed, c.xSpeed);
-    EXPECT_EQ(MonsterWorld::AnimationOf(m->ske_animation), c.animation) << c.speed;
+    EXPECT_EQ(MonsterWorld::AnimationOf(m->skeletonAnimation), c.animation) << c.speed;
     EXPECT_EQ(m->transform().localScale.x, c.scaleX) << c.xSpeed;
     EXPECT_EQ(m->_right, c.scaleX > 0.0f);
     EXPECT_EQ(m->transform().localScale.y, 1.2f);
@@ -230,7 +230,7 @@ TEST(EnemyTest, StopFreezesForGoodAndSparesTheVictimOfACutAttack) {
   const glm::vec3 at = m->transform().position();
   w.harness.StepSeconds(8.0f);
   EXPECT_EQ(v->deaths, 0);
-  EXPECT_EQ(MonsterWorld::AnimationOf(m->ske_animation), "idle");
+  EXPECT_EQ(MonsterWorld::AnimationOf(m->skeletonAnimation), "idle");
   EXPECT_EQ(m->transform().position(), at);
   EXPECT_FALSE(m->enabled());
   EXPECT_FALSE(m->aiPath->enabled());
@@ -251,14 +251,14 @@ TEST(EnemyTest, KeepsGoingWhenItsVictimAndItsLevelGo) {
   Ref<Enemy> alive = m;
   Destroy(w.level->gameObject());
   w.harness.StepSeconds(1.0f);
-  EXPECT_EQ(LevelControler::instance, nullptr);
+  EXPECT_EQ(LevelController::instance, nullptr);
   ASSERT_TRUE(alive);
   EXPECT_TRUE(alive->enabled());
 }
 
 TEST(EnemyTest, StopAllFreezesEveryMonsterOfTheLevel) {
   MonsterWorld w;
-  w.controller->ifDammyBoss = true;
+  w.controller->ifDummyBoss = true;
   w.level->AddMonster({TemplateNames::kBossTweezleBird});
   w.level->AddMonster({TemplateNames::kBossQuillara});
   ASSERT_EQ(w.level->listMonster.size(), 2u);
@@ -269,7 +269,7 @@ TEST(EnemyTest, StopAllFreezesEveryMonsterOfTheLevel) {
   w.harness.StepSeconds(20.0f);
   for (size_t i = 0; i < at.size(); ++i) {
     EXPECT_EQ(w.level->listMonster[i]->transform().position(), at[i]);
-    EXPECT_EQ(MonsterWorld::AnimationOf(w.level->listMonster[i]->ske_animation), "idle");
+    EXPECT_EQ(MonsterWorld::AnimationOf(w.level->listMonster[i]->skeletonAnimation), "idle");
   }
   EXPECT_TRUE(w.Dummies().empty()) << "a stopped monster drops no more dummies";
 }

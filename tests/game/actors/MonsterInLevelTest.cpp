@@ -17,7 +17,7 @@
 #include "game/actors/DummyBoss.h"
 #include "game/actors/Enemy.h"
 #include "game/gameplay/GameController.h"
-#include "game/gameplay/LevelControler.h"
+#include "game/gameplay/LevelController.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/StateSnapshot.h"
 
@@ -35,10 +35,10 @@ class MonsterInLevelTest : public ::testing::Test {
     GameController::targetMode = kCaptainEntry;
     SceneManager::LoadScene(GameScenes::kGameplay);
     ASSERT_TRUE(h.StepUntil([] {
-      LevelControler* l = LevelControler::instance;
+      LevelController* l = LevelController::instance;
       return l && l->listMonster.size() == 1 && l->listCharacter.size() == 5;
     }, 120));
-    level = LevelControler::instance;
+    level = LevelController::instance;
     monster = level->listMonster[0].Get();
   }
   void TearDown() override { GameController::targetMode = -1; }
@@ -48,7 +48,7 @@ class MonsterInLevelTest : public ::testing::Test {
   Character* Companion(int i) const { return level->listCharacter[1 + i].Get(); }
 
   TestHarness h;
-  LevelControler* level = nullptr;
+  LevelController* level = nullptr;
   Enemy* monster = nullptr;
 };
 
@@ -75,12 +75,12 @@ TEST_F(MonsterInLevelTest, ACaughtCompanionShowsDeadInTheSnapshot) {
 
 TEST_F(MonsterInLevelTest, ADummyStunsOnContactAndIsReplacedOnItsMonstersInterval) {
   GameController* gc = GameController::gameController;
-  ASSERT_TRUE(gc->ifDammyBoss);
+  ASSERT_TRUE(gc->ifDummyBoss);
   monster->StopAllRoutines();  // its own first drop is not under test
   monster->_timer = 1000.0f;   // nor its hunting
   monster->timeDropDummy = 4;
-  level->AddDamyBoss(gc->dammyBossEnemy, monster);
-  std::vector<DummyBoss*> dummies = level->boss_point->GetComponentsInChildren<DummyBoss>();
+  level->AddDummyBoss(gc->dummyBossEnemy, monster);
+  std::vector<DummyBoss*> dummies = level->bossPoint->GetComponentsInChildren<DummyBoss>();
   ASSERT_EQ(dummies.size(), 1u);
   Ref<DummyBoss> dummy = dummies[0];
 
@@ -95,7 +95,7 @@ TEST_F(MonsterInLevelTest, ADummyStunsOnContactAndIsReplacedOnItsMonstersInterva
   const float hit = Time::time;
 
   // Back on its feet after its stun animation.
-  const float stun = victim->ske_animation->GetDuration("stun");
+  const float stun = victim->skeletonAnimation->GetDuration("stun");
   ASSERT_GT(stun, 0.0f);
   ASSERT_TRUE(h.StepUntil([&] { return !victim->isStunned; }, 600));
   EXPECT_NEAR(Time::time - hit, stun, 0.05f);
@@ -104,7 +104,7 @@ TEST_F(MonsterInLevelTest, ADummyStunsOnContactAndIsReplacedOnItsMonstersInterva
   // The replacement comes timeDropDummy seconds after the explosion, not before.
   auto live = [&] {
     size_t n = 0;
-    for (DummyBoss* d : level->boss_point->GetComponentsInChildren<DummyBoss>()) n += !d->gameObject()->isDestroying();
+    for (DummyBoss* d : level->bossPoint->GetComponentsInChildren<DummyBoss>()) n += !d->gameObject()->isDestroying();
     return n;
   };
   ASSERT_TRUE(h.StepUntil([&] { return live() == 1; }, 600));
@@ -113,8 +113,8 @@ TEST_F(MonsterInLevelTest, ADummyStunsOnContactAndIsReplacedOnItsMonstersInterva
 
 // The screen-edge arrows point at every captain still to be rescued.
 TEST_F(MonsterInLevelTest, EveryCaptainHasItsArrow) {
-  ASSERT_EQ(level->listBossCapatin.size(), 6u);
-  for (const auto& captain : level->listBossCapatin) {
+  ASSERT_EQ(level->listBossCaptain.size(), 6u);
+  for (const auto& captain : level->listBossCaptain) {
     ASSERT_TRUE(captain->waypoint);
     EXPECT_EQ(captain->waypoint->target(), captain->gameObject());
     EXPECT_TRUE(captain->waypoint->gameObject()->activeSelf());

@@ -16,7 +16,7 @@
 #include "game/actors/Enemy.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameLayers.h"
-#include "game/gameplay/LevelControler.h"
+#include "game/gameplay/LevelController.h"
 #include "game/scenes/GameTemplates.h"
 #include "game/scenes/TemplateNames.h"
 
@@ -43,17 +43,17 @@ struct MonsterWorld {
     grid->nodeSize = 0.5f;
     grid->Scan();
     auto* levelObject = hush::GameObject::Create("Level");
-    level = levelObject->AddComponent<LevelControler>();
-    level->grid_Path = grid;
-    level->boss_point = hush::GameObject::Create("Bosses", &levelObject->transform());
-    level->targetchar_point = hush::GameObject::Create("Markers", &levelObject->transform());
-    level->template_TargetCharAI = {"TestMarker"};
+    level = levelObject->AddComponent<LevelController>();
+    level->gridPath = grid;
+    level->bossPoint = hush::GameObject::Create("Bosses", &levelObject->transform());
+    level->targetCharPoint = hush::GameObject::Create("Markers", &levelObject->transform());
+    level->templateTargetCharAI = {"TestMarker"};
     hush::Templates::Register("TestMarker", [] { return hush::GameObject::Create("Marker"); });
     auto* controllerObject = hush::GameObject::Create("GameController");
     controller = controllerObject->AddComponent<GameController>();
     controller->SetEnabled(false);  // no start routine, no count-down: only SpawnDummy is used
-    controller->levelControler = level;
-    controller->dammyBossEnemy = {TemplateNames::kDummyBoss};
+    controller->levelController = level;
+    controller->dummyBossEnemy = {TemplateNames::kDummyBoss};
     level->gameControl = controller;
   }
 
@@ -69,10 +69,10 @@ struct MonsterWorld {
   /// A monster from a template at a position, started with its own marker; it hunts at once
   /// unless `hunting` is false, and stands still unless `walking` is true.
   Enemy* AddMonster(const char* templateName, glm::vec2 at, bool hunting = true, bool walking = false) {
-    hush::GameObject* go = hush::Instantiate(templateName, &level->boss_point->transform());
+    hush::GameObject* go = hush::Instantiate(templateName, &level->bossPoint->transform());
     go->transform().SetPosition(glm::vec3(at, 0.0f));
     auto* monster = go->GetComponent<Enemy>();
-    monster->StartMove(hush::GameObject::Create("Marker", &level->targetchar_point->transform()));
+    monster->StartMove(hush::GameObject::Create("Marker", &level->targetCharPoint->transform()));
     monster->aiPath->canMove = walking;
     if (hunting) monster->_timer = -1.0f;
     return monster;
@@ -81,7 +81,7 @@ struct MonsterWorld {
   /// Dummies alive now (not counting ones going at the end of this frame).
   std::vector<DummyBoss*> Dummies() const {
     std::vector<DummyBoss*> out;
-    for (DummyBoss* d : level->boss_point->GetComponentsInChildren<DummyBoss>()) {
+    for (DummyBoss* d : level->bossPoint->GetComponentsInChildren<DummyBoss>()) {
       if (!d->gameObject()->isDestroying()) out.push_back(d);
     }
     return out;
@@ -94,6 +94,6 @@ struct MonsterWorld {
 
   hush::TestHarness harness;
   hush::GridGraph* grid = nullptr;
-  LevelControler* level = nullptr;
+  LevelController* level = nullptr;
   GameController* controller = nullptr;
 };

@@ -33,7 +33,7 @@ class PlayerAITest : public ::testing::Test {
     ai = world.SpawnCompanion({0.0f, 2.0f, 0.0f});
     h.Step(3);  // any first errand (there are no goals on the floor) has ended
   }
-  std::string Animation() const { return std::string(ai->ske_animation->animationName()); }
+  std::string Animation() const { return std::string(ai->skeletonAnimation->animationName()); }
   void Errand(Component* goal) { ai->StartRoutine(ai->GetTarget(goal)); }
 
   TestHarness h;
@@ -121,13 +121,13 @@ TEST_P(PlayerAIChanceTest, ErrandChanceByModeDropsAfterAMissionAttempt) {
   EXPECT_FLOAT_EQ(ai->_randomTolockForKey, GetParam().fresh);
   auto* mission = Goal<MissionInLevel>("Mission", {2.0f, 2.0f, 0.0f});
   Errand(mission);
-  ASSERT_TRUE(h.StepUntil([&] { return ai->lstMission.Get() == mission; }, kWalkFrames));
+  ASSERT_TRUE(h.StepUntil([&] { return ai->listMission.Get() == mission; }, kWalkFrames));
   EXPECT_EQ(ai->keyDrop.Get(), mission);
   // A companion works a mission for 0.75 to 8 seconds.
   h.StepSeconds(0.7f);
-  EXPECT_EQ(ai->lstMission.Get(), mission);
+  EXPECT_EQ(ai->listMission.Get(), mission);
   ASSERT_TRUE(h.StepUntil([&] { return !ai->_onWork; }, 8 * 60));
-  EXPECT_FALSE(ai->lstMission);
+  EXPECT_FALSE(ai->listMission);
   EXPECT_FALSE(ai->keyDrop);
   EXPECT_FLOAT_EQ(ai->_randomTolockForKey, 0.1f);
 }
@@ -135,11 +135,11 @@ TEST_P(PlayerAIChanceTest, ErrandChanceByModeDropsAfterAMissionAttempt) {
 INSTANTIATE_TEST_SUITE_P(Modes, PlayerAIChanceTest,
                          ::testing::Values(ChanceCase{ModeId::BabyBird, 0.45f},
                                            ChanceCase{ModeId::CaptainWoggle, 0.45f},
-                                           ChanceCase{ModeId::Missioin, 0.26f}));
+                                           ChanceCase{ModeId::Mission, 0.26f}));
 
 class PlayerAIMissionTest : public PlayerAITest {
  protected:
-  PlayerAIMissionTest() : PlayerAITest(ModeId::Missioin) {}
+  PlayerAIMissionTest() : PlayerAITest(ModeId::Mission) {}
 };
 
 TEST_F(PlayerAIMissionTest, AMissionTakenMeanwhileIsLeftButRemembered) {
@@ -149,7 +149,7 @@ TEST_F(PlayerAIMissionTest, AMissionTakenMeanwhileIsLeftButRemembered) {
   mission->waiting = true;  // the player opened it first
   ASSERT_TRUE(h.StepUntil([&] { return !ai->_onWork; }, kWalkFrames));
   EXPECT_EQ(ai->keyDrop.Get(), mission);
-  EXPECT_FALSE(ai->lstMission);
+  EXPECT_FALSE(ai->listMission);
   EXPECT_FLOAT_EQ(ai->_randomTolockForKey, 0.1f);
 }
 

@@ -75,7 +75,7 @@ TEST_P(StickTest, FullDeflectionMovesFiveAndAHalfUnitsASecondAndReleaseStopsThat
   EXPECT_NEAR(glm::length(world.pad->velocityDirection()), 1.0f, 1e-5f);
   EXPECT_NEAR(X() - start, kSpeed, 1e-3f);
   EXPECT_NEAR(player->transform().position().y, 0.0f, 1e-4f);
-  EXPECT_EQ(player->ske_animation->animationName(), "run");
+  EXPECT_EQ(player->skeletonAnimation->animationName(), "run");
 
   float before = X();
   h.PointerUp(kCentre + glm::vec2(500, 100));
@@ -125,7 +125,7 @@ class PlayerTest : public ::testing::Test {
     player = world.SpawnPlayer();
     h.Step();
   }
-  std::string Animation() const { return std::string(player->ske_animation->animationName()); }
+  std::string Animation() const { return std::string(player->skeletonAnimation->animationName()); }
 
   TestHarness h;
   ActorLevel world;
@@ -246,7 +246,7 @@ TEST_F(PlayerTest, ACaptainIsCarriedInTheTubeAndDelivered) {
   player->OnTriggerEnter2D(ColliderOf(captain));
   EXPECT_EQ(player->keyDrop.Get(), captain);
   EXPECT_FALSE(captain->gameObject()->activeSelf());
-  EXPECT_EQ(player->ske_animation->Rig().GetSkeleton().GetSkin().Name(), "character-base");
+  EXPECT_EQ(player->skeletonAnimation->Rig().GetSkeleton().GetSkin().Name(), "character-base");
   player->OnTriggerEnter2D(ColliderOf(start));
   EXPECT_FALSE(player->keyDrop);
 }
@@ -265,7 +265,7 @@ TEST_F(PlayerTest, ARevivedPlayerHasNoBirdButTheBirdLooksUntilTheNextPickup) {
   EXPECT_TRUE(bird->gameObject()->activeSelf());
   EXPECT_EQ(bird->transform().position(), glm::vec3(3.0f, 1.0f, 0.0f));
   EXPECT_EQ(Animation(), "idle_bird");
-  EXPECT_EQ(player->ske_animation->scaleX(), 1.0f);
+  EXPECT_EQ(player->skeletonAnimation->scaleX(), 1.0f);
   player->OnTriggerEnter2D(ColliderOf(bird));  // it can be picked up again
   EXPECT_EQ(player->keyDrop.Get(), bird);
 }
@@ -340,7 +340,7 @@ TEST_F(PlayerTest, TheUseButtonTakesTheLatestAreaAndLeavingAnyHidesIt) {
   ASSERT_TRUE(world.hud->useAction);
   world.hud->Action();
   EXPECT_TRUE(player->isCabinetHide);
-  EXPECT_EQ(player->cabinet_Item.Get(), pipe);
+  EXPECT_EQ(player->cabinetItem.Get(), pipe);
   EXPECT_TRUE(pipe->State());
   EXPECT_FALSE(cabinet->State());
   world.hud->Action();  // the same button leaves
@@ -353,14 +353,14 @@ TEST_F(PlayerTest, TheUseButtonTakesTheLatestAreaAndLeavingAnyHidesIt) {
 TEST_F(PlayerTest, HiddenThePlayerIsInvisibleAndStillAndAnOccupiedCabinetStaysShut) {
   auto* cabinet = Area<Cabinet>("Cabinet", GameTags::kCabinet);
   player->HideInCabinet(cabinet);
-  EXPECT_FALSE(player->ske_animation->enabled());
+  EXPECT_FALSE(player->skeletonAnimation->enabled());
   h.KeyDown(Key::Right);
   h.Step(30);
   EXPECT_EQ(player->transform().position().x, 0.0f);
   // Leaving through the area keeps the button: it is the way out.
   player->OnTriggerExit2D(ColliderOf(cabinet));
   player->ExitInCabinet();
-  EXPECT_TRUE(player->ske_animation->enabled());
+  EXPECT_TRUE(player->skeletonAnimation->enabled());
   h.KeyUp(Key::Right);
   auto* occupied = Area<Cabinet>("Occupied", GameTags::kCabinet);
   occupied->stateCabinet = true;
@@ -375,7 +375,7 @@ TEST_F(PlayerTest, TheUseButtonShowsWhatItWillDo) {
   for (const char* art : {"icon_use_hand", "icon_use_door", "icon_use_hide", "icon_use_task"}) {
     world.hud->_useIcons.push_back(Sprite::Load(std::string("art/") + art + ".png"));
   }
-  world.game->idGame = ModeId::Missioin;
+  world.game->idGame = ModeId::Mission;
   auto* doorObject = GameObject::Create("Door");
   doorObject->AddComponent<Door>();
   auto* areaObject = GameObject::Create("DoorArea", &doorObject->transform());
@@ -421,11 +421,11 @@ TEST_P(PlayerHidingTest, PipesOfferNoHidingInTheMissionMode) {
 INSTANTIATE_TEST_SUITE_P(Modes, PlayerHidingTest,
                          ::testing::Values(HidingCase{ModeId::BabyBird, true, true},
                                            HidingCase{ModeId::CaptainWoggle, true, true},
-                                           HidingCase{ModeId::Missioin, true, false}));
+                                           HidingCase{ModeId::Mission, true, false}));
 
 class PlayerMissionTest : public PlayerTest {
  protected:
-  PlayerMissionTest() : PlayerTest(ModeId::Missioin) {}
+  PlayerMissionTest() : PlayerTest(ModeId::Mission) {}
 };
 
 TEST_F(PlayerMissionTest, AMissionIsOfferedUnlessSomeoneWorksOnItOrItIsDone) {
@@ -437,7 +437,7 @@ TEST_F(PlayerMissionTest, AMissionIsOfferedUnlessSomeoneWorksOnItOrItIsDone) {
     EXPECT_EQ(static_cast<bool>(world.hud->useAction), !busy);
   }
   world.hud->Action();
-  EXPECT_EQ(player->lstMission.Get(), mission);
+  EXPECT_EQ(player->listMission.Get(), mission);
   EXPECT_FALSE(world.hud->useAction);
   player->OnTriggerEnter2D(ColliderOf(mission));
   player->OnTriggerExit2D(ColliderOf(mission));

@@ -92,7 +92,7 @@ TEST_F(GameStateTest, SecondStartIsIgnoredAndARunEndsOnce) {
   EXPECT_EQ(gm()._modeGame, ModeGameType::BabyBirdRescue);
   EXPECT_EQ(GameController::targetMode, 0);
   gm().GainCurrencyCoin(10);
-  gm().GainCurrencyCystal(2);
+  gm().GainCurrencyCrystal(2);
   EXPECT_EQ(gm()._levelGain, 12);
   EXPECT_EQ(Settings::GetInt("Data_coin_value"), 10);
   EXPECT_EQ(Settings::GetInt("Data_score_value"), 2);

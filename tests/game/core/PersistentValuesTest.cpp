@@ -26,7 +26,7 @@ TEST(DataValueTest, ChangesGoThroughEventAndStore) {
   coins.SetData(3);
   EXPECT_EQ(storedDuringEvent, 0) << "listeners see the new value before the store write";
   EXPECT_EQ(Settings::GetInt("Data_coin_value"), 3);
-  coins.IncressValue(5);
+  coins.SpendValue(5);
   EXPECT_EQ(Settings::GetInt("Data_coin_value"), -2) << "spending has no lower bound";
   coins.SetValue(40);
   EXPECT_EQ(coins.GetDataFromDataManager(), -2) << "a direct Value change stays in memory";

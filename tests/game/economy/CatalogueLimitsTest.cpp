@@ -5,8 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "game/economy/EconomyCatalogue.h"
-#include "game/gameplay/ParametrMode.h"
-#include "game/gameplay/ParametrModeCatalogue.h"
+#include "game/gameplay/ModeParameters.h"
+#include "game/gameplay/ModeParametersCatalogue.h"
 
 namespace {
 
@@ -92,13 +92,13 @@ TEST(CatalogueLimits, LevelParametersTakeTheLongestCountDownAndTheLargestCrowd) 
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.companions << " companions, " << c.seconds << " s");
     hush::LogCapture log;
-    std::vector<ParametrMode> out;
-    EXPECT_EQ(ParametrModeCatalogue::LoadFromText(LevelParams(c.companions, c.seconds), "level_params.json", out),
+    std::vector<ModeParameters> out;
+    EXPECT_EQ(ModeParametersCatalogue::LoadFromText(LevelParams(c.companions, c.seconds), "level_params.json", out),
               c.accepted);
     if (c.accepted) {
       ASSERT_EQ(out.size(), 4u);
       EXPECT_EQ(out[3].targetCountAi, c.companions);
-      EXPECT_EQ(out[3].timerTotale, c.seconds);
+      EXPECT_EQ(out[3].timerTotal, c.seconds);
     } else {
       EXPECT_TRUE(out.empty());
       EXPECT_EQ(log.Count(hush::LogLevel::Error), 1);

@@ -27,7 +27,7 @@ class CoinFlightTest : public ::testing::Test {
     for (int i = 0; i < 10; ++i) fx->_effectCoin.push_back(&GameObject::Create("Coin", &go->transform())->transform());
     target = &GameObject::Create("Counter")->transform();
     target->SetPosition({10, 6, 0});
-    fx->_tragteCoin = target;
+    fx->_targetCoin = target;
     fx->_effectSpeed = 20;
     fx->_effectForce = 2;
     fx->Awake();

@@ -101,7 +101,7 @@ TEST_F(DailyRewardTest, TheAdDoublesTodaysCoinsOnceAndTheFlightCarriesThem) {
   ASSERT_TRUE(daily()->isOpen());
   DayRewardUI* today = daily()->dayRewardUIs[2];
   today->coin = 100;
-  today->crystale = 0;
+  today->crystal = 0;
   int coins = Coins();
   Tap(daily()->_claimX2Button);
   EXPECT_EQ(Coins(), coins) << "nothing before the ad has paid";

@@ -49,7 +49,7 @@ class SkinShopTest : public EconomyGame {
   ProgressBarTextUI* Progress() { return shop->_skinShow->_progressAds; }
   int Focused() {
     for (size_t i = 0; i < shop->_itemSkinShopUIs.size(); ++i) {
-      if (shop->_itemSkinShopUIs[i]->selet->activeSelf()) return static_cast<int>(i);
+      if (shop->_itemSkinShopUIs[i]->selection->activeSelf()) return static_cast<int>(i);
     }
     return -1;
   }
@@ -178,7 +178,7 @@ TEST_F(SkinShopTest, ThreeLockedSkinsTakeTenHighlightsAndTheTenthWins) {
   std::vector<int> seen = Highlights([&](int frame) {
     if (frame != 20) return;
     ASSERT_TRUE(shop->IsDrawing());
-    shop->RightScrole();
+    shop->RightScroll();
     Tap(Item(1));
     Tap(shop->_closeButtonUI);
     EXPECT_EQ(shop->_indexPanel, 0);
@@ -217,19 +217,19 @@ TEST_F(SkinShopTest, AdPageSkinsNeedFiveAdsPlusOnePerAdSkinOwned) {
   EXPECT_FALSE(Shown(Progress())) << "an owned skin shows no progress";
   EXPECT_FALSE(Shown(shop->_watchAds));
   shop->OnSelectSkinShopUIs(20);
-  EXPECT_EQ(shop->_tragetAdsCount, 7);
+  EXPECT_EQ(shop->_targetAdsCount, 7);
   ASSERT_TRUE(Shown(Progress()));
   EXPECT_EQ(Progress()->_displayText->text(), "0/7");
   EXPECT_TRUE(Shown(shop->_watchAds));
   TearDown();
 
   StartOwning({});
-  Tap(shop->rightScrole);
-  Tap(shop->rightScrole);
+  Tap(shop->rightScroll);
+  Tap(shop->rightScroll);
   h->StepSeconds(0.3f);
   ASSERT_EQ(shop->_indexPanel, 2);
   EXPECT_EQ(Focused(), 18) << "paging puts the page's first item in focus";
-  EXPECT_EQ(shop->_tragetAdsCount, 5);
+  EXPECT_EQ(shop->_targetAdsCount, 5);
   for (int ad = 1; ad <= 5; ++ad) {
     SCOPED_TRACE(ad);
     // The next ad loads once the last one has closed.
@@ -253,13 +253,13 @@ TEST_F(SkinShopTest, PagingStaysInRangeAndALockedSkinIsOnlyTriedOn) {
   StartOwning({4});
   shop->OnSelectSkinShopUIs(4);
   EXPECT_EQ(Settings::GetInt("SkinIdIsSelected"), 4);
-  Tap(shop->leftScrole);  // hidden on page 0: the tap falls on the card
-  shop->LeftScrole();
+  Tap(shop->leftScroll);  // hidden on page 0: the tap falls on the card
+  shop->LeftScroll();
   EXPECT_EQ(shop->_indexPanel, 0);
   EXPECT_EQ(Focused(), 0);
   EXPECT_TRUE(shop->dots[0]->activeSelf());
-  EXPECT_FALSE(Shown(shop->leftScrole));
-  Tap(shop->rightScrole);
+  EXPECT_FALSE(Shown(shop->leftScroll));
+  Tap(shop->rightScroll);
   h->StepSeconds(0.3f);
   EXPECT_EQ(shop->_indexPanel, 1);
   EXPECT_EQ(Focused(), 9);

@@ -56,25 +56,25 @@ TEST_P(GameControllerTest, CountDownRunsAtNineTenthsOfRealTimeAndTimesOutOnce) {
   for (Case c : {Case{30.0f, 33.33f}, Case{45.0f, 50.0f}}) {
     SCOPED_TRACE(c.timer);
     GameController* gc = LevelFixture::MakeController();
-    gc->timerTotale = c.timer;
+    gc->timerTotal = c.timer;
     gc->targetCountAi = 0;  // companions fetching the birds would win the level under the test
     Start(gc);
     Player0* player = PlayerOf(gc);
     ASSERT_NE(player, nullptr);
     h.StepSeconds(c.realSecondsToTimeOut - 0.2f);
-    EXPECT_GT(gc->timerTotale, 0.0f);
+    EXPECT_GT(gc->timerTotal, 0.0f);
     EXPECT_FALSE(player->isDead);
     h.StepSeconds(0.4f);
-    EXPECT_LT(gc->timerTotale, 0.0f);
+    EXPECT_LT(gc->timerTotal, 0.0f);
     EXPECT_TRUE(player->isDead) << "timed out: the player counts as dead";
-    float frozen = gc->timerTotale;
+    float frozen = gc->timerTotal;
     h.StepSeconds(3.0f);
-    EXPECT_EQ(gc->timerTotale, frozen) << "the count stops after the one time-out";
+    EXPECT_EQ(gc->timerTotal, frozen) << "the count stops after the one time-out";
     gc->AddTime();
-    EXPECT_FLOAT_EQ(gc->timerTotale, frozen + 15.0f);
+    EXPECT_FLOAT_EQ(gc->timerTotal, frozen + 15.0f);
     EXPECT_FALSE(player->isDead);
     h.StepSeconds(1.0f);
-    EXPECT_NEAR(gc->timerTotale, frozen + 15.0f - 0.9f, 0.06f) << "and runs again after extra time";
+    EXPECT_NEAR(gc->timerTotal, frozen + 15.0f - 0.9f, 0.06f) << "and runs again after extra time";
     Destroy(gc->gameObject());
     h.Step();
   }
@@ -83,17 +83,17 @@ TEST_P(GameControllerTest, CountDownRunsAtNineTenthsOfRealTimeAndTimesOutOnce) {
 TEST_P(GameControllerTest, AZeroCountDownNeverRunsAndWithoutTheRootANegativeOneOnlyStops) {
   GameController* gc = Start([] {
     GameController* c = LevelFixture::MakeController();
-    c->timerTotale = 0.0f;
+    c->timerTotal = 0.0f;
     c->targetCountAi = 0;
     return c;
   }());
   h.StepSeconds(5.0f);
-  EXPECT_EQ(gc->timerTotale, 0.0f);
+  EXPECT_EQ(gc->timerTotal, 0.0f);
   EXPECT_FALSE(PlayerOf(gc)->isDead);
-  gc->timerTotale = 0.5f;  // no root: running out stops the count without flagging anyone
+  gc->timerTotal = 0.5f;  // no root: running out stops the count without flagging anyone
   h.StepSeconds(2.0f);
-  EXPECT_LT(gc->timerTotale, 0.0f);
-  EXPECT_GT(gc->timerTotale, -0.1f);
+  EXPECT_LT(gc->timerTotal, 0.0f);
+  EXPECT_GT(gc->timerTotal, -0.1f);
   EXPECT_FALSE(PlayerOf(gc)->isDead);
 }
 
@@ -102,8 +102,8 @@ TEST_P(GameControllerTest, StartRoutineWaitsTwoFramesThenSpawnsInOrderWithTheCon
   gc->ifTweezleBird = true;
   gc->gameObject()->SetActive(true);
   h.Step();  // Start: the layout is created and the routine waits
-  ASSERT_TRUE(gc->levelControler);
-  LevelControler* level = gc->levelControler.Get();
+  ASSERT_TRUE(gc->levelController);
+  LevelController* level = gc->levelController.Get();
   EXPECT_EQ(level->transform().parent(), &gc->transform()) << "placed under the controller";
   EXPECT_TRUE(level->listCharacter.empty());
   h.Step();
@@ -112,50 +112,50 @@ TEST_P(GameControllerTest, StartRoutineWaitsTwoFramesThenSpawnsInOrderWithTheCon
   ASSERT_EQ(level->listCharacter.size(), 6u) << "the player and the default five companions";
   EXPECT_EQ(level->listCharacter[0].Get(), gc->player.Get());
   EXPECT_EQ(level->gameControl.Get(), gc);
-  EXPECT_EQ(level->lstKey.size(), 6u) << "the default goal is the birds";
+  EXPECT_EQ(level->listKey.size(), 6u) << "the default goal is the birds";
   EXPECT_EQ(level->listMonster.size(), 1u);
-  EXPECT_EQ(gc->timerTotale, 30.0f) << "nothing counts down before the player is there";
-  EXPECT_EQ(gc->gamePlayMenu->_totale, 6);
+  EXPECT_EQ(gc->timerTotal, 30.0f) << "nothing counts down before the player is there";
+  EXPECT_EQ(gc->gamePlayMenu->_total, 6);
 }
 
 TEST_P(GameControllerTest, ParameterEntryDecidesGoalContentAndTimerAndABrokenLayoutIsSkipped) {
   Templates::Register("T/Broken", []() -> GameObject* { return nullptr; });
   GameController* gc = LevelFixture::MakeController();
-  ParametrMode mode;
-  mode.id = ModeId::Missioin;
+  ModeParameters mode;
+  mode.id = ModeId::Mission;
   mode.targetCountAi = 2;
-  mode.timerTotale = 45;
+  mode.timerTotal = 45;
   mode.ifQuillara = true;
-  mode.levelsControler = {{"T/Broken"}, {LevelFixture::kLevel}, {"T/Broken"}};
-  gc->parametrModes = {ParametrMode{}, mode};
+  mode.levelsController = {{"T/Broken"}, {LevelFixture::kLevel}, {"T/Broken"}};
+  gc->modeParameters = {ModeParameters{}, mode};
   GameController::targetMode = 1;
   Start(gc);
-  EXPECT_EQ(gc->idGame, ModeId::Missioin);
+  EXPECT_EQ(gc->idGame, ModeId::Mission);
   EXPECT_TRUE(gc->ifMissionMode());
   EXPECT_TRUE(gc->ifQuillara);
-  ASSERT_TRUE(gc->levelControler) << "the entry's good layout stands in for a broken pick";
-  EXPECT_EQ(gc->levelControler->listCharacter.size(), 3u);
-  EXPECT_EQ(gc->levelControler->listMonster.size(), 1u);
-  EXPECT_TRUE(gc->levelControler->lstKey.empty());
-  EXPECT_FALSE(gc->levelControler->startPoint->gameObject()->activeSelf()) << "no start point in the mission goal";
-  EXPECT_LT(gc->timerTotale, 45.0f);
-  EXPECT_GT(gc->timerTotale, 44.5f);
+  ASSERT_TRUE(gc->levelController) << "the entry's good layout stands in for a broken pick";
+  EXPECT_EQ(gc->levelController->listCharacter.size(), 3u);
+  EXPECT_EQ(gc->levelController->listMonster.size(), 1u);
+  EXPECT_TRUE(gc->levelController->listKey.empty());
+  EXPECT_FALSE(gc->levelController->startPoint->gameObject()->activeSelf()) << "no start point in the mission goal";
+  EXPECT_LT(gc->timerTotal, 45.0f);
+  EXPECT_GT(gc->timerTotal, 44.5f);
 
   // Every layout of the entry broken: the built-in one is played.
   Destroy(gc->gameObject());
   h.Step();
   GameController* again = LevelFixture::MakeController();
-  mode.levelsControler = {{"T/Broken"}};
-  again->parametrModes = {ParametrMode{}, mode};
+  mode.levelsController = {{"T/Broken"}};
+  again->modeParameters = {ModeParameters{}, mode};
   again->fallbackLevelPref = {LevelFixture::kLevel};
   Start(again);
-  EXPECT_TRUE(again->levelControler);
+  EXPECT_TRUE(again->levelController);
 }
 
 TEST_P(GameControllerTest, LastGoalStepWinsOnceAfterOnePointTwoSeconds) {
   WithRoot();
   GameController* gc = Start(LevelFixture::MakeController());
-  gc->gamePlayMenu->UpdateCoplete(2);
+  gc->gamePlayMenu->UpdateComplete(2);
   gc->EndTask();
   EXPECT_FALSE(PlayerOf(gc)->isWin);
   gc->EndTask();
@@ -175,13 +175,13 @@ TEST_P(GameControllerTest, LastGoalStepWinsOnceAfterOnePointTwoSeconds) {
 TEST_P(GameControllerTest, WithoutTheRootTheLastGoalStepMovesTheCameraButNeverWins) {
   auto* rig = GameObject::Create("Rig")->AddComponent<CameraTuto>();
   rig->mainCameraVirtual = GameObject::Create("Main")->AddComponent<VirtualCamera>();
-  rig->tragetCameraVirtual = GameObject::Create("Target")->AddComponent<VirtualCamera>();
-  rig->DeactiveTargetCamera();
+  rig->targetCameraVirtual = GameObject::Create("Target")->AddComponent<VirtualCamera>();
+  rig->DeactivateTargetCamera();
   GameController* gc = Start(LevelFixture::MakeController());
-  gc->gamePlayMenu->UpdateCoplete(1);
+  gc->gamePlayMenu->UpdateComplete(1);
   gc->EndTask();
-  EXPECT_TRUE(rig->tragetCameraVirtual->gameObject()->activeSelf());
-  EXPECT_EQ(rig->tragetCameraVirtual->follow(), &PlayerOf(gc)->transform());
+  EXPECT_TRUE(rig->targetCameraVirtual->gameObject()->activeSelf());
+  EXPECT_EQ(rig->targetCameraVirtual->follow(), &PlayerOf(gc)->transform());
   h.StepSeconds(2.0f);
   EXPECT_FALSE(PlayerOf(gc)->isWin);
   EXPECT_FALSE(h.log().Contains("Win Game"));
@@ -194,19 +194,19 @@ TEST_P(GameControllerTest, ExtraTimeAndReviveHandBackAMissionLeftOpen) {
   for (int way = 0; way < 2; ++way) {
     SCOPED_TRACE(way == 0 ? "AddTime" : "RevivePlayer");
     mission->waiting = true;
-    player->lstMission = mission;
+    player->listMission = mission;
     if (way == 0) {
       gc->AddTime();
     } else {
       gc->RevivePlayer();
     }
     EXPECT_FALSE(mission->waiting) << "open for anyone again";
-    EXPECT_FALSE(player->lstMission);
+    EXPECT_FALSE(player->listMission);
   }
   mission->completed = true;  // a finished mission stays the player's until it clears it
-  player->lstMission = mission;
+  player->listMission = mission;
   gc->AddTime();
-  EXPECT_TRUE(player->lstMission);
+  EXPECT_TRUE(player->listMission);
 }
 
 }  // namespace

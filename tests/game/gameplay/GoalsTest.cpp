@@ -72,7 +72,7 @@ class GoalsTest : public ::testing::TestWithParam<float> {
     key->idIcon = id;
     return key;
   }
-  std::string Count() const { return hud->compliteCount->_displayText->text(); }
+  std::string Count() const { return hud->completeCount->_displayText->text(); }
   bool Won() { return h.log().Contains("Win Game"); }
 
   TestHarness h;
@@ -86,11 +86,11 @@ TEST_P(GoalsTest, FiveBirdsShowFiveOfSixAndTheSixthWinsAfterItsDelay) {
   h.Step();
   point->SetModePointWoggle(false, 0);
   point->DeCollectAll();
-  hud->UpdateCoplete(6);
+  hud->UpdateComplete(6);
   ASSERT_EQ(point->_levelKeyId.size(), 6u);
   for (int id : {4, 0, 2, 5, 1}) point->CollectLevelKey(Key(id));
   EXPECT_EQ(Count(), "5/6");
-  EXPECT_FALSE(point->vfx_winstartpoint->activeSelf());
+  EXPECT_FALSE(point->vfxWinStartPoint->activeSelf());
   EXPECT_FALSE(point->_levelKeyId[3]->activeSelf());
   EXPECT_TRUE(point->_levelKeyId[4]->activeSelf());
   h.StepSeconds(3.0f);
@@ -99,7 +99,7 @@ TEST_P(GoalsTest, FiveBirdsShowFiveOfSixAndTheSixthWinsAfterItsDelay) {
 
   point->CollectLevelKey(Key(3));
   EXPECT_EQ(Count(), "6/6");
-  EXPECT_TRUE(point->vfx_winstartpoint->activeSelf());
+  EXPECT_TRUE(point->vfxWinStartPoint->activeSelf());
   EXPECT_TRUE(gc->player->isWin);  // the count-down stops at once
   h.StepSeconds(1.1f);
   EXPECT_FALSE(Won());
@@ -111,7 +111,7 @@ TEST_P(GoalsTest, CaptainsGrowTheGaugeAndTheSixthWins) {
   StartLevelPoint* point = MakeStartPoint();
   h.Step();
   point->SetModePointWoggle(true, 6);
-  hud->UpdateCoplete(6);
+  hud->UpdateComplete(6);
   EXPECT_FALSE(point->target->activeSelf());
   EXPECT_FALSE(point->listPartPar[0]->activeSelf());
   EXPECT_TRUE(point->targetGatheringPointWoggle->activeSelf());
@@ -119,13 +119,13 @@ TEST_P(GoalsTest, CaptainsGrowTheGaugeAndTheSixthWins) {
   const float heights[] = {0.686f, 0.871f, 1.057f, 1.243f, 1.429f, 1.614f};
   for (float height : heights) {
     EXPECT_FALSE(Won());
-    point->CollectCapitanWoggle(nullptr);
+    point->CollectCaptainWoggle(nullptr);
     EXPECT_NEAR(point->fillWoggleSpriteRender->size.y, height, 5e-4f);
     EXPECT_FLOAT_EQ(point->fillWoggleSpriteRender->size.x, 1.1f);
   }
   EXPECT_EQ(point->_woggleCount, 0);
   EXPECT_EQ(Count(), "6/6");
-  EXPECT_TRUE(point->vfx_winstartpoint->activeSelf());
+  EXPECT_TRUE(point->vfxWinStartPoint->activeSelf());
   h.StepSeconds(1.3f);
   EXPECT_TRUE(Won());
 }
@@ -133,7 +133,7 @@ TEST_P(GoalsTest, CaptainsGrowTheGaugeAndTheSixthWins) {
 TEST_P(GoalsTest, AGaugeCountBelowZeroShowsTheFullGauge) {
   StartLevelPoint* point = MakeStartPoint();
   point->SetModePointWoggle(true, -2);
-  point->CollectCapitanWoggle(nullptr);
+  point->CollectCaptainWoggle(nullptr);
   EXPECT_FLOAT_EQ(point->fillWoggleSpriteRender->size.y, 1.8f);
 }
 
@@ -164,7 +164,7 @@ TEST_P(GoalsTest, WithoutAFinishedStartUpTheGoalCompletesButDoesNotWin) {
   point->DeCollectAll();
   Root::initDone = false;
   for (int id = 0; id < 6; ++id) point->CollectLevelKey(Key(id));
-  EXPECT_TRUE(point->vfx_winstartpoint->activeSelf());
+  EXPECT_TRUE(point->vfxWinStartPoint->activeSelf());
   h.StepSeconds(2.0f);
   EXPECT_FALSE(Won());
   EXPECT_FALSE(gc->player->isWin);

@@ -13,7 +13,7 @@
 #include "game/actors/PlayerAI.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/KeyLevel.h"
-#include "game/gameplay/LevelControler.h"
+#include "game/gameplay/LevelController.h"
 #include "game/gameplay/MissionInLevel.h"
 #include "game/gameplay/StartLevelPoint.h"
 #include "game/props/GamePlayMenu.h"
@@ -39,23 +39,23 @@ void RegisterWith(const char* name) {
   });
 }
 
-/// A layout: LevelControler and an 8 x 8 grid (4 x 4 units from the origin), scanned over an
+/// A layout: LevelController and an 8 x 8 grid (4 x 4 units from the origin), scanned over an
 /// empty world so every cell is walkable, the four spawn parents and a start point.
 inline hush::GameObject* BuildLevel() {
   auto* root = hush::GameObject::Create(kLevel);
-  auto* level = root->AddComponent<LevelControler>();
+  auto* level = root->AddComponent<LevelController>();
   auto* grid = root->AddComponent<hush::GridGraph>();
   grid->width = grid->depth = kGridCells;
   grid->nodeSize = 0.5f;
   grid->center = glm::vec2(kGridCells * 0.25f);
   grid->Scan();
-  level->grid_Path = grid;
-  level->template_TargetCharAI = {kMarker};
+  level->gridPath = grid;
+  level->templateTargetCharAI = {kMarker};
   auto child = [root](const char* name) { return hush::GameObject::Create(name, &root->transform()); };
-  level->key_point = child("KeyPoint");
-  level->character_point = child("CharacterPoint");
-  level->targetchar_point = child("TargetCharPoint");
-  level->boss_point = child("BossPoint");
+  level->keyPoint = child("KeyPoint");
+  level->characterPoint = child("CharacterPoint");
+  level->targetCharPoint = child("TargetCharPoint");
+  level->bossPoint = child("BossPoint");
   level->startPoint = child("StartPoint")->AddComponent<StartLevelPoint>();
   return root;
 }
@@ -77,7 +77,7 @@ inline GameController* MakeController() {
   go->SetActive(false);  // fields first, then the start routine
   auto* gc = go->AddComponent<GameController>();
   gc->gamePlayMenu = hush::GameObject::Create("Hud")->AddComponent<GamePlayMenu>();
-  gc->levelControlerPref = {kLevel};
+  gc->levelControllerPref = {kLevel};
   gc->playerPref = {kPlayer};
   gc->aiPref = {kCompanion};
   gc->keyLevel = {kKey};

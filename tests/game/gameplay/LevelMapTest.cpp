@@ -19,11 +19,11 @@
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameLayers.h"
 #include "game/gameplay/LevelBuilder.h"
-#include "game/gameplay/LevelControler.h"
+#include "game/gameplay/LevelController.h"
 #include "game/gameplay/LevelMap.h"
 #include "game/gameplay/LevelMapLibrary.h"
 #include "game/gameplay/LevelMapNames.h"
-#include "game/gameplay/ParametrModeCatalogue.h"
+#include "game/gameplay/ModeParametersCatalogue.h"
 #include "game/gameplay/StartLevelPoint.h"
 #include "game/props/FixRotation.h"
 #include "game/props/Local2Rotation.h"
@@ -200,8 +200,8 @@ TEST(LevelMapTest, EveryShippedMapPassesAndItsScannedGridMatchesTheChecker) {
       differ += n.walkable != (walk[static_cast<size_t>(n.index)] != 0);
     }
     EXPECT_EQ(differ, 0);
-    EXPECT_EQ(root->GetComponent<LevelControler>()->listMissionIngame.size(), map.ObjectsOf("MissionPoint").size());
-    EXPECT_TRUE(root->GetComponent<LevelControler>()->startPoint);
+    EXPECT_EQ(root->GetComponent<LevelController>()->listMissionIngame.size(), map.ObjectsOf("MissionPoint").size());
+    EXPECT_TRUE(root->GetComponent<LevelController>()->startPoint);
     Destroy(root);
     h.Step();
   }
@@ -261,15 +261,15 @@ TEST(LevelMapTest, ARunSkipsABrokenMapOfItsEntryForAWorkingLayout) {
   Templates::ClearRegistrations();
   GameTemplates::RegisterAll();
   auto* gc = GameObject::Create("GameController")->AddComponent<GameController>();
-  gc->levelControlerPref = {"Level/broken_house"};
+  gc->levelControllerPref = {"Level/broken_house"};
   gc->fallbackLevelPref = {"Level/fallback"};
   gc->targetCountAi = 0;
   gc->playerPref = {TemplateNames::kPlayer};
   gc->keyLevel = {TemplateNames::kKeyLevel};
   h.Step(3);
-  ASSERT_TRUE(gc->levelControler);
-  EXPECT_EQ(gc->levelControler->gameObject()->name, "Level/fallback");
-  EXPECT_TRUE(gc->levelControler->startPoint);
+  ASSERT_TRUE(gc->levelController);
+  EXPECT_EQ(gc->levelController->gameObject()->name, "Level/fallback");
+  EXPECT_TRUE(gc->levelController->startPoint);
   EXPECT_EQ(h.log().Count(LogLevel::Error), 1);
   EXPECT_TRUE(h.log().Contains(LogLevel::Error, "broken_house.tmj: field layer \"points\": expected exactly one StartPoint"));
   Assets::ClearSearchFolders();
@@ -279,10 +279,10 @@ TEST(LevelMapTest, ARunSkipsABrokenMapOfItsEntryForAWorkingLayout) {
 
 TEST(LevelMapTest, ParameterTableNamesTwoShippedLayoutsPerEntryAndRefusesStrangeOnes) {
   TestHarness h;
-  std::vector<ParametrMode> modes;
-  ASSERT_TRUE(ParametrModeCatalogue::LoadAsset(modes));
+  std::vector<ModeParameters> modes;
+  ASSERT_TRUE(ModeParametersCatalogue::LoadAsset(modes));
   ASSERT_GE(modes.size(), 4u);
-  for (const ParametrMode& m : modes) EXPECT_GE(m.levelsControler.size(), 2u);
+  for (const ModeParameters& m : modes) EXPECT_GE(m.levelsController.size(), 2u);
   const std::string entry = R"({"id": "BabyBird", "targetCountAi": 1, "timerTotale": 30, "levels": ["birds_cottage"]})";
   auto table = [&](const std::string& last) { return R"({"entries": [)" + entry + "," + entry + "," + entry + "," + last + "]}"; };
   const std::pair<std::string, std::string> cases[] = {
@@ -299,8 +299,8 @@ TEST(LevelMapTest, ParameterTableNamesTwoShippedLayoutsPerEntryAndRefusesStrange
   for (const auto& [text, line] : cases) {
     SCOPED_TRACE(line);
     h.log().Clear();
-    std::vector<ParametrMode> kept = modes;
-    EXPECT_FALSE(ParametrModeCatalogue::LoadFromText(text, "params.json", kept));
+    std::vector<ModeParameters> kept = modes;
+    EXPECT_FALSE(ModeParametersCatalogue::LoadFromText(text, "params.json", kept));
     EXPECT_EQ(kept.size(), modes.size()) << "what was loaded stays";
     ASSERT_EQ(h.log().Count(LogLevel::Error), 1);
     EXPECT_TRUE(h.log().Contains(LogLevel::Error, line)) << h.log().Lines().back().text;

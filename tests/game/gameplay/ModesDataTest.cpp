@@ -64,7 +64,7 @@ TEST(ModesDataTest, ShippedCatalogueHasEightModesInMenuOrder) {
     EXPECT_EQ(static_cast<int>(data.ListInfoMap[i].modeGameType), i);
     EXPECT_FALSE(data.ListInfoMap[i].ModeText.empty());
     // Modes without a level set-up must never be startable, or players land on the start scene.
-    EXPECT_EQ(data.ListInfoMap[i].isCommingSoon, i >= 4) << i;
+    EXPECT_EQ(data.ListInfoMap[i].isComingSoon, i >= 4) << i;
     // The menu card draws these pictures by name; a missing one would show an empty card.
     for (const std::string& picture : {data.ListInfoMap[i].ModeIMG, data.ListInfoMap[i].modeImgChallenge})
       EXPECT_TRUE(std::filesystem::exists(std::string(HUSH_SOURCE_DIR) + "/assets/art/" + picture + ".svg"))

@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "game/gameplay/LoadSceneBarIndex.h"
-#include "game/gameplay/UILodingScene.h"
+#include "game/gameplay/UILoadingScene.h"
 
 using namespace hush;
 
@@ -39,7 +39,7 @@ TEST_F(SceneLoadingTest, LoadingScreenStaysUpAboutOnePointThreeTwoSeconds) {
   auto* bar = RectTransform::Create("Bar", screen)->gameObject()->AddComponent<UiImage>();
   bar->type = ImageType::Filled;
   screen->gameObject()->SetActive(false);
-  auto* loader = canvas->gameObject()->AddComponent<UILodingScene>();
+  auto* loader = canvas->gameObject()->AddComponent<UILoadingScene>();
   loader->_canvasGroup = group;
   loader->progressValue = bar;
 
@@ -71,7 +71,7 @@ TEST_F(SceneLoadingTest, LoadingScreenStaysUpAboutOnePointThreeTwoSeconds) {
 TEST_F(SceneLoadingTest, LoadingScreenFinishesWhileTimeScaleIsZero) {
   auto* host = GameObject::Create("host");
   DontDestroyOnLoad(host);
-  auto* loader = host->AddComponent<UILodingScene>();
+  auto* loader = host->AddComponent<UILoadingScene>();
   Time::timeScale = 0.0f;
   loader->LoadScene(1, nullptr);
   EXPECT_TRUE(h.StepUntil([&] { return !loader->IsLoading(); }, 200));
@@ -113,7 +113,7 @@ TEST_F(SceneLoadingTest, StartUpLoaderWaitsForAConnectionThenLoads) {
 TEST_F(SceneLoadingTest, ASecondSceneChangeStopsTheFirstLoadingRoutine) {
   auto* host = GameObject::Create("host");
   DontDestroyOnLoad(host);
-  auto* loader = host->AddComponent<UILodingScene>();
+  auto* loader = host->AddComponent<UILoadingScene>();
   int completions = 0;
   loader->LoadScene(1, [&] { ++completions; });
   h.Step(3);

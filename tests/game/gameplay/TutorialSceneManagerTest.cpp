@@ -16,8 +16,8 @@ TEST(TutorialSceneManagerTest, TheIntroductionHidesTheStickShowsTheKeyThenGivesT
   TestHarness h;
   auto* rig = GameObject::Create("Rig")->AddComponent<CameraTuto>();
   rig->mainCameraVirtual = GameObject::Create("Main")->AddComponent<VirtualCamera>();
-  rig->tragetCameraVirtual = GameObject::Create("Target")->AddComponent<VirtualCamera>();
-  rig->DeactiveTargetCamera();
+  rig->targetCameraVirtual = GameObject::Create("Target")->AddComponent<VirtualCamera>();
+  rig->DeactivateTargetCamera();
   GameObject* stick = GameObject::Create("Stick");
   stick->AddComponent<TouchPad>();
   auto* key = GameObject::Create("Key")->AddComponent<KeyLevel>();
@@ -27,15 +27,15 @@ TEST(TutorialSceneManagerTest, TheIntroductionHidesTheStickShowsTheKeyThenGivesT
   EXPECT_EQ(intro->joyStick.Get(), TouchPad::instance);
   EXPECT_FALSE(stick->activeSelf()) << "no steering while the camera moves";
   h.StepSeconds(0.8f);
-  EXPECT_FALSE(rig->tragetCameraVirtual->gameObject()->activeSelf());
+  EXPECT_FALSE(rig->targetCameraVirtual->gameObject()->activeSelf());
   h.StepSeconds(0.1f);
-  EXPECT_TRUE(rig->tragetCameraVirtual->gameObject()->activeSelf());
-  EXPECT_EQ(rig->tragetCameraVirtual->follow(), &key->transform());
+  EXPECT_TRUE(rig->targetCameraVirtual->gameObject()->activeSelf());
+  EXPECT_EQ(rig->targetCameraVirtual->follow(), &key->transform());
   h.StepSeconds(0.7f);
   EXPECT_FALSE(stick->activeSelf()) << "still hidden just before 1.65 s";
   h.StepSeconds(0.1f);
   EXPECT_TRUE(stick->activeSelf());
-  EXPECT_FALSE(rig->tragetCameraVirtual->gameObject()->activeSelf());
+  EXPECT_FALSE(rig->targetCameraVirtual->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ const Place kPlaces[] = {
     {TemplateNames::kHolepipe, [](ICabinet* c) { return static_cast<Holepipe*>(c)->holepipe.Get(); },
      [](ICabinet* c) { return static_cast<Holepipe*>(c)->openState.name; },
      [](ICabinet* c) { return static_cast<Holepipe*>(c)->closeState.name; },
-     [](ICabinet* c, bool v) { static_cast<Holepipe*>(c)->state_holepipe = v; }},
+     [](ICabinet* c, bool v) { static_cast<Holepipe*>(c)->stateHolepipe = v; }},
 };
 
 class HidingPlaceTest : public ::testing::TestWithParam<Place> {

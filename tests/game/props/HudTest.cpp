@@ -69,13 +69,13 @@ TEST_F(HudTest, TimerShowsMinutesAndSecondsRedFromTenDown) {
 }
 
 TEST_F(HudTest, GoalCounterCountsUpToTheTotal) {
-  hud->UpdateCoplete(6);
-  EXPECT_EQ(Shown(hud->compliteCount), "0/6");
-  for (int i = 0; i < 3; ++i) hud->UpdateCoplete();
-  EXPECT_EQ(Shown(hud->compliteCount), "3/6");
-  EXPECT_FALSE(hud->isComplet());
-  for (int i = 0; i < 3; ++i) hud->UpdateCoplete();
-  EXPECT_TRUE(hud->isComplet());
+  hud->UpdateComplete(6);
+  EXPECT_EQ(Shown(hud->completeCount), "0/6");
+  for (int i = 0; i < 3; ++i) hud->UpdateComplete();
+  EXPECT_EQ(Shown(hud->completeCount), "3/6");
+  EXPECT_FALSE(hud->isComplete());
+  for (int i = 0; i < 3; ++i) hud->UpdateComplete();
+  EXPECT_TRUE(hud->isComplete());
 }
 
 TEST_F(HudTest, InitShowsTheGoalsIconAndHidesTheUseButton) {
@@ -159,7 +159,7 @@ TEST_F(HudTest, DoctorBubbleShowsTheGoalTwiceThenStaysHidden) {
     const char* icon;
   };
   for (Case c : {Case{ModeId::BabyBird, "icon_goal_birds"}, Case{ModeId::CaptainWoggle, "icon_goal_captain"},
-                 Case{ModeId::Missioin, nullptr}}) {
+                 Case{ModeId::Mission, nullptr}}) {
     SCOPED_TRACE(static_cast<int>(c.mode));
     auto* doctor = GameObject::Create("Doctor");
     CanvasBoss* bubble = GameplayParts::BuildBossBubble(&doctor->transform());

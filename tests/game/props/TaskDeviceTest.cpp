@@ -12,7 +12,7 @@
 #include "game/props/HoldButton.h"
 #include "game/props/Mover.h"
 #include "game/props/SwitchTask.h"
-#include "game/props/UpdateMatrials.h"
+#include "game/props/UpdateMaterials.h"
 #include "game/scenes/SceneKit.h"
 
 using namespace hush;
@@ -134,7 +134,7 @@ TEST_F(DragDeviceTest, MoverSnapsWithinItsDistanceAndThenStays) {
   target->raycastTarget = false;
   UiImage* part = Box("Plug", area, {-400, 0});
   auto* mover = part->gameObject()->AddComponent<Mover>();
-  mover->_tragte = &target->transform();
+  mover->_target = &target->transform();
   mover->_minDistance = 100;
   int matches = 0;
   mover->OnMatchend.Subscribe([&] { ++matches; });
@@ -198,9 +198,9 @@ TEST(SwitchTaskTest, AnimatesOnlyItsEnabledChannelsAndBack) {
   EXPECT_NEAR(s->transform().localPosition.y, 0.0f, 1e-4);
 }
 
-TEST(UpdateMatrialsTest, RebindsByNameAndTheFirstOfANameWins) {
+TEST(UpdateMaterialsTest, RebindsByNameAndTheFirstOfANameWins) {
   TestHarness h;
-  auto* u = GameObject::Create("Maintenance")->AddComponent<UpdateMatrials>();
+  auto* u = GameObject::Create("Maintenance")->AddComponent<UpdateMaterials>();
   auto oldLit = std::make_shared<Shader>(Shader{"Lit"});
   auto other = std::make_shared<Shader>(Shader{"Unlit"});
   auto newLit = std::make_shared<Shader>(Shader{"Lit"});
@@ -208,7 +208,7 @@ TEST(UpdateMatrialsTest, RebindsByNameAndTheFirstOfANameWins) {
   u->_newShaders = {newLit, newerLit};
   auto a = std::make_shared<Material>(Material{oldLit});
   auto b = std::make_shared<Material>(Material{other});
-  u->_allMatrials = {a, b, nullptr};
+  u->_allMaterials = {a, b, nullptr};
   u->Test();
   EXPECT_EQ(a->shader, newLit);
   EXPECT_EQ(b->shader, other);

@@ -22,7 +22,7 @@
 #include "game/actors/Player0.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/KeyLevel.h"
-#include "game/gameplay/LevelControler.h"
+#include "game/gameplay/LevelController.h"
 #include "game/gameplay/MissionInLevel.h"
 #include "game/props/CanvasBoss.h"
 #include "game/props/CanvasScreenSpace.h"
@@ -63,7 +63,7 @@ class LevelHudTest : public ::testing::TestWithParam<std::tuple<GoalCase, Screen
       GameController* gc = GameController::gameController;
       return gc && gc->player;
     }, 120));
-    level = LevelControler::instance;
+    level = LevelController::instance;
     h->Step(3);
   }
   void TearDown() override {
@@ -73,7 +73,7 @@ class LevelHudTest : public ::testing::TestWithParam<std::tuple<GoalCase, Screen
   }
 
   std::unique_ptr<TestHarness> h;
-  LevelControler* level = nullptr;
+  LevelController* level = nullptr;
 };
 
 TEST_P(LevelHudTest, MissionMarkersAndPadsShowOnlyInTheMissionGoal) {

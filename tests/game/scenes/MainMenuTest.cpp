@@ -73,8 +73,8 @@ TEST_F(MainMenuTest, TooFewCrystalsShowWhatIsMissingAndATapChangesNothing) {
   EXPECT_EQ(TextOf(hunt->unlockMsgDiamond), "UNLOCK WITH 10 DIAMONDS");
   EXPECT_TRUE(Shown(hunt->unlockMsgDiamond));
   EXPECT_FALSE(Shown(hunt->spendDiamond));
-  EXPECT_EQ(hunt->unlockProgressBarDimaond->_displayText->text(), "4/10");
-  EXPECT_FLOAT_EQ(hunt->unlockProgressBarDimaond->_transparentImageFill->fillAmount(), 0.4f);
+  EXPECT_EQ(hunt->unlockProgressBarDiamond->_displayText->text(), "4/10");
+  EXPECT_FLOAT_EQ(hunt->unlockProgressBarDiamond->_transparentImageFill->fillAmount(), 0.4f);
   TapCard(2);
   h.Step(30);
   EXPECT_EQ(Crystals().Value(), 4);
@@ -87,7 +87,7 @@ TEST_F(MainMenuTest, TooFewCrystalsShowWhatIsMissingAndATapChangesNothing) {
 TEST_F(MainMenuTest, EnoughCrystalsBuyTheModeAndStartIt) {
   menu->Close();
   h.StepSeconds(1.0f);
-  Root::GameManager()->GainCurrencyCystal(10);  // while the menu is closed
+  Root::GameManager()->GainCurrencyCrystal(10);  // while the menu is closed
   Root::UIManager()->OpenMenu();
   h.StepSeconds(1.0f);
   ButtonSelectModeUI* hunt = Card(2);
@@ -108,8 +108,8 @@ TEST_F(MainMenuTest, EnoughCrystalsBuyTheModeAndStartIt) {
 TEST_F(MainMenuTest, ComingSoonCannotBeChosenWhateverTheCrystals) {
   Crystals().SetData(500);
   ButtonSelectModeUI* soon = Card(4);
-  EXPECT_EQ(TextOf(soon->unlockMsgDiamond), "COMMING SOON...");
-  EXPECT_FALSE(Shown(soon->unlockProgressBarDimaond));
+  EXPECT_EQ(TextOf(soon->unlockMsgDiamond), "COMING SOON...");
+  EXPECT_FALSE(Shown(soon->unlockProgressBarDiamond));
   EXPECT_FALSE(Shown(soon->spendDiamond));
   TapCard(4);
   EXPECT_EQ(Crystals().Value(), 500);
@@ -143,12 +143,12 @@ TEST_F(MainMenuTest, SettingsButtonOpensTheMenuFormOfTheSettings) {
   };
   h.StepSeconds(1.0f);
   auto [cardBottom, cardTop] = bounds(settings->Rect());
-  for (RectTransform* row : {settings->_musicBotton->Rect(), settings->_vfxBotton->Rect()}) {
+  for (RectTransform* row : {settings->_musicButton->Rect(), settings->_vfxButton->Rect()}) {
     auto [bottom, top] = bounds(row);
     EXPECT_GT(bottom, cardBottom);
     EXPECT_LT(top, cardTop);
   }
-  float emptyBelow = bounds(settings->_vfxBotton->Rect()).first - cardBottom;
+  float emptyBelow = bounds(settings->_vfxButton->Rect()).first - cardBottom;
   EXPECT_LT(emptyBelow, (cardTop - cardBottom) / 4) << "half of the card stands empty";
 
   settings->Close();
@@ -159,7 +159,7 @@ TEST_F(MainMenuTest, SettingsButtonOpensTheMenuFormOfTheSettings) {
   for (ButtonUI* button : {settings->_resumeButton, settings->_homeButton}) {
     auto [bottom, top] = bounds(button->Rect());
     EXPECT_GT(bottom, cardBottom);
-    EXPECT_LT(top, bounds(settings->_vfxBotton->Rect()).first);
+    EXPECT_LT(top, bounds(settings->_vfxButton->Rect()).first);
   }
 }
 

@@ -14,10 +14,10 @@
 #include "game/actors/Player0.h"
 #include "game/core/GameManager.h"
 #include "game/gameplay/GameController.h"
-#include "game/gameplay/LevelControler.h"
+#include "game/gameplay/LevelController.h"
 #include "game/gameplay/MissionInLevel.h"
 #include "game/props/GamePlayMenu.h"
-#include "game/gameplay/UILodingScene.h"
+#include "game/gameplay/UILoadingScene.h"
 #include "game/services/AdsController.h"
 #include "game/ui/ButtonTextUI.h"
 #include "game/ui/DisplayUI.h"
@@ -106,7 +106,7 @@ TEST_F(RunLoopTest, WinPanelPaysEachClaimOnceAndGoesBackToTheMenu) {
     int coins = Coins(), crystals = Crystals();
     int occasions = AdsController::Instance->_showInterAdsInterstitialAfter;
     if (c.rewarded) {
-      Tap(win->_multiplButton);
+      Tap(win->_multiplyButton);
       EXPECT_EQ(Coins(), coins) << "nothing before the ad has paid";
       // The arrow stands on the label under test when the reward comes in.
       win->_update = false;
@@ -122,7 +122,7 @@ TEST_F(RunLoopTest, WinPanelPaysEachClaimOnceAndGoesBackToTheMenu) {
     EXPECT_EQ(Settings::GetInt("Data_coin_value"), coins + c.coins) << "stored at once";
     EXPECT_GT(ui()->_panelCoinEffect->InFlight(), 0);
     h->StepSeconds(PanelWinUI::kClaimToMenuSeconds + 0.05f);
-    EXPECT_TRUE(ui()->_lodingSceneWindow->IsLoading()) << "the menu loads 0.85 s after the claim";
+    EXPECT_TRUE(ui()->_loadingSceneWindow->IsLoading()) << "the menu loads 0.85 s after the claim";
     EXPECT_FALSE(win->isOpen());
     EXPECT_EQ(AdsController::Instance->_showInterAdsInterstitialAfter, occasions - 1) << "one interstitial occasion";
     EXPECT_TRUE(BackAtTheMenu());
@@ -139,7 +139,7 @@ TEST_F(RunLoopTest, WinPanelCaptionShowsThisWinsMultipliedCoinsAtOnce) {
   PanelWinUI* win = Panel<PanelWinUI>();
   for (int showing = 0; showing < 2; ++showing) {
     win->Open();
-    EXPECT_EQ(win->_multiplButton->_displayText->text(),
+    EXPECT_EQ(win->_multiplyButton->_displayText->text(),
               std::to_string(win->_multi[static_cast<size_t>(win->_multiple)] * win->_gainCoin));
     EXPECT_GE(win->_gainCoin, 500);
     EXPECT_LE(win->_gainCoin, 990);
@@ -195,11 +195,11 @@ TEST_F(RunLoopTest, CountDownHoldsUnderTheLoadingScreen) {
     Root::GameManager()->StartGame(ModeGameType::BabyBirdRescue);
     ASSERT_TRUE(h->StepUntil([] { return GameController::gameController && GameController::gameController->player; }, 900));
     ASSERT_TRUE(UIManager::LoadingScreenUp());
-    float full = gc()->timerTotale;
+    float full = gc()->timerTotal;
     ASSERT_TRUE(h->StepUntil([] { return !UIManager::LoadingScreenUp(); }, 600));
-    EXPECT_EQ(gc()->timerTotale, full) << "not a moment lost under the screen";
+    EXPECT_EQ(gc()->timerTotal, full) << "not a moment lost under the screen";
     h->StepSeconds(1.0f);
-    EXPECT_NEAR(gc()->timerTotale, full - 0.9f, 0.05f) << "then it runs";
+    EXPECT_NEAR(gc()->timerTotal, full - 0.9f, 0.05f) << "then it runs";
     TearDown();
   }
 }
@@ -209,7 +209,7 @@ TEST_F(RunLoopTest, CountDownHoldsUnderTheLoadingScreen) {
 TEST_F(RunLoopTest, LosePanelSaysWhetherTheClockOrAMonsterEndedTheRun) {
   StartLevel(AdFill::Never);
   PanelLoseUI* lose = Panel<PanelLoseUI>();
-  gc()->timerTotale = 0.05f;
+  gc()->timerTotal = 0.05f;
   ASSERT_TRUE(h->StepUntil([&] { return Panel<PanelMoreTimeUI>()->isOpen(); }, 10));
   h->StepSeconds(1.0f);  // slid in
   Tap(Panel<PanelMoreTimeUI>()->_closeButtonUI);
@@ -262,8 +262,8 @@ TEST_F(RunLoopTest, ATaskPanelClosedUnfinishedGivesItsMissionBack) {
   MakeHarness();
   StartGame();
   ModesData* modes = Root::GameManager()->modeData;
-  modes->Unlock(*modes->Find(ModeGameType::Missionimpossible));
-  Root::GameManager()->StartGame(ModeGameType::Missionimpossible);
+  modes->Unlock(*modes->Find(ModeGameType::MissionImpossible));
+  Root::GameManager()->StartGame(ModeGameType::MissionImpossible);
   ASSERT_TRUE(h->StepUntil([&] { return gc() && player() && !UIManager::LoadingScreenUp(); }, 900));
   GamePlayMenu* hud = gc()->gamePlayMenu.Get();
   auto openTask = [] {
@@ -274,7 +274,7 @@ TEST_F(RunLoopTest, ATaskPanelClosedUnfinishedGivesItsMissionBack) {
   for (bool byBack : {false, true}) {
     SCOPED_TRACE(byBack ? "closed by Back" : "closed by its button");
     MissionInLevel* mission = nullptr;
-    for (const auto& m : gc()->levelControler->listMissionIngame)
+    for (const auto& m : gc()->levelController->listMissionIngame)
       if (m && !m->waiting && !m->completed) mission = m.Get();
     ASSERT_NE(mission, nullptr);
     player()->TryOpen(mission);
@@ -294,7 +294,7 @@ TEST_F(RunLoopTest, ATaskPanelClosedUnfinishedGivesItsMissionBack) {
     EXPECT_FALSE(task->isOpen());
     EXPECT_FALSE(mission->waiting) << "open again";
     EXPECT_FALSE(mission->completed);
-    EXPECT_FALSE(player()->lstMission);
+    EXPECT_FALSE(player()->listMission);
     hud->Action();  // the use button offers it again at once
     h->StepSeconds(0.5f);
     EXPECT_TRUE(mission->waiting);
@@ -345,7 +345,7 @@ TEST_F(RunLoopTest, ExtraTimeOfferLosesAfter8Point5SecondsOrGivesFifteenSeconds)
     StartLevel(AdFill::Always);
     PanelMoreTimeUI* more = Panel<PanelMoreTimeUI>();
     h->StepSeconds(2.0f);
-    gc()->timerTotale = 0.05f;
+    gc()->timerTotal = 0.05f;
     ASSERT_TRUE(h->StepUntil([&] { return more->isOpen(); }, 10));
     EXPECT_TRUE(player()->isDead) << "the count stops";
     if (!watch) {
@@ -362,8 +362,8 @@ TEST_F(RunLoopTest, ExtraTimeOfferLosesAfter8Point5SecondsOrGivesFifteenSeconds)
       EXPECT_FALSE(more->isOpen());
       EXPECT_EQ(birds().coutLose, 0);
       EXPECT_FALSE(player()->isDead);
-      EXPECT_GT(gc()->timerTotale, 14.0f);
-      EXPECT_LT(gc()->timerTotale, 15.0f) << "and the count runs again";
+      EXPECT_GT(gc()->timerTotal, 14.0f);
+      EXPECT_LT(gc()->timerTotal, 15.0f) << "and the count runs again";
     }
     TearDown();
   }
@@ -390,14 +390,14 @@ TEST_F(RunLoopTest, PauseAndSettingsFreezeTheLevelAndTheOffersDoNot) {
     c.open();
     h->Step(2);
     ASSERT_TRUE(c.panel->isOpen());
-    float timer = gc()->timerTotale;
+    float timer = gc()->timerTotal;
     h->StepSeconds(2.0f);
     EXPECT_EQ(Time::timeScale, 0.0f);
-    EXPECT_EQ(gc()->timerTotale, timer) << "the count-down stands still";
+    EXPECT_EQ(gc()->timerTotal, timer) << "the count-down stands still";
     c.panel->Close();
     h->StepSeconds(1.0f);
     EXPECT_EQ(Time::timeScale, 1.0f);
-    EXPECT_LT(gc()->timerTotale, timer);
+    EXPECT_LT(gc()->timerTotal, timer);
   }
   player()->Die();
   h->StepSeconds(1.0f);

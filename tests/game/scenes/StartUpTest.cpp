@@ -76,9 +76,9 @@ TEST_F(StartUpTest, StartingAModeReachesTheGameplaySceneWithItsEffectsPool) {
   Root::GameManager()->StartGame(ModeGameType::BabyBirdRescue);
   EXPECT_TRUE(h.StepUntil([] { return SceneManager::ActiveSceneIndex() == GameScenes::kGameplay; }, 300));
   h.Step();
-  ASSERT_NE(PoolFx::instacne, nullptr);
+  ASSERT_NE(PoolFx::instance, nullptr);
   EXPECT_NE(GameController::gameController, nullptr);
-  EXPECT_EQ(PoolFx::instacne->gameObject()->transform().childCount(), 7);
+  EXPECT_EQ(PoolFx::instance->gameObject()->transform().childCount(), 7);
   // A second start scene (as when a mode without levels reloads it) keeps the first root.
   Root* first = Root::_instance;
   Root::GameManager()->GameWin();

@@ -16,13 +16,13 @@
 #include "game/gameplay/CameraTuto.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/KeyLevel.h"
-#include "game/gameplay/LevelControler.h"
+#include "game/gameplay/LevelController.h"
 #include "game/gameplay/MissionInLevel.h"
 #include "game/gameplay/Room.h"
 #include "game/gameplay/StartLevelPoint.h"
 #include "game/gameplay/TutorialCoach.h"
 #include "game/gameplay/TutorialSceneManager.h"
-#include "game/gameplay/UILodingScene.h"
+#include "game/gameplay/UILoadingScene.h"
 #include "game/props/GamePlayMenu.h"
 #include "game/ui/PanelLoseUI.h"
 #include "game/ui/PanelWinUI.h"
@@ -47,16 +47,16 @@ class TutorialTest : public EconomyGame {
     return found.empty() ? nullptr : found.front();
   }
   static GameController* gc() { return GameController::gameController; }
-  static LevelControler* level() { return gc()->levelControler.Get(); }
+  static LevelController* level() { return gc()->levelController.Get(); }
   static Player0* player() { return gc()->player.Get(); }
   static glm::vec3 RoomMiddle(const std::string& name) {
-    for (const auto& room : level()->listRoomcontrol) {
+    for (const auto& room : level()->listRoomControl) {
       if (room->gameObject()->name == name) return room->transform().position();
     }
     ADD_FAILURE() << "no room " << name;
     return {};
   }
-  bool LoadingScreenUp() { return ui()->_lodingSceneWindow->IsLoading(); }
+  bool LoadingScreenUp() { return ui()->_loadingSceneWindow->IsLoading(); }
 };
 
 TEST_F(TutorialTest, TheFirstStartPlaysTheTutorialWithOneBirdAndASleepingMonster) {
@@ -66,9 +66,9 @@ TEST_F(TutorialTest, TheFirstStartPlaysTheTutorialWithOneBirdAndASleepingMonster
   EXPECT_EQ(GameController::targetMode, 3) << "the chosen mode's entry is kept for later";
   EXPECT_EQ(level()->gameObject()->name, "Level/tutorial");
   EXPECT_EQ(level()->listCharacter.size(), 1u) << "the player alone";
-  ASSERT_EQ(level()->lstKey.size(), 1u);
-  EXPECT_LT(glm::distance(level()->lstKey[0]->transform().position(), RoomMiddle("Garden")), 0.01f);
-  EXPECT_EQ(gc()->gamePlayMenu->_totale, 1);
+  ASSERT_EQ(level()->listKey.size(), 1u);
+  EXPECT_LT(glm::distance(level()->listKey[0]->transform().position(), RoomMiddle("Garden")), 0.01f);
+  EXPECT_EQ(gc()->gamePlayMenu->_total, 1);
   EXPECT_EQ(level()->startPoint->_levelKeyId.size(), 1u) << "one nest to fill";
   for (const auto& mission : level()->listMissionIngame) EXPECT_FALSE(mission->gameObject()->activeInHierarchy());
 
@@ -97,7 +97,7 @@ TEST_F(TutorialTest, AReplayedTutorialIsTheTutorialAgain) {
   ASSERT_TRUE(h->StepUntil([&] { return !LoadingScreenUp(); }, 900));
   EXPECT_EQ(SceneManager::ActiveSceneIndex(), GameScenes::kTutorial);
   ASSERT_NE(tutorial(), nullptr);
-  EXPECT_EQ(level()->lstKey.size(), 1u) << "the tutorial's one bird";
+  EXPECT_EQ(level()->listKey.size(), 1u) << "the tutorial's one bird";
   EXPECT_TRUE(Root::GameManager()->gameStart());
 
   Root::GameManager()->QuitGame();
@@ -158,7 +158,7 @@ TEST_F(TutorialTest, TheBirdCarriedHomeWinsAndTheCameraStaysOnTheNest) {
   TutorialSceneManager* t = tutorial();
   BossTweezleBird* monster = t->bossTweezleBird.Get();
   EXPECT_FALSE(monster->isActiveAndEnabled());
-  player()->transform().SetPosition(level()->lstKey[0]->transform().position());
+  player()->transform().SetPosition(level()->listKey[0]->transform().position());
   ASSERT_TRUE(h->StepUntil([&] { return static_cast<bool>(player()->keyDrop); }, 30));
   h->Step();
   EXPECT_TRUE(t->monsterAwake);
@@ -166,8 +166,8 @@ TEST_F(TutorialTest, TheBirdCarriedHomeWinsAndTheCameraStaysOnTheNest) {
 
   StartLevelPoint* nest = level()->startPoint.Get();
   player()->transform().SetPosition(nest->transform().position());
-  ASSERT_TRUE(h->StepUntil([&] { return gc()->gamePlayMenu->_coutComplet == 1; }, 30));
-  VirtualCamera* target = CameraTuto::instance->tragetCameraVirtual.Get();
+  ASSERT_TRUE(h->StepUntil([&] { return gc()->gamePlayMenu->_countComplete == 1; }, 30));
+  VirtualCamera* target = CameraTuto::instance->targetCameraVirtual.Get();
   EXPECT_TRUE(target->gameObject()->activeSelf());
   EXPECT_EQ(target->follow(), &nest->transform());
   ModeGame& birds = *Root::GameManager()->modeData->Find(ModeGameType::BabyBirdRescue);

@@ -71,8 +71,8 @@ TEST_F(AdsControllerTest, StartsTheServiceThenLoadsBothFormatsAndLogsNoSettings)
                                   "loadI:" + config.interstitialAdUnitId, "listenR",
                                   "loadR:" + config.rewardedAdUnitId}));
   EXPECT_EQ(fake->sdkKey, config.sdkKey);
-  EXPECT_EQ(ads->adUnitIdIntertial, config.interstitialAdUnitId);
-  EXPECT_EQ(ads->adUnitIdReaward, config.rewardedAdUnitId);
+  EXPECT_EQ(ads->adUnitIdInterstitial, config.interstitialAdUnitId);
+  EXPECT_EQ(ads->adUnitIdReward, config.rewardedAdUnitId);
   fake->InterstitialLoadFailed();
   h.Step();
   for (const LogLine& line : h.log().Lines()) {
@@ -117,7 +117,7 @@ TEST_F(AdsControllerTest, InterstitialShowsAtEverySecondOccasionWhetherOrNotOneW
     std::vector<int> shows;
     for (bool ready : c.readyAtCall) {
       fake->interstitialReady = ready;
-      AdsController::Instance->ShowAdsIdIntertial();
+      AdsController::Instance->ShowAdsIdInterstitial();
       shows.push_back(fake->interstitialShows);
     }
     EXPECT_EQ(shows, c.showsAfterCall);
@@ -272,7 +272,7 @@ TEST(AdsControllerTimer, GameStaredCountsOneOccasionAfter4Point4SecondsOfGameTim
     EXPECT_EQ(f->interstitialShows, timeScale > 0.0f ? 1 : 0);
     local.StepSeconds(10.0f);
     EXPECT_EQ(f->interstitialShows, timeScale > 0.0f ? 1 : 0) << "the timer is one-shot";
-    EXPECT_EQ(ads->enableRefrechAds, timeScale == 0.0f);
+    EXPECT_EQ(ads->enableRefreshAds, timeScale == 0.0f);
   }
 }
 
@@ -318,8 +318,8 @@ TEST_F(AdsControllerTest, BrokenSettingsFileLeavesAdsOffWithOneErrorLine) {
   EXPECT_TRUE(fake->calls.empty());
   Outcome out;
   ads->ShowRewardedInterstitialAd(out.OnReward("x"), out.OnNoReward("x"));
-  ads->ShowAdsIdIntertial();
-  ads->ShowAdsIdIntertial();
+  ads->ShowAdsIdInterstitial();
+  ads->ShowAdsIdInterstitial();
   h.Step(2);
   EXPECT_EQ(out.seen, Strings{"x.notReady"});
   EXPECT_TRUE(fake->calls.empty());

@@ -196,16 +196,16 @@ TEST_F(AudioManagerTest, ObjectSpeakersPlayKnownKeysAndStayQuietOtherwise) {
   EXPECT_EQ(source->outputAudioMixerGroup, AudioManager::MainMixer()->FindGroup("Vfx"));
 
   // No manager yet: the lookup says so, nothing plays.
-  controller->Playe("CollectItem");
+  controller->Play("CollectItem");
   EXPECT_TRUE(harness.log().Contains(LogLevel::Error, "AudioManager not instance CollectItem"));
   AudioManager::Play("Click");
   EXPECT_TRUE(out->History().empty());
 
   AudioManager* m = Start();
   harness.log().Clear();
-  controller->Playe("CollectItem");
+  controller->Play("CollectItem");
   EXPECT_EQ(out->Sounding(source->voice()).rfind("CollectItem#", 0), 0u);
-  controller->Playe("NoSuchKey");
+  controller->Play("NoSuchKey");
   EXPECT_EQ(harness.log().Lines().size(), 0u) << "a missing key on an object speaker is silent";
   EXPECT_EQ(out->History().size(), 1u);
 
@@ -232,7 +232,7 @@ TEST_F(AudioManagerTest, ObjectSpeakersAreHeardFromWhereTheyStand) {
   AudioObjectController* own = speaker("Own steps", {0.0f, 0.0f});
   AudioObjectController* companion = speaker("Companion", {-8.0f, 1.0f});
   AudioObjectController* monster = speaker("Monster", {4.0f, -2.0f});
-  for (AudioObjectController* c : {own, companion, monster}) c->Playe("CollectItem");
+  for (AudioObjectController* c : {own, companion, monster}) c->Play("CollectItem");
   auto heard = [&](AudioObjectController* c) { return *out->Find(c->audioSource->voice()); };
 
   EXPECT_FLOAT_EQ(heard(own).effectiveVolume, 1.0f);

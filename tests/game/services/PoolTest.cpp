@@ -122,23 +122,23 @@ TEST_F(PoolTest, EffectsPoolBuildsSevenPoolsAndGrowsOnDemand) {
   auto* go = GameObject::Create("fx");
   go->SetActive(false);
   auto* fx = go->AddComponent<PoolFx>();
-  for (auto* t : {&fx->_hitFx, &fx->_blodFx, &fx->_fireworkFx, &fx->_rainbowFx, &fx->_impactWaitFx, &fx->_impactFx,
+  for (auto* t : {&fx->_hitFx, &fx->_bloodFx, &fx->_fireworkFx, &fx->_rainbowFx, &fx->_impactWaitFx, &fx->_impactFx,
                   &fx->_smokeFx}) {
     t->name = "Spark";
   }
   go->SetActive(true);
-  EXPECT_EQ(PoolFx::instacne, fx);
+  EXPECT_EQ(PoolFx::instance, fx);
   EXPECT_EQ(go->transform().childCount(), 7);
   EXPECT_EQ(go->transform().GetChild(3)->childCount(), 1) << "one rainbow in advance";
   Time::timeScale = 0.0f;
-  for (int i = 0; i < 6; ++i) PoolFx::Show(&PoolFx::FxBlodPool, {1, 2, 0});
+  for (int i = 0; i < 6; ++i) PoolFx::Show(&PoolFx::FxBloodPool, {1, 2, 0});
   EXPECT_EQ(go->transform().GetChild(1)->childCount(), 6);
-  EXPECT_EQ(fx->FxBlodPool->GetAll().size(), 6u);
+  EXPECT_EQ(fx->FxBloodPool->GetAll().size(), 6u);
   h.Step(31);
-  EXPECT_TRUE(fx->FxBlodPool->GetAll().empty());
+  EXPECT_TRUE(fx->FxBloodPool->GetAll().empty());
   Destroy(go);
   h.Step();
-  EXPECT_EQ(PoolFx::instacne, nullptr);
+  EXPECT_EQ(PoolFx::instance, nullptr);
   PoolFx::Show(&PoolFx::FxHitPool, {});  // no pool: nothing, no crash
 }
 
@@ -147,10 +147,10 @@ TEST_F(PoolTest, EffectsPoolStopsAtABrokenTemplate) {
   go->SetActive(false);
   auto* fx = go->AddComponent<PoolFx>();
   fx->_hitFx.name = "Spark";
-  fx->_blodFx.name = "Spark";
+  fx->_bloodFx.name = "Spark";
   fx->_fireworkFx.name = "Missing";
   go->SetActive(true);
-  EXPECT_TRUE(fx->FxHitPool && fx->FxBlodPool);
+  EXPECT_TRUE(fx->FxHitPool && fx->FxBloodPool);
   EXPECT_FALSE(fx->FxFireworkPool || fx->FxSmokePool);
   EXPECT_TRUE(h.log().Contains(LogLevel::Error, "Object is null"));
 }

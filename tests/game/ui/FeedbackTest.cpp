@@ -109,7 +109,7 @@ TEST_F(FeedbackTest, TheHandFadesInUnderTheFingerAndOutWhereItLeft) {
 
 TEST_F(FeedbackTest, TheCameraBinderGivesTheRootCanvasItsCameraOnlyWhenTheRootIsUp) {
   auto* manager = canvas->gameObject()->AddComponent<UIManager>();
-  manager->_m_uiCanvas = canvas;
+  manager->_uiCanvas = canvas;
   for (bool rootUp : {false, true}) {
     SCOPED_TRACE(rootUp ? "with the root" : "scene opened alone");
     auto* rootObject = GameObject::Create("Root");

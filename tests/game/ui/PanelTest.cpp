@@ -73,14 +73,14 @@ class PanelTest : public ::testing::Test {
 TEST_F(PanelTest, MovingPanelOpensInItsDurationWithTheBackdropInHalf) {
   auto* p = MakePanel({.duration = 0.4f});
   int opened = 0;
-  p->actionOnOpend.Subscribe([&] { ++opened; });
+  p->actionOnOpened.Subscribe([&] { ++opened; });
   EXPECT_EQ(p->Rect()->anchoredPosition(), p->_closePanel);
-  EXPECT_FALSE(p->_bagroundImage->raycastTarget);
+  EXPECT_FALSE(p->_backgroundImage->raycastTarget);
   p->Open();
   EXPECT_TRUE(p->isOpen()) << "open from the start of the animation";
-  EXPECT_TRUE(p->_bagroundImage->raycastTarget);
+  EXPECT_TRUE(p->_backgroundImage->raycastTarget);
   h.StepSeconds(0.2f);
-  EXPECT_NEAR(p->_bagroundImage->alpha(), 0.9f, 1e-4);
+  EXPECT_NEAR(p->_backgroundImage->alpha(), 0.9f, 1e-4);
   EXPECT_EQ(opened, 0);
   h.StepSeconds(0.2f);
   EXPECT_EQ(opened, 1);
@@ -91,14 +91,14 @@ TEST_F(PanelTest, MovingPanelOpensInItsDurationWithTheBackdropInHalf) {
 TEST_F(PanelTest, CloseDuringTheOpeningCompletesItFirst) {
   auto* p = MakePanel({.duration = 0.4f});
   std::vector<std::string> events;
-  p->actionOnOpend.Subscribe([&] { events.push_back("opened"); });
+  p->actionOnOpened.Subscribe([&] { events.push_back("opened"); });
   p->actionOnClosed.Subscribe([&] { events.push_back("closed"); });
   p->Open();
   h.StepSeconds(0.1f);
   p->Close();
   EXPECT_EQ(events, std::vector<std::string>{"opened"});
   EXPECT_FALSE(p->isOpen());
-  EXPECT_FALSE(p->_bagroundImage->raycastTarget) << "a closing backdrop lets taps through";
+  EXPECT_FALSE(p->_backgroundImage->raycastTarget) << "a closing backdrop lets taps through";
   h.StepSeconds(0.45f);
   EXPECT_EQ(events, (std::vector<std::string>{"opened", "closed"}));
   EXPECT_EQ(p->Rect()->anchoredPosition(), p->_closePanel);
@@ -107,7 +107,7 @@ TEST_F(PanelTest, CloseDuringTheOpeningCompletesItFirst) {
 TEST_F(PanelTest, ScalingPanelReportsThroughItsDelayedCall) {
   auto* p = MakePanel({.duration = 0.5f, .move = false, .scale = true});
   int opened = 0;
-  p->actionOnOpend.Subscribe([&] { ++opened; });
+  p->actionOnOpened.Subscribe([&] { ++opened; });
   EXPECT_FLOAT_EQ(p->Rect()->transform().localScale.x, 0.0f);
   p->Open();
   h.StepSeconds(0.25f);
@@ -121,7 +121,7 @@ TEST_F(PanelTest, ScalingPanelReportsThroughItsDelayedCall) {
 TEST_F(PanelTest, BusyPanelIgnoresCloseAndOpenPanelIgnoresOpen) {
   auto* p = MakePanel();
   int opened = 0, closed = 0;
-  p->actionOnOpend.Subscribe([&] { ++opened; });
+  p->actionOnOpened.Subscribe([&] { ++opened; });
   p->actionOnClosed.Subscribe([&] { ++closed; });
   p->Open();
   p->_onUpdate = true;
@@ -204,22 +204,22 @@ TEST_F(PanelTest, SettingsTogglesStoreTheSwitchesAndMenuHidesResumeAndHome) {
   h.Step();
   UiKit::PanelSpec spec;
   auto* p = UiKit::Panel<PanelPopupSettingUI>("Settings", canvas->rectTransform(), spec);
-  p->_musicBotton = UiKit::Toggle("Music", p->Rect(), {.size = {700, 110}, .position = {0, 100}}, "MUSIC");
-  p->_vfxBotton = UiKit::Toggle("Vfx", p->Rect(), {.size = {700, 110}, .position = {0, -40}}, "SOUND");
+  p->_musicButton = UiKit::Toggle("Music", p->Rect(), {.size = {700, 110}, .position = {0, 100}}, "MUSIC");
+  p->_vfxButton = UiKit::Toggle("Vfx", p->Rect(), {.size = {700, 110}, .position = {0, -40}}, "SOUND");
   p->_resumeButton = UiKit::Button("Resume", p->Rect(), {.position = {-200, -250}}, SceneKit::Palette::Green, "RESUME");
   p->_homeButton = UiKit::Button("Home", p->Rect(), {.position = {200, -250}}, SceneKit::Palette::Gold, "HOME");
   Settings::SetInt("IsVfx", 0);
   AudioManager::instance->IsVfx = false;
   p->Init();
-  EXPECT_TRUE(p->_musicBotton->On());
-  EXPECT_FALSE(p->_vfxBotton->On());
+  EXPECT_TRUE(p->_musicButton->On());
+  EXPECT_FALSE(p->_vfxButton->On());
 
   p->Open(true);
   EXPECT_FALSE(p->_resumeButton->gameObject()->activeSelf());
   EXPECT_FALSE(p->_homeButton->gameObject()->activeSelf());
   h.StepSeconds(0.5f);
   h.Tap(kScreenCentre + glm::vec2(240, -100));
-  EXPECT_FALSE(p->_musicBotton->On());
+  EXPECT_FALSE(p->_musicButton->On());
   EXPECT_EQ(Settings::GetInt("IsMusic", -1), 0);
   h.Tap(kScreenCentre + glm::vec2(240, 40));
   EXPECT_EQ(Settings::GetInt("IsVfx", -1), 1);

@@ -91,7 +91,7 @@ TEST_F(WidgetTest, CurrencyFollowsItsValueUntilTheCounterGoes) {
   auto* counter = UiKit::Currency("Coins", root(), {.size = {320, 100}}, SceneKit::Palette::Gold, "C");
   counter->Init(&coins);
   EXPECT_EQ(counter->_text->text(), "1250");
-  coins.IncressValue(50);
+  coins.SpendValue(50);
   EXPECT_EQ(counter->_text->text(), "1200");
   counter->SetCurrencyText(-7);
   EXPECT_EQ(counter->_text->text(), "-7");

@@ -1,4 +1,4 @@
-#include "game/gameplay/ParametrModeCatalogue.h"
+#include "game/gameplay/ModeParametersCatalogue.h"
 
 #include "engine/core/Assets.h"
 #include "engine/core/JsonReader.h"
@@ -8,15 +8,15 @@ namespace {
 
 // Count-downs above this read wrongly on the HUD, which shows the value as minutes and seconds
 // of an hour; a longer level needs another display first.
-constexpr int kMaxTimerTotale = 59;
+constexpr int kMaxTimerTotal = 59;
 // More companions than this crowd the spawn room.
 constexpr int kMaxCompanions = 12;
 
 }  // namespace
 
-namespace ParametrModeCatalogue {
+namespace ModeParametersCatalogue {
 
-bool LoadFromText(const std::string& text, const std::string& fileName, std::vector<ParametrMode>& out) {
+bool LoadFromText(const std::string& text, const std::string& fileName, std::vector<ModeParameters>& out) {
   hush::JsonReader reader(fileName);
   nlohmann::json root;
   if (!reader.Parse(text, root)) return false;
@@ -25,21 +25,21 @@ bool LoadFromText(const std::string& text, const std::string& fileName, std::vec
   if (entries->size() < static_cast<size_t>(kRequiredEntries)) {
     return reader.Fail("entries", "at least " + std::to_string(kRequiredEntries) + " entries (target modes 0 to 3)");
   }
-  std::vector<ParametrMode> loaded;
+  std::vector<ModeParameters> loaded;
   for (size_t i = 0; i < entries->size(); ++i) {
     const auto& e = (*entries)[i];
     std::string where = hush::JsonReader::Item("entries", i);
     if (!reader.IsObject(e, where)) return false;
-    ParametrMode p;
+    ModeParameters p;
     std::string id;
     if (!reader.String(e, where, "id", id)) return false;
     if (!ModeIdFromName(id, p.id)) return reader.Fail(hush::JsonReader::Field(where, "id"), "BabyBird, CaptainWoggle or Missioin");
     if (!reader.Int(e, where, "targetCountAi", p.targetCountAi, 0, kMaxCompanions)) return false;
-    if (!reader.Int(e, where, "timerTotale", p.timerTotale, 0, kMaxTimerTotale)) return false;
+    if (!reader.Int(e, where, "timerTotale", p.timerTotal, 0, kMaxTimerTotal)) return false;
     if (!reader.OptionalBool(e, where, "ifTweezleBird", p.ifTweezleBird)) return false;
-    if (!reader.OptionalBool(e, where, "ifGrndleWexley", p.ifGrndleWexley)) return false;
+    if (!reader.OptionalBool(e, where, "ifGrndleWexley", p.ifGrundleWexley)) return false;
     if (!reader.OptionalBool(e, where, "ifQuillara", p.ifQuillara)) return false;
-    if (!reader.OptionalBool(e, where, "ifDammyBoss", p.ifDammyBoss)) return false;
+    if (!reader.OptionalBool(e, where, "ifDammyBoss", p.ifDummyBoss)) return false;
     const nlohmann::json* levels = reader.Array(e, where, "levels");
     if (!levels) return false;
     std::string levelsWhere = hush::JsonReader::Field(where, "levels");
@@ -51,7 +51,7 @@ bool LoadFromText(const std::string& text, const std::string& fileName, std::vec
       if (!LevelMapNames::IsPlainName(name) || !hush::Assets::Exists(LevelMapNames::AssetName(name))) {
         return reader.Fail(item, "the name of a map in assets/levels/ (without .tmj)");
       }
-      p.levelsControler.push_back({LevelMapNames::TemplateName(name)});
+      p.levelsController.push_back({LevelMapNames::TemplateName(name)});
     }
     loaded.push_back(std::move(p));
   }
@@ -59,10 +59,10 @@ bool LoadFromText(const std::string& text, const std::string& fileName, std::vec
   return true;
 }
 
-bool LoadAsset(std::vector<ParametrMode>& out, const std::string& relative) {
+bool LoadAsset(std::vector<ModeParameters>& out, const std::string& relative) {
   std::string text;
   if (!hush::Assets::ReadText(relative, text)) return false;
   return LoadFromText(text, hush::Assets::Find(relative).filename().string(), out);
 }
 
-}  // namespace ParametrModeCatalogue
+}  // namespace ModeParametersCatalogue

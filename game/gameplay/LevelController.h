@@ -27,35 +27,35 @@ class StartLevelPoint;
 /// The level layout's controller, on the layout's root: the registry of everything spawned into
 /// the level, the spatial queries of every walking thing, the waypoint switching, and the stop
 /// of every actor at the end. Transform fields are the objects whose transforms they name.
-class LevelControler : public hush::Component {
+class LevelController : public hush::Component {
  public:
   /// The current level's controller (the newest one); null once it is gone.
-  static inline LevelControler* instance = nullptr;
+  static inline LevelController* instance = nullptr;
 
   /// The level's walkable grid; scanned before the level's first frame.
-  hush::Ref<hush::GridGraph> grid_Path;
+  hush::Ref<hush::GridGraph> gridPath;
   /// Parent of spawned keys and captains.
-  hush::Ref<hush::GameObject> key_point;
+  hush::Ref<hush::GameObject> keyPoint;
   /// Registry: the player first, then the companions, in spawn order.
   std::vector<hush::Ref<Character>> listCharacter;
   /// Registry: bosses spawned through AddMonster, in spawn order.
   std::vector<hush::Ref<Enemy>> listMonster;
   /// The level's pipes.
-  std::vector<hush::Ref<Holepipe>> holepipelist;
-  /// The level's mission points (used by the Missioin goal).
+  std::vector<hush::Ref<Holepipe>> listHolepipe;
+  /// The level's mission points (used by the Mission goal).
   std::vector<hush::Ref<MissionInLevel>> listMissionIngame;
   /// Registry: spawned keys.
-  std::vector<hush::Ref<KeyLevel>> lstKey;
+  std::vector<hush::Ref<KeyLevel>> listKey;
   /// Registry: spawned captains.
-  std::vector<hush::Ref<BossCaptainWoggle>> listBossCapatin;
+  std::vector<hush::Ref<BossCaptainWoggle>> listBossCaptain;
   /// Layout data.
-  std::vector<hush::Ref<hush::Component>> lstCurrentKeyAIMove;
+  std::vector<hush::Ref<hush::Component>> listCurrentKeyAIMove;
   /// The level's end point (layout data).
   hush::Ref<EndLevelPoint> targetMoveEnd;
   /// Layout data.
   std::vector<hush::Ref<hush::Component>> listTrainAnimator;
   /// Room descriptions (layout data).
-  std::vector<hush::Ref<Room>> listRoomcontrol;
+  std::vector<hush::Ref<Room>> listRoomControl;
   /// Layout data: the grid's cell size in world units.
   float cellSize = 0.0f;
   /// Layout data.
@@ -65,15 +65,15 @@ class LevelControler : public hush::Component {
   /// The start point, where keys and captains are delivered.
   hush::Ref<StartLevelPoint> startPoint;
   /// Layout data.
-  std::vector<hush::Ref<hush::Component>> lstPosKey;
+  std::vector<hush::Ref<hush::Component>> listPosKey;
   /// Parent of the player and the companions.
-  hush::Ref<hush::GameObject> character_point;
+  hush::Ref<hush::GameObject> characterPoint;
   /// Parent of destination markers.
-  hush::Ref<hush::GameObject> targetchar_point;
+  hush::Ref<hush::GameObject> targetCharPoint;
   /// A destination marker: an empty object whose position is one AI actor's path destination.
-  hush::Template template_TargetCharAI;
+  hush::Template templateTargetCharAI;
   /// Parent of monsters and dummy bosses.
-  hush::Ref<hush::GameObject> boss_point;
+  hush::Ref<hush::GameObject> bossPoint;
   /// Layout data.
   std::vector<hush::Ref<hush::GameObject>> posInstanceBossPlonk;
   /// Set by the game controller before anything is spawned.
@@ -83,43 +83,43 @@ class LevelControler : public hush::Component {
   /// Layout data.
   std::vector<hush::Ref<hush::GameObject>> posInstanceMachine;
   /// Layout data (a Machine template).
-  hush::Template machine_template;
+  hush::Template machineTemplate;
   /// Layout data.
   std::vector<hush::Ref<hush::Component>> listMachineIngame;
   /// Layout data.
   hush::Ref<hush::GameObject> listWallInside;
   /// Layout data.
-  int numberTabmachine = 0;
+  int numberTabMachine = 0;
 
   /// Replaces an older level (its whole object goes) and becomes instance.
   void Awake() override;
   /// Forgets instance when it is this one.
   void OnDestroy() override;
 
-  /// Creates the player under character_point at local (0, 0, 0) and registers it.
+  /// Creates the player under characterPoint at local (0, 0, 0) and registers it.
   Player0* AddPlayer(const hush::Template& player0);
   /// Creates count companions, each with its own destination marker, and registers them.
   void AddAi(const hush::Template& aiPlayer, int count);
   /// Creates a monster at a random walkable point with its own marker and registers it.
   void AddMonster(const hush::Template& enemy);
   /// Creates a dummy boss at a random walkable point, following parent (not registered).
-  void AddDamyBoss(const hush::Template& dummyBoss, Enemy* parent);
+  void AddDummyBoss(const hush::Template& dummyBoss, Enemy* parent);
   /// The BabyBird goal: six keys at random points, the start point in key mode.
   void AddKeyLevel(const hush::Template& keyLevelPref);
   /// The CaptainWoggle goal: six captains at random points, the start point as gathering point.
   void AddWoggleLevel(const hush::Template& captainWoggle);
   /// One more captain at a random point.
   void SpawnWoggleLevel(const hush::Template& captainWoggle);
-  /// The Missioin goal: the missions' waypoints show and the start point goes.
+  /// The Mission goal: the missions' waypoints show and the start point goes.
   void MissionModeEnable();
 
   /// A random point on a walkable cell of the grid (after at most 151 picks, the last one).
   glm::vec3 RandomPoint();
   /// The nearest live character that is neither dead nor hidden, and its distance (the largest
   /// float when there is none); on a tie the earlier one in listCharacter.
-  Character* GetCharcterCloseTo(glm::vec3 position, float& distance);
+  Character* GetCharacterCloseTo(glm::vec3 position, float& distance);
   /// A uniformly chosen existing character, or null.
-  Character* GetRandomCharcter();
+  Character* GetRandomCharacter();
   /// A random goal a companion may fetch (a key, a captain or an open mission, by goal), or null.
   hush::Component* GetRandomKey();
 

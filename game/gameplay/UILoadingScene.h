@@ -11,7 +11,7 @@ class UiImage;
 /// The loading screen every scene change during play goes through: it fades in, loads the
 /// scene, activates it, runs the completion action and fades out. It is visible for at least
 /// 0.12 + 1 + 0.2 seconds, so the bar is seen filling even when a scene loads at once.
-class UILodingScene : public hush::Component {
+class UILoadingScene : public hush::Component {
  public:
   /// The screen's root; its alpha fades the whole screen. Sits on a child object: this
   /// component stays on an active object so its routine can run while the screen is hidden.

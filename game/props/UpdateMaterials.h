@@ -16,11 +16,11 @@ struct Material {
 };
 
 /// Maintenance: re-binds materials to newer shaders of the same name.
-class UpdateMatrials : public hush::Component {
+class UpdateMaterials : public hush::Component {
  public:
   std::vector<std::shared_ptr<Shader>> _oldShaders;
   std::vector<std::shared_ptr<Shader>> _newShaders;
-  std::vector<std::shared_ptr<Material>> _allMatrials;
+  std::vector<std::shared_ptr<Material>> _allMaterials;
 
   /// Every material whose shader's name is among _newShaders gets that shader (the first of a
   /// name wins).

@@ -1,4 +1,4 @@
-#include "game/gameplay/UILodingScene.h"
+#include "game/gameplay/UILoadingScene.h"
 
 #include "engine/core/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
@@ -12,14 +12,14 @@ constexpr float kFadeInSeconds = 0.12f;
 constexpr float kFadeOutSeconds = 0.2f;
 }  // namespace
 
-void UILodingScene::LoadScene(int index, std::function<void()> onClose) {
+void UILoadingScene::LoadScene(int index, std::function<void()> onClose) {
   StopAllRoutines();  // a newer request wins over one still fading
   StartRoutine(Load(index, std::move(onClose)));
 }
 
 // Timed in real frame time: a scene change must finish even when a paused panel left the game's
 // time scale at 0.
-Routine UILodingScene::Load(int index, std::function<void()> onClose) {
+Routine UILoadingScene::Load(int index, std::function<void()> onClose) {
   loading_ = true;
   if (_canvasGroup) {
     _canvasGroup->gameObject()->SetActive(true);

@@ -20,18 +20,18 @@ class CountingCompanion : public PlayerAI {
   void Stop() override { ++stops; }
 };
 
-class LevelControlerTest : public ::testing::Test {
+class LevelControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     LevelFixture::RegisterTemplates();
     root = Instantiate(LevelFixture::kLevel);
-    level = root->GetComponent<LevelControler>();
+    level = root->GetComponent<LevelController>();
     grid = root->GetComponent<GridGraph>();
   }
   void TearDown() override { Templates::ClearRegistrations(); }
 
   Character* AddCharacter(const char* name, glm::vec3 at) {
-    auto* go = GameObject::Create(name, &level->character_point->transform());
+    auto* go = GameObject::Create(name, &level->characterPoint->transform());
     go->transform().SetPosition(at);
     auto* c = go->AddComponent<PlayerAI>();
     level->listCharacter.push_back(c);
@@ -43,14 +43,14 @@ class LevelControlerTest : public ::testing::Test {
 
   TestHarness h;
   GameObject* root = nullptr;
-  LevelControler* level = nullptr;
+  LevelController* level = nullptr;
   GridGraph* grid = nullptr;
 };
 
 // The cell of a point of the test grid.
 const GridNode* CellOf(GridGraph* grid, glm::vec3 p) { return grid->GetNode(p); }
 
-TEST_F(LevelControlerTest, RandomPointLandsOnAWalkableCellWhereThereAreAny) {
+TEST_F(LevelControllerTest, RandomPointLandsOnAWalkableCellWhereThereAreAny) {
   // Only one row of eight walkable cells out of 64: every pick must still find one.
   for (auto& n : grid->nodes) grid->SetWalkable(n.x, n.y, n.y == 3);
   for (int i = 0; i < 300; ++i) {
@@ -61,52 +61,52 @@ TEST_F(LevelControlerTest, RandomPointLandsOnAWalkableCellWhereThereAreAny) {
   }
 }
 
-TEST_F(LevelControlerTest, RandomPointOnABlockedGridMakesExactly151PicksAndUsesTheLast) {
+TEST_F(LevelControllerTest, RandomPointOnABlockedGridMakesExactly151PicksAndUsesTheLast) {
   BlockAll();
   const int count = static_cast<int>(grid->nodes.size());
   Random::InitState(77);
   int last = -1;
-  for (int i = 0; i < LevelControler::kRandomPointPicks; ++i) last = Random::Range(0, count);
+  for (int i = 0; i < LevelController::kRandomPointPicks; ++i) last = Random::Range(0, count);
   Random::InitState(77);
   glm::vec3 p = level->RandomPoint();
   EXPECT_EQ(CellOf(grid, p), &grid->nodes[static_cast<size_t>(last)]) << "the 151st pick's cell";
   // The point's own two draws inside the cell follow the picks: the stream moved 151 + 2 steps.
   Random::InitState(77);
-  for (int i = 0; i < LevelControler::kRandomPointPicks + 2; ++i) (void)Random::Value();
+  for (int i = 0; i < LevelController::kRandomPointPicks + 2; ++i) (void)Random::Value();
   float next = Random::Value();
   Random::InitState(77);
   (void)level->RandomPoint();
   EXPECT_EQ(Random::Value(), next) << "no 152nd pick";
 }
 
-TEST_F(LevelControlerTest, RandomPointWithoutAGridIsTheLevelsOwnPosition) {
+TEST_F(LevelControllerTest, RandomPointWithoutAGridIsTheLevelsOwnPosition) {
   Destroy(grid);
   h.Step();
-  level->grid_Path.Reset();
+  level->gridPath.Reset();
   // No grid anywhere: no crash, a point at the layout.
   EXPECT_EQ(level->RandomPoint(), root->transform().position());
 }
 
-TEST_F(LevelControlerTest, NearestCharacterTieGoesToTheEarlierAndSkipsTheDeadHiddenAndGone) {
+TEST_F(LevelControllerTest, NearestCharacterTieGoesToTheEarlierAndSkipsTheDeadHiddenAndGone) {
   Character* first = AddCharacter("First", {2, 1, 0});
   Character* second = AddCharacter("Second", {0, 1, 0});
   Character* far = AddCharacter("Far", {1, 4, 0});
   float d = 0;
-  EXPECT_EQ(level->GetCharcterCloseTo({1, 1, 0}, d), first) << "both at 1.0: the one spawned first";
+  EXPECT_EQ(level->GetCharacterCloseTo({1, 1, 0}, d), first) << "both at 1.0: the one spawned first";
   EXPECT_FLOAT_EQ(d, 1.0f);
   first->isDead = true;
-  EXPECT_EQ(level->GetCharcterCloseTo({1, 1, 0}, d), second);
+  EXPECT_EQ(level->GetCharacterCloseTo({1, 1, 0}, d), second);
   second->isCabinetHide = true;
-  EXPECT_EQ(level->GetCharcterCloseTo({1, 1, 0}, d), far);
+  EXPECT_EQ(level->GetCharacterCloseTo({1, 1, 0}, d), far);
   EXPECT_FLOAT_EQ(d, 3.0f);
   Destroy(far->gameObject());
   h.Step();
-  EXPECT_EQ(level->GetCharcterCloseTo({1, 1, 0}, d), nullptr);
+  EXPECT_EQ(level->GetCharacterCloseTo({1, 1, 0}, d), nullptr);
   EXPECT_EQ(d, std::numeric_limits<float>::max());
-  EXPECT_EQ(level->GetRandomCharcter(), first) << "dead and hidden still count for a random pick; gone ones do not";
+  EXPECT_EQ(level->GetRandomCharacter(), first) << "dead and hidden still count for a random pick; gone ones do not";
 }
 
-TEST_F(LevelControlerTest, RandomGoalFollowsTheGoalAndSkipsTakenMissionsAndGoneItems) {
+TEST_F(LevelControllerTest, RandomGoalFollowsTheGoalAndSkipsTakenMissionsAndGoneItems) {
   auto* gc = LevelFixture::MakeController();
   level->gameControl = gc;
   auto mission = [&](const char* name) {
@@ -116,7 +116,7 @@ TEST_F(LevelControlerTest, RandomGoalFollowsTheGoalAndSkipsTakenMissionsAndGoneI
   };
   MissionInLevel* a = mission("A");
   MissionInLevel* b = mission("B");
-  gc->idGame = ModeId::Missioin;
+  gc->idGame = ModeId::Mission;
   a->waiting = true;
   for (int i = 0; i < 20; ++i) EXPECT_EQ(level->GetRandomKey(), b);
   b->completed = true;
@@ -126,30 +126,30 @@ TEST_F(LevelControlerTest, RandomGoalFollowsTheGoalAndSkipsTakenMissionsAndGoneI
 
   level->AddWoggleLevel({LevelFixture::kCaptain});
   gc->idGame = ModeId::CaptainWoggle;
-  level->listBossCapatin[0]->gameObject()->SetActive(false);  // carried: still a candidate
-  for (int i = 0; i < 5; ++i) Destroy(level->listBossCapatin[static_cast<size_t>(i + 1)]->gameObject());
+  level->listBossCaptain[0]->gameObject()->SetActive(false);  // carried: still a candidate
+  for (int i = 0; i < 5; ++i) Destroy(level->listBossCaptain[static_cast<size_t>(i + 1)]->gameObject());
   h.Step();
-  EXPECT_EQ(level->GetRandomKey(), level->listBossCapatin[0].Get());
+  EXPECT_EQ(level->GetRandomKey(), level->listBossCaptain[0].Get());
   gc->idGame = ModeId::BabyBird;
   EXPECT_EQ(level->GetRandomKey(), nullptr) << "no keys in a captain level";
 }
 
-TEST_F(LevelControlerTest, KeyGoalPlacesSixKeysInOrderOnWalkableCellsAndTheHudShowsNoneOfSix) {
+TEST_F(LevelControllerTest, KeyGoalPlacesSixKeysInOrderOnWalkableCellsAndTheHudShowsNoneOfSix) {
   auto* gc = LevelFixture::MakeController();
   level->gameControl = gc;
   for (auto& n : grid->nodes) grid->SetWalkable(n.x, n.y, n.x >= 4);
   level->AddKeyLevel({LevelFixture::kKey});
-  ASSERT_EQ(level->lstKey.size(), 6u);
+  ASSERT_EQ(level->listKey.size(), 6u);
   for (int i = 0; i < 6; ++i) {
-    EXPECT_EQ(level->lstKey[static_cast<size_t>(i)]->idIcon, i);
-    EXPECT_GE(CellOf(grid, level->lstKey[static_cast<size_t>(i)]->transform().position())->x, 4);
-    EXPECT_EQ(level->lstKey[static_cast<size_t>(i)]->transform().parent(), &level->key_point->transform());
+    EXPECT_EQ(level->listKey[static_cast<size_t>(i)]->idIcon, i);
+    EXPECT_GE(CellOf(grid, level->listKey[static_cast<size_t>(i)]->transform().position())->x, 4);
+    EXPECT_EQ(level->listKey[static_cast<size_t>(i)]->transform().parent(), &level->keyPoint->transform());
   }
-  EXPECT_EQ(gc->gamePlayMenu->_totale, 6);
-  EXPECT_EQ(gc->gamePlayMenu->_coutComplet, 0);
+  EXPECT_EQ(gc->gamePlayMenu->_total, 6);
+  EXPECT_EQ(gc->gamePlayMenu->_countComplete, 0);
 }
 
-TEST_F(LevelControlerTest, RegistriesOutliveTheirObjectsAndStopAllSkipsTheGone) {
+TEST_F(LevelControllerTest, RegistriesOutliveTheirObjectsAndStopAllSkipsTheGone) {
   auto* gc = LevelFixture::MakeController();
   level->gameControl = gc;
   LevelFixture::RegisterWith<CountingCompanion>("T/Counting");
@@ -168,36 +168,36 @@ TEST_F(LevelControlerTest, RegistriesOutliveTheirObjectsAndStopAllSkipsTheGone) 
   EXPECT_EQ(static_cast<CountingCompanion*>(level->listCharacter[2].Get())->stops, 1) << "the live ones still stop";
 }
 
-TEST_F(LevelControlerTest, ANewerLayoutDestroysTheOlderOneAndBecomesTheInstance) {
-  EXPECT_EQ(LevelControler::instance, level);
+TEST_F(LevelControllerTest, ANewerLayoutDestroysTheOlderOneAndBecomesTheInstance) {
+  EXPECT_EQ(LevelController::instance, level);
   Ref<GameObject> first = root;
   GameObject* second = Instantiate(LevelFixture::kLevel);
-  EXPECT_EQ(LevelControler::instance, second->GetComponent<LevelControler>());
+  EXPECT_EQ(LevelController::instance, second->GetComponent<LevelController>());
   h.Step();
   EXPECT_FALSE(first) << "the older layout went whole";
   Destroy(second);
   h.Step();
-  EXPECT_EQ(LevelControler::instance, nullptr) << "gone with its layout";
+  EXPECT_EQ(LevelController::instance, nullptr) << "gone with its layout";
 }
 
-TEST_F(LevelControlerTest, WaypointsSwitchBetweenTheGoalsAndTheStartPoint) {
+TEST_F(LevelControllerTest, WaypointsSwitchBetweenTheGoalsAndTheStartPoint) {
   auto* gc = LevelFixture::MakeController();
   level->gameControl = gc;
   auto arrow = [](Component* owner) {
     auto* go = GameObject::Create("Arrow", &owner->transform());
     return go->AddComponent<WaypointIndicator>();
   };
-  level->startPoint->waypoint_Arrow = arrow(level->startPoint.Get());
+  level->startPoint->waypointArrow = arrow(level->startPoint.Get());
   level->AddKeyLevel({LevelFixture::kKey});
-  for (auto& key : level->lstKey) key->waypoint = arrow(key.Get());
+  for (auto& key : level->listKey) key->waypoint = arrow(key.Get());
   level->WaypointToStartPoint();
-  EXPECT_TRUE(level->startPoint->waypoint_Arrow->gameObject()->activeSelf());
-  for (auto& key : level->lstKey) EXPECT_FALSE(key->waypoint->gameObject()->activeSelf());
-  Destroy(level->lstKey[0]->gameObject());
+  EXPECT_TRUE(level->startPoint->waypointArrow->gameObject()->activeSelf());
+  for (auto& key : level->listKey) EXPECT_FALSE(key->waypoint->gameObject()->activeSelf());
+  Destroy(level->listKey[0]->gameObject());
   h.Step();
   level->WaypointToKeyLevel();
-  EXPECT_FALSE(level->startPoint->waypoint_Arrow->gameObject()->activeSelf());
-  for (size_t i = 1; i < level->lstKey.size(); ++i) EXPECT_TRUE(level->lstKey[i]->waypoint->gameObject()->activeSelf());
+  EXPECT_FALSE(level->startPoint->waypointArrow->gameObject()->activeSelf());
+  for (size_t i = 1; i < level->listKey.size(); ++i) EXPECT_TRUE(level->listKey[i]->waypoint->gameObject()->activeSelf());
 }
 
 }  // namespace

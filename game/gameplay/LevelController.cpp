@@ -1,4 +1,4 @@
-#include "game/gameplay/LevelControler.h"
+#include "game/gameplay/LevelController.h"
 
 #include <limits>
 
@@ -47,26 +47,26 @@ T* PickExisting(const std::vector<Ref<T>>& list) {
 
 }  // namespace
 
-void LevelControler::Awake() {
+void LevelController::Awake() {
   // One level at a time: a newer layout replaces the older one whole.
   if (instance && instance != this && !instance->gameObject()->isDestroying()) hush::Destroy(instance->gameObject());
   instance = this;
 }
 
-void LevelControler::OnDestroy() {
+void LevelController::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-GamePlayMenu* LevelControler::Hud() const { return gameControl ? gameControl->gamePlayMenu.Get() : nullptr; }
+GamePlayMenu* LevelController::Hud() const { return gameControl ? gameControl->gamePlayMenu.Get() : nullptr; }
 
-GameObject* LevelControler::NewMarker() {
-  GameObject* marker = hush::Instantiate(template_TargetCharAI, TransformOf(targetchar_point));
+GameObject* LevelController::NewMarker() {
+  GameObject* marker = hush::Instantiate(templateTargetCharAI, TransformOf(targetCharPoint));
   if (marker) marker->transform().localPosition = glm::vec3(0.0f);
   return marker;
 }
 
-Player0* LevelControler::AddPlayer(const hush::Template& player0) {
-  GameObject* go = hush::Instantiate(player0, TransformOf(character_point));
+Player0* LevelController::AddPlayer(const hush::Template& player0) {
+  GameObject* go = hush::Instantiate(player0, TransformOf(characterPoint));
   if (!go) return nullptr;
   go->transform().localPosition = glm::vec3(0.0f);
   Player0* player = go->GetComponent<Player0>();
@@ -74,9 +74,9 @@ Player0* LevelControler::AddPlayer(const hush::Template& player0) {
   return player;
 }
 
-void LevelControler::AddAi(const hush::Template& aiPlayer, int count) {
+void LevelController::AddAi(const hush::Template& aiPlayer, int count) {
   for (int i = 0; i < count; ++i) {
-    GameObject* go = hush::Instantiate(aiPlayer, TransformOf(character_point));
+    GameObject* go = hush::Instantiate(aiPlayer, TransformOf(characterPoint));
     if (!go) return;
     go->SetActive(true);
     GameObject* marker = NewMarker();
@@ -87,8 +87,8 @@ void LevelControler::AddAi(const hush::Template& aiPlayer, int count) {
   }
 }
 
-void LevelControler::AddMonster(const hush::Template& enemy) {
-  GameObject* go = hush::Instantiate(enemy, TransformOf(boss_point));
+void LevelController::AddMonster(const hush::Template& enemy) {
+  GameObject* go = hush::Instantiate(enemy, TransformOf(bossPoint));
   if (!go) return;
   go->transform().SetPosition(RandomPoint());
   Enemy* monster = go->GetComponent<Enemy>();
@@ -97,27 +97,27 @@ void LevelControler::AddMonster(const hush::Template& enemy) {
   monster->StartMove(NewMarker());
 }
 
-void LevelControler::AddDamyBoss(const hush::Template& dummyBoss, Enemy* parent) {
-  GameObject* go = hush::Instantiate(dummyBoss, TransformOf(boss_point));
+void LevelController::AddDummyBoss(const hush::Template& dummyBoss, Enemy* parent) {
+  GameObject* go = hush::Instantiate(dummyBoss, TransformOf(bossPoint));
   if (!go) return;
   go->transform().SetPosition(RandomPoint());
   DummyBoss* dummy = go->GetComponent<DummyBoss>();
   if (!dummy) return;
-  dummy->StartFloow(NewMarker(), parent);
+  dummy->StartFollow(NewMarker(), parent);
 }
 
-void LevelControler::AddKeyLevel(const hush::Template& keyLevelPref) {
+void LevelController::AddKeyLevel(const hush::Template& keyLevelPref) {
   for (int i = 0; i < kGoalItemCount; ++i) {
-    GameObject* go = hush::Instantiate(keyLevelPref, TransformOf(key_point));
+    GameObject* go = hush::Instantiate(keyLevelPref, TransformOf(keyPoint));
     if (!go) break;
     KeyLevel* key = go->GetComponent<KeyLevel>();
     if (!key) continue;
     key->idIcon = i;
-    lstKey.push_back(key);
+    listKey.push_back(key);
     go->transform().SetPosition(RandomPoint());
     key->UpdateKey();
   }
-  if (GamePlayMenu* hud = Hud()) hud->UpdateCoplete(kGoalItemCount);
+  if (GamePlayMenu* hud = Hud()) hud->UpdateComplete(kGoalItemCount);
   if (startPoint) {
     startPoint->SetModePointWoggle(false, 0);
     startPoint->DeCollectAll();
@@ -125,41 +125,41 @@ void LevelControler::AddKeyLevel(const hush::Template& keyLevelPref) {
   WaypointToKeyLevel();
 }
 
-BossCaptainWoggle* LevelControler::NewCaptain(const hush::Template& captainWoggle) {
-  GameObject* go = hush::Instantiate(captainWoggle, TransformOf(key_point));
+BossCaptainWoggle* LevelController::NewCaptain(const hush::Template& captainWoggle) {
+  GameObject* go = hush::Instantiate(captainWoggle, TransformOf(keyPoint));
   if (!go) return nullptr;
   BossCaptainWoggle* captain = go->GetComponent<BossCaptainWoggle>();
-  if (captain) listBossCapatin.push_back(captain);
+  if (captain) listBossCaptain.push_back(captain);
   go->transform().SetPosition(RandomPoint());
   return captain;
 }
 
-void LevelControler::AddWoggleLevel(const hush::Template& captainWoggle) {
+void LevelController::AddWoggleLevel(const hush::Template& captainWoggle) {
   for (int i = 0; i < kGoalItemCount; ++i) NewCaptain(captainWoggle);
-  if (GamePlayMenu* hud = Hud()) hud->UpdateCoplete(kGoalItemCount);
+  if (GamePlayMenu* hud = Hud()) hud->UpdateComplete(kGoalItemCount);
   if (startPoint) startPoint->SetModePointWoggle(true, kGoalItemCount);
   WaypointToKeyLevel();
   StartRoutine(ShowEmptyTubes());
 }
 
-hush::Routine LevelControler::ShowEmptyTubes() {
+hush::Routine LevelController::ShowEmptyTubes() {
   // The characters' bodies are set up in their first frames; the tube goes on after that.
   co_await hush::NextFrame{};
   co_await hush::NextFrame{};
   for (const Ref<Character>& c : listCharacter) {
-    if (c && c->animationControl) c->animationControl->HaseTubeCheck(false);
+    if (c && c->animationControl) c->animationControl->HasTubeCheck(false);
   }
 }
 
-void LevelControler::SpawnWoggleLevel(const hush::Template& captainWoggle) { NewCaptain(captainWoggle); }
+void LevelController::SpawnWoggleLevel(const hush::Template& captainWoggle) { NewCaptain(captainWoggle); }
 
-void LevelControler::MissionModeEnable() {
+void LevelController::MissionModeEnable() {
   WaypointToMissionLevel();
   if (startPoint) startPoint->gameObject()->SetActive(false);
 }
 
-glm::vec3 LevelControler::RandomPoint() {
-  hush::GridGraph* grid = grid_Path ? grid_Path.Get() : hush::GridGraph::Active();
+glm::vec3 LevelController::RandomPoint() {
+  hush::GridGraph* grid = gridPath ? gridPath.Get() : hush::GridGraph::Active();
   if (!grid || grid->nodes.empty()) return transform().position();
   const int count = static_cast<int>(grid->nodes.size());
   const hush::GridNode* node = nullptr;
@@ -171,7 +171,7 @@ glm::vec3 LevelControler::RandomPoint() {
   return grid->RandomPointOnNode(*node);
 }
 
-Character* LevelControler::GetCharcterCloseTo(glm::vec3 position, float& distance) {
+Character* LevelController::GetCharacterCloseTo(glm::vec3 position, float& distance) {
   distance = std::numeric_limits<float>::max();
   Character* best = nullptr;
   for (const Ref<Character>& ref : listCharacter) {
@@ -186,11 +186,11 @@ Character* LevelControler::GetCharcterCloseTo(glm::vec3 position, float& distanc
   return best;
 }
 
-Character* LevelControler::GetRandomCharcter() { return PickExisting(listCharacter); }
+Character* LevelController::GetRandomCharacter() { return PickExisting(listCharacter); }
 
-hush::Component* LevelControler::GetRandomKey() {
+hush::Component* LevelController::GetRandomKey() {
   ModeId goal = gameControl ? gameControl->idGame : ModeId::BabyBird;
-  if (goal == ModeId::Missioin) {
+  if (goal == ModeId::Mission) {
     std::vector<MissionInLevel*> open;
     for (const Ref<MissionInLevel>& m : listMissionIngame) {
       if (m && !m->completed && !m->waiting) open.push_back(m.Get());
@@ -198,26 +198,26 @@ hush::Component* LevelControler::GetRandomKey() {
     if (open.empty()) return nullptr;
     return open[hush::Random::Range(0, static_cast<int>(open.size()))];
   }
-  if (goal == ModeId::CaptainWoggle) return PickExisting(listBossCapatin);
-  return PickExisting(lstKey);
+  if (goal == ModeId::CaptainWoggle) return PickExisting(listBossCaptain);
+  return PickExisting(listKey);
 }
 
-void LevelControler::SetGoalWaypoints(bool toStartPoint) {
-  if (startPoint) ShowWaypoint(startPoint->waypoint_Arrow, toStartPoint);
-  for (const Ref<KeyLevel>& key : lstKey) {
+void LevelController::SetGoalWaypoints(bool toStartPoint) {
+  if (startPoint) ShowWaypoint(startPoint->waypointArrow, toStartPoint);
+  for (const Ref<KeyLevel>& key : listKey) {
     if (key) ShowWaypoint(key->waypoint, !toStartPoint);
   }
-  for (const Ref<BossCaptainWoggle>& captain : listBossCapatin) {
+  for (const Ref<BossCaptainWoggle>& captain : listBossCaptain) {
     if (captain) ShowWaypoint(captain->waypoint, !toStartPoint);
   }
 }
 
-void LevelControler::WaypointToStartPoint() { SetGoalWaypoints(true); }
+void LevelController::WaypointToStartPoint() { SetGoalWaypoints(true); }
 
-void LevelControler::WaypointToKeyLevel() { SetGoalWaypoints(false); }
+void LevelController::WaypointToKeyLevel() { SetGoalWaypoints(false); }
 
-void LevelControler::WaypointToMissionLevel() {
-  if (GamePlayMenu* hud = Hud()) hud->UpdateCoplete(static_cast<int>(listMissionIngame.size()));
+void LevelController::WaypointToMissionLevel() {
+  if (GamePlayMenu* hud = Hud()) hud->UpdateComplete(static_cast<int>(listMissionIngame.size()));
   for (const Ref<MissionInLevel>& m : listMissionIngame) {
     if (!m) continue;
     if (m->waypoint) m->waypoint->SetActive(true);
@@ -227,7 +227,7 @@ void LevelControler::WaypointToMissionLevel() {
   }
 }
 
-void LevelControler::StopAll() {
+void LevelController::StopAll() {
   for (const Ref<Enemy>& monster : listMonster) {
     if (monster) monster->Stop();
   }
