@@ -108,6 +108,8 @@ nlohmann::json ToJson(const std::vector<RunRecord>& runs, const Ledger& ledger, 
 bool Write(const std::string& path, const nlohmann::json& report) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (out) out << report.dump(2) << '\n';
+  // A full disk shows only when the last of the file is written out.
+  if (out.is_open()) out.close();
   if (!out) {
     hush::Log::Error("Autoplay: cannot write the report " + path);
     return false;

@@ -29,6 +29,13 @@ InputState& S() {
   static InputState state;
   return state;
 }
+std::function<void(const InputRecord&)>& Recorder() {
+  static std::function<void(const InputRecord&)> recorder;
+  return recorder;
+}
+void Tell(const InputRecord& record) {
+  if (Recorder()) Recorder()(record);
+}
 bool Has(const std::vector<int>& v, int k) { return std::find(v.begin(), v.end(), k) != v.end(); }
 
 PadState* FindPad(int id) {
@@ -48,6 +55,8 @@ bool ValidButton(GamepadButton b) { return static_cast<int>(b) >= 0 && static_ca
 bool ValidAxis(GamepadAxis a) { return static_cast<int>(a) >= 0 && static_cast<int>(a) < kGamepadAxisCount; }
 }  // namespace
 
+void Input::SetRecorder(std::function<void(const InputRecord&)> recorder) { Recorder() = std::move(recorder); }
+
 void Input::BeginFrame() {
   S().events.clear();
   S().pressed = S().released = false;
@@ -59,6 +68,7 @@ void Input::BeginFrame() {
 }
 
 void Input::PushPointer(PointerEventType type, int pointerId, glm::vec2 position) {
+  Tell({.kind = InputRecord::Kind::Pointer, .pointer = type, .id = pointerId, .position = position});
   auto& s = S();
   if (type == PointerEventType::Down && s.primaryId < 0) {
     s.primaryId = pointerId;
@@ -77,6 +87,7 @@ void Input::PushPointer(PointerEventType type, int pointerId, glm::vec2 position
 }
 
 void Input::PushKey(int keyCode, bool down) {
+  Tell({.kind = InputRecord::Kind::Key, .id = keyCode, .down = down});
   auto& s = S();
   if (down) {
     if (!Has(s.held, keyCode)) {
@@ -89,9 +100,13 @@ void Input::PushKey(int keyCode, bool down) {
   }
 }
 
-void Input::PushText(std::string_view text) { S().typed.append(text); }
+void Input::PushText(std::string_view text) {
+  Tell({.kind = InputRecord::Kind::Text, .text = text});
+  S().typed.append(text);
+}
 
 void Input::PushGamepadConnected(int padId, bool connected) {
+  Tell({.kind = InputRecord::Kind::PadConnect, .id = padId, .down = connected});
   auto& s = S();
   if (connected) {
     PadOrConnect(padId);
@@ -107,6 +122,7 @@ void Input::PushGamepadConnected(int padId, bool connected) {
 
 void Input::PushGamepadButton(int padId, GamepadButton button, bool down) {
   if (!ValidButton(button)) return;
+  Tell({.kind = InputRecord::Kind::PadButton, .id = padId, .control = static_cast<int>(button), .down = down});
   PadState& pad = PadOrConnect(padId);
   int b = static_cast<int>(button);
   if (pad.held[b] == down) return;
@@ -116,17 +132,22 @@ void Input::PushGamepadButton(int padId, GamepadButton button, bool down) {
 
 void Input::PushGamepadAxis(int padId, GamepadAxis axis, float value) {
   if (!ValidAxis(axis)) return;
+  Tell({.kind = InputRecord::Kind::PadAxis, .id = padId, .control = static_cast<int>(axis), .value = value});
   if (!std::isfinite(value)) value = 0.0f;
   bool trigger = axis == GamepadAxis::TriggerLeft || axis == GamepadAxis::TriggerRight;
   PadOrConnect(padId).axes[static_cast<int>(axis)] = std::clamp(value, trigger ? 0.0f : -1.0f, 1.0f);
 }
 
 void Input::PushHover(glm::vec2 position) {
+  Tell({.kind = InputRecord::Kind::Hover, .position = position});
   S().hovering = true;
   S().hover = position;
 }
 
-void Input::ClearHover() { S().hovering = false; }
+void Input::ClearHover() {
+  Tell({.kind = InputRecord::Kind::Unhover});
+  S().hovering = false;
+}
 
 bool Input::HoverPosition(glm::vec2& out) {
   if (!S().hovering || S().down) return false;
@@ -134,7 +155,10 @@ bool Input::HoverPosition(glm::vec2& out) {
   return true;
 }
 
-void Input::Reset() { S() = InputState{}; }
+void Input::Reset() {
+  Tell({.kind = InputRecord::Kind::Reset});
+  S() = InputState{};
+}
 
 const std::vector<PointerEvent>& Input::PointerEvents() { return S().events; }
 bool Input::IsPointerDown() { return S().down; }

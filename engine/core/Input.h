@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,7 @@ constexpr int Tab = 9;
 constexpr int LeftShift = 0x400000E1;
 constexpr int RightShift = 0x400000E5;
 constexpr int KeypadEnter = 0x40000058;
+constexpr int F5 = 0x4000003E;
 }  // namespace Key
 
 /// Buttons of a game controller, in the platform layer's game-controller order (a standard
@@ -59,12 +61,33 @@ class Screen {
   static inline int height = 720;
 };
 
+/// One input event as it reached Input, for whoever writes the session down (a recording).
+struct InputRecord {
+  enum class Kind { Pointer, Key, Text, PadConnect, PadButton, PadAxis, Hover, Unhover, Reset };
+  Kind kind = Kind::Pointer;
+  PointerEventType pointer = PointerEventType::Down;
+  /// Pointer id, key code, or controller number.
+  int id = 0;
+  /// Pointer or hover position (screen pixels).
+  glm::vec2 position{0.0f};
+  /// Controller button or axis.
+  int control = 0;
+  /// Key or button down, controller connected.
+  bool down = false;
+  /// Axis value.
+  float value = 0.0f;
+  std::string_view text{};
+};
+
 /// Pointer and keyboard state, fed once per frame by the platform layer or the test harness.
 /// Touch and mouse are one path: the first pointer down is the primary pointer.
 class Input {
  public:
   /// Clears the per-frame edges and the event list (start of a frame).
   static void BeginFrame();
+  /// Sets (or, with an empty function, removes) the one listener told of every event fed in,
+  /// in the order it arrives.
+  static void SetRecorder(std::function<void(const InputRecord&)> recorder);
   /// Feeds a pointer event.
   static void PushPointer(PointerEventType type, int pointerId, glm::vec2 position);
   /// Feeds a key press or release.

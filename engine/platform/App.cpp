@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AppWindow.h"
 #include "engine/platform/FrameStatsOverlay.h"
+#include "engine/platform/InputRecorder.h"
 #include "engine/platform/InputScript.h"
 #include "engine/platform/PlatformEvents.h"
 #include "engine/platform/PlatformLog.h"
@@ -35,24 +36,57 @@ constexpr long kScriptTailFrames = 30;
 // enough for sound and timers, close to nothing for the processor.
 constexpr int kUnseenStepMilliseconds = 100;
 bool gQuitRequested = false;
+int gExitCode = 0;
 constexpr const char* kDesktopAdvice =
     "the game needs a desktop session (X11 or Wayland); --headless runs it without one, for tests and scripts";
 
-bool LoadScript(const AppOptions& o, InputScript& script) {
+bool LoadScript(const AppOptions& o, InputScript& script, Engine& engine) {
+  script.SetPauseHandler([&engine](bool paused) { engine.NotifyApplicationPause(paused); });
   if (o.inputScriptPath.empty()) return true;
   return script.Load(o.inputScriptPath);
 }
 
+// The recording of a run, when one is asked for; the game's pauses are written down with it.
+class RunRecording {
+ public:
+  RunRecording(const AppOptions& o, Engine& engine) : engine_(engine) {
+    if (o.recordPath.empty()) return;
+    opened_ = recorder_.Open(o.recordPath, o.recordHeader);
+    if (opened_) pauses_ = engine.onApplicationPause.Subscribe([this](bool paused) { recorder_.Pause(paused); });
+  }
+  ~RunRecording() {
+    if (opened_) engine_.onApplicationPause.Unsubscribe(pauses_);
+  }
+  bool Failed(const AppOptions& o) const { return !o.recordPath.empty() && !opened_; }
+  InputRecorder& recorder() { return recorder_; }
+  bool Close() { return recorder_.Close(); }
+
+ private:
+  Engine& engine_;
+  InputRecorder recorder_;
+  bool opened_ = false;
+  int pauses_ = 0;
+};
+
+glm::ivec2 ScreenPixels() { return {Screen::width, Screen::height}; }
+
 int RunHeadless(Engine& engine, const AppOptions& o) {
   InputScript script;
-  if (!LoadScript(o, script)) return 2;
+  if (!LoadScript(o, script, engine)) return 2;
+  RunRecording recording(o, engine);
+  if (recording.Failed(o)) return 1;
   if (o.onStart) o.onStart();
   long frames = o.frames;
   if (frames < 0 && o.finished) {
     frames = std::numeric_limits<long>::max();
   } else if (frames < 0) {
     frames = kHeadlessDefaultFrames;
-    if (script.EventCount() > 0) frames = std::max<long>(frames, script.LastFrame(1.0f / kHeadlessFrameSeconds) + kScriptTailFrames);
+    if (script.GivesFrameTimes()) {
+      // A recording runs exactly as long as it was played.
+      frames = static_cast<long>(script.LastFrame(1.0f / kHeadlessFrameSeconds)) + 1;
+    } else if (script.EventCount() > 0) {
+      frames = std::max<long>(frames, script.LastFrame(1.0f / kHeadlessFrameSeconds) + kScriptTailFrames);
+    }
   }
   Screen::width = o.width;
   Screen::height = o.height;
@@ -67,9 +101,13 @@ int RunHeadless(Engine& engine, const AppOptions& o) {
     // Only the frame the screenshot shows is drawn; visibility tests run every frame anyway.
     rs.SetDrawingEnabled(f == frames - 1);
     Input::BeginFrame();
+    recording.recorder().BeginFrame(f);
     script.Feed(f, static_cast<double>(f) * kHeadlessFrameSeconds,
                 glm::vec2(static_cast<float>(Screen::width), static_cast<float>(Screen::height)));
-    engine.Step(kHeadlessFrameSeconds);
+    float dt = script.FrameSeconds(kHeadlessFrameSeconds);
+    recording.recorder().EndInput(dt, ScreenPixels());
+    engine.Step(dt);
+    recording.recorder().EndFrame();
     if (gQuitRequested || (o.finished && o.finished())) {
       // The frame that ended the run is the one a screenshot shows.
       if (device && f != frames - 1) {
@@ -89,6 +127,7 @@ int RunHeadless(Engine& engine, const AppOptions& o) {
   }
   rs.SetDevice(nullptr);
   rs.SetDrawingEnabled(true);
+  if (!recording.Close() && rc == 0) rc = 1;
   engine.NotifyApplicationQuit();
   return rc;
 }
@@ -130,7 +169,8 @@ bool IsOverlayKey(const SDL_Event& e) {
 }
 
 // The loop of a window that is open and drawn into.
-int Loop(Engine& engine, const AppOptions& o, AppWindow& window, WindowRenderer& renderer, InputScript& script) {
+int Loop(Engine& engine, const AppOptions& o, AppWindow& window, WindowRenderer& renderer, InputScript& script,
+         InputRecorder& recorder) {
   PlatformEvents::InstallBackgroundSaveFilter();
   auto eventsOwner = std::make_unique<PlatformEvents>();
   PlatformEvents& events = *eventsOwner;
@@ -154,6 +194,7 @@ int Loop(Engine& engine, const AppOptions& o, AppWindow& window, WindowRenderer&
   float dt = 1.0f / static_cast<float>(cap > 0 ? cap : AppOptions::kDefaultFrameCap);
   for (long f = 0; o.frames < 0 || f < o.frames; ++f) {
     Input::BeginFrame();
+    recorder.BeginFrame(f);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       visibility.Handle(e);
@@ -172,7 +213,11 @@ int Loop(Engine& engine, const AppOptions& o, AppWindow& window, WindowRenderer&
     bool seen = visibility.Visible() && !events.InBackground();
     if (visibility.TakeExposed()) rs.RequestRedraw();
     rs.SetDrawingEnabled(seen);
-    engine.Step(dt);
+    // A replayed recording steps its frames as long as they were when it was made.
+    float stepSeconds = script.FrameSeconds(dt);
+    recorder.EndInput(stepSeconds, ScreenPixels());
+    engine.Step(stepSeconds);
+    recorder.EndFrame();
     if (renderer.CheckHealth()) {
       if (!renderer.device()) break;
       window.ApplyLooks();
@@ -212,7 +257,7 @@ int Loop(Engine& engine, const AppOptions& o, AppWindow& window, WindowRenderer&
 
 int RunWindow(Engine& engine, const AppOptions& o) {
   InputScript script;
-  if (!LoadScript(o, script)) return 2;
+  if (!LoadScript(o, script, engine)) return 2;
   if (std::string why = NoDisplayReason(); !why.empty()) return NoDisplay(why);
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -242,7 +287,13 @@ int RunWindow(Engine& engine, const AppOptions& o) {
       if (!controllers) Log::Warning(std::string("Game controllers unavailable: ") + SDL_GetError());
       // The loop's platform events close the controllers they opened before it returns, while
       // their subsystem is still up.
-      rc = Loop(engine, o, *window, renderer, script);
+      RunRecording recording(o, engine);
+      if (recording.Failed(o)) {
+        rc = 1;
+      } else {
+        rc = Loop(engine, o, *window, renderer, script, recording.recorder());
+        if (!recording.Close() && rc == 0) rc = 1;
+      }
       Texture::DecodeAhead(false);
       if (controllers) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     } else {
@@ -258,12 +309,19 @@ int RunWindow(Engine& engine, const AppOptions& o) {
 
 void App::RequestQuit() { gQuitRequested = true; }
 
+void App::RequestExit(int code) {
+  gQuitRequested = true;
+  gExitCode = std::max(gExitCode, code);
+}
+
 bool App::QuitRequested() { return gQuitRequested; }
 
 int App::Run(Engine& engine, const AppOptions& options) {
   gQuitRequested = false;
+  gExitCode = 0;
   PlatformLog::Install();
-  return options.headless ? RunHeadless(engine, options) : RunWindow(engine, options);
+  int rc = options.headless ? RunHeadless(engine, options) : RunWindow(engine, options);
+  return std::max(rc, gExitCode);
 }
 
 }  // namespace hush

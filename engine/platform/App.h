@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace hush {
 
@@ -24,6 +25,10 @@ struct AppOptions {
   std::string screenshotPath{};
   /// Replay this input script.
   std::string inputScriptPath{};
+  /// Write the session down here as an input script that replays it (InputRecorder).
+  std::string recordPath{};
+  /// Lines that open the recording and describe it: build, seed, options, stored values.
+  std::vector<std::string> recordHeader{};
   /// Wait for the display's refresh between frames (window).
   bool vsync = true;
   /// Frames per second never exceeded (window); 0: as many as the machine draws; negative:
@@ -61,6 +66,9 @@ class App {
   /// Asks the running loop to end after this frame, as closing the window would (the game's
   /// own "leave the game" button).
   static void RequestQuit();
+  /// Asks the running loop to end after this frame with an exit code (a run that cannot do
+  /// what its options asked); the highest code asked for wins.
+  static void RequestExit(int code);
   /// Whether a quit was asked for since the loop started.
   static bool QuitRequested();
 };

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <sstream>
 
@@ -40,6 +41,12 @@ bool ParseDouble(const std::string& s, double& out) {
   return end && *end == '\0' && std::isfinite(out);
 }
 
+// A coordinate in canvas units ("640") or, with a "px" suffix, in screen pixels ("640px").
+bool ParseCoordinate(const std::string& s, float& out, bool& pixels) {
+  pixels = s.size() > 2 && s.ends_with("px");
+  return ParseFloat(pixels ? s.substr(0, s.size() - 2) : s, out);
+}
+
 bool ParseInt(const std::string& s, int64_t& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size();
@@ -67,6 +74,12 @@ int IndexOf(const char* const (&names)[N], std::string_view name) {
   return -1;
 }
 
+// Key names a script may use; the first name of a key is the one a recording writes.
+constexpr std::pair<const char*, int> kKeyNames[] = {
+    {"return", Key::Return}, {"enter", Key::Return}, {"escape", Key::Escape}, {"space", Key::Space},
+    {"backspace", Key::Backspace}, {"left", Key::Left}, {"right", Key::Right}, {"up", Key::Up},
+    {"down", Key::Down}, {"back", Key::AcBack}, {"tab", Key::Tab}, {"shift", Key::LeftShift}};
+
 // Largest pad number a script may name; the platform numbers controllers from 0 up.
 constexpr int64_t kMaxPad = 15;
 }  // namespace
@@ -74,14 +87,26 @@ constexpr int64_t kMaxPad = 15;
 int InputScript::KeyCode(std::string_view name) {
   std::string n = Lower(name);
   if (n.size() == 1 && std::isalnum(static_cast<unsigned char>(n[0]))) return n[0];
-  static const std::pair<const char*, int> kNames[] = {
-      {"return", Key::Return}, {"enter", Key::Return}, {"escape", Key::Escape}, {"space", Key::Space},
-      {"backspace", Key::Backspace}, {"left", Key::Left}, {"right", Key::Right}, {"up", Key::Up},
-      {"down", Key::Down}, {"back", Key::AcBack}, {"tab", Key::Tab}, {"shift", Key::LeftShift}};
-  for (auto& [k, code] : kNames) {
+  if (n.size() > 2 && n.starts_with("0x")) {
+    unsigned long code = 0;
+    auto [end, ec] = std::from_chars(n.data() + 2, n.data() + n.size(), code, 16);
+    if (ec != std::errc() || end != n.data() + n.size() || code == 0 || code > INT32_MAX) return 0;
+    return static_cast<int>(code);
+  }
+  for (auto& [k, code] : kKeyNames) {
     if (n == k) return code;
   }
   return 0;
+}
+
+std::string InputScript::KeyName(int code) {
+  if (code < 128 && std::isalnum(code) && !std::isupper(code)) return std::string(1, static_cast<char>(code));
+  for (auto& [k, c] : kKeyNames) {
+    if (c == code) return k;
+  }
+  char hex[16];
+  std::snprintf(hex, sizeof hex, "0x%X", static_cast<unsigned>(code));
+  return hex;
 }
 
 int InputScript::GamepadButtonCode(std::string_view name) { return IndexOf(kPadButtons, name); }
@@ -103,6 +128,15 @@ bool InputScript::Parse(std::string_view text, const std::string& sourceName) {
   events_.clear();
   releases_.clear();
   next_ = 0;
+  endFrame_ = -1;
+  givesFrameTimes_ = false;
+  frameSeconds_ = 0.0f;
+  // A recording cut short (the game was killed while writing it) may end inside a line: that
+  // line was never finished, so it is left out rather than refused.
+  if (text.starts_with(kRecordingFirstLine) && !text.empty() && text.back() != '\n') {
+    size_t lastBreak = text.rfind('\n');
+    text = text.substr(0, lastBreak == std::string_view::npos ? 0 : lastBreak + 1);
+  }
   std::istringstream in{std::string(text)};
   std::string line;
   int lineNo = 0;
@@ -133,9 +167,12 @@ bool InputScript::Parse(std::string_view text, const std::string& sourceName) {
     if (ev == "down" || ev == "move" || ev == "up" || ev == "tap") {
       size_t maxArgs = ev == "tap" ? 4 : 5;
       if (tok.size() < 4 || tok.size() > maxArgs) return fail("expected \"" + std::string(ev == "tap" ? "tap X Y" : ev + " X Y [ID]") + "\"");
-      if (!ParseFloat(tok[2], e.canvas.x) || !ParseFloat(tok[3], e.canvas.y)) {
-        return fail("expected canvas coordinates X Y as numbers after \"" + ev + "\"");
+      bool pixelsX = false, pixelsY = false;
+      if (!ParseCoordinate(tok[2], e.canvas.x, pixelsX) || !ParseCoordinate(tok[3], e.canvas.y, pixelsY) ||
+          pixelsX != pixelsY) {
+        return fail("expected canvas coordinates X Y as numbers (or both in pixels, 640px) after \"" + ev + "\"");
       }
+      e.pixels = pixelsX;
       if (tok.size() == 5) {
         int64_t id;
         if (!ParseInt(tok[4], id) || id < 0 || id > 1000) return fail("expected a pointer id from 0 to 1000");
@@ -183,6 +220,40 @@ bool InputScript::Parse(std::string_view text, const std::string& sourceName) {
         e.down = ev != "padup";
         e.releaseNextFrame = ev == "pad";
       }
+    } else if (ev == "hover" || ev == "unhover" || ev == "reset" || ev == "end") {
+      bool hover = ev == "hover";
+      if (tok.size() != (hover ? 4u : 2u)) return fail(hover ? "expected \"hover X Y\"" : "expected nothing after \"" + ev + "\"");
+      if (hover) {
+        bool pixelsX = false, pixelsY = false;
+        if (!ParseCoordinate(tok[2], e.canvas.x, pixelsX) || !ParseCoordinate(tok[3], e.canvas.y, pixelsY) ||
+            pixelsX != pixelsY) {
+          return fail("expected coordinates X Y as numbers (or both in pixels, 640px) after \"hover\"");
+        }
+        e.pixels = pixelsX;
+      }
+      e.kind = hover ? Kind::Hover : ev == "unhover" ? Kind::Unhover : ev == "reset" ? Kind::Reset : Kind::End;
+      if (e.kind == Kind::End) {
+        if (e.byTime) return fail("\"end\" takes a frame number, not a time");
+        endFrame_ = e.frame;
+      }
+    } else if (ev == "pause") {
+      if (tok.size() != 3 || (tok[2] != "0" && tok[2] != "1")) return fail("expected \"pause 1\" or \"pause 0\"");
+      e.kind = Kind::Pause;
+      e.down = tok[2] == "1";
+    } else if (ev == "screen") {
+      int64_t w, h;
+      if (tok.size() != 4 || !ParseInt(tok[2], w) || !ParseInt(tok[3], h) || w < 1 || h < 1 || w > 16384 || h > 16384) {
+        return fail("expected \"screen WIDTH HEIGHT\" in pixels from 1 to 16384");
+      }
+      e.kind = Kind::Screen;
+      e.canvas = glm::vec2(static_cast<float>(w), static_cast<float>(h));
+    } else if (ev == "dt") {
+      if (tok.size() != 3 || !ParseFloat(tok[2], e.value) || e.value <= 0.0f || e.value > 1.0f) {
+        return fail("expected \"dt SECONDS\" with a frame length above 0 and at most 1 second");
+      }
+      if (e.byTime) return fail("\"dt\" takes a frame number, not a time");
+      e.kind = Kind::FrameTime;
+      givesFrameTimes_ = true;
     } else if (ev == "text") {
       // The rest of the line after "text ", spaces kept.
       size_t at = line.find("text");
@@ -193,7 +264,7 @@ bool InputScript::Parse(std::string_view text, const std::string& sourceName) {
       e.kind = Kind::Text;
       e.text = rest;
     } else {
-      return fail("unknown event " + QuoteForLog(ev) + " (expected down, move, up, tap, keydown, keyup, key, text, padconnect, paddisconnect, paddown, padup, pad or padaxis)");
+      return fail("unknown event " + QuoteForLog(ev) + " (expected down, move, up, tap, keydown, keyup, key, text, padconnect, paddisconnect, paddown, padup, pad, padaxis, hover, unhover, reset, pause, screen, dt or end)");
     }
     events_.push_back(e);
   }
@@ -230,11 +301,37 @@ void InputScript::Deliver(const Event& e, glm::vec2 screenSize) {
     Input::PushGamepadAxis(e.pad, static_cast<GamepadAxis>(e.key), e.value);
     return;
   }
-  Input::PushPointer(static_cast<PointerEventType>(e.pointerType), e.pointerId,
-                     CanvasScale::CanvasToScreen(e.canvas, screenSize));
+  glm::vec2 screen = e.pixels ? e.canvas : CanvasScale::CanvasToScreen(e.canvas, screenSize);
+  switch (e.kind) {
+    case Kind::Hover:
+      Input::PushHover(screen);
+      return;
+    case Kind::Unhover:
+      Input::ClearHover();
+      return;
+    case Kind::Reset:
+      Input::Reset();
+      return;
+    case Kind::Pause:
+      if (onPause_) onPause_(e.down);
+      return;
+    case Kind::Screen:
+      Screen::width = static_cast<int>(e.canvas.x);
+      Screen::height = static_cast<int>(e.canvas.y);
+      return;
+    case Kind::FrameTime:
+      frameSeconds_ = e.value;
+      return;
+    case Kind::End:
+      return;
+    default:
+      break;
+  }
+  Input::PushPointer(static_cast<PointerEventType>(e.pointerType), e.pointerId, screen);
 }
 
 void InputScript::Feed(int64_t frame, double seconds, glm::vec2 screenSize) {
+  frameSeconds_ = 0.0f;
   std::vector<Event> releases;
   releases.swap(releases_);
   for (const Event& r : releases) Deliver(r, screenSize);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,8 +34,23 @@ namespace hush {
 ///                               that frame, up on the next one)
 ///   padaxis AXIS VALUE [PAD]    a controller axis moves: leftx, lefty, rightx, righty (-1 to
 ///                               1, y down as on the screen), lefttrigger, righttrigger (0 to 1)
+///
+/// What a recording (--record) writes besides, so that it replays to the same world:
+///   X and Y with a "px" suffix ("640px 360.5px") are screen pixels, taken as they stand
+///   hover X Y       the mouse moves with no button down; "unhover": it left the window
+///   NAME 0xCODE     a key by its platform key code in hexadecimal ("0x4000003E"), for keys
+///                   without a name
+///   reset           every held pointer, key and button is let go (the game lost the focus)
+///   pause 1|0       the game goes to the background or comes back (it pauses, resumes)
+///   screen W H      the screen is W x H pixels from this frame on
+///   dt SECONDS      this frame lasts SECONDS of game time (a window's frames vary)
+///   end             the recording ended after this frame: a replay runs up to it exactly
+/// A recording starts with comment lines "# NAME VALUE" that describe it (RecordingHeader).
 class InputScript {
  public:
+  /// The first line of every recording.
+  static constexpr std::string_view kRecordingFirstLine = "# hushrooms recording";
+
   /// Reads a script file; false with one error line naming the file, the line and what was
   /// expected (the script is then empty).
   bool Load(const std::string& path);
@@ -50,16 +66,27 @@ class InputScript {
   size_t EventCount() const { return events_.size(); }
   /// The last frame an event is due at, for a frame rate (to run long enough headless).
   int64_t LastFrame(float framesPerSecond) const;
+  /// The frame an "end" line closes the script after, or -1 when it has none.
+  int64_t EndFrame() const { return endFrame_; }
+  /// Whether the script gives frame lengths ("dt" lines): it then runs exactly to its last
+  /// frame line, with no frames of its own after it.
+  bool GivesFrameTimes() const { return givesFrameTimes_; }
+  /// The length of the frame fed last: its "dt" line, or fallback when it has none.
+  float FrameSeconds(float fallback) const { return frameSeconds_ > 0.0f ? frameSeconds_ : fallback; }
+  /// Called for "pause" lines, with true for pause and false for resume.
+  void SetPauseHandler(std::function<void(bool)> handler) { onPause_ = std::move(handler); }
 
   /// Key code of a key name (see the format above), or 0 when unknown.
   static int KeyCode(std::string_view name);
+  /// The name a script gives a key code (its hexadecimal code when it has no name).
+  static std::string KeyName(int code);
   /// GamepadButton value of a button name (see the format above), or -1 when unknown.
   static int GamepadButtonCode(std::string_view name);
   /// GamepadAxis value of an axis name (see the format above), or -1 when unknown.
   static int GamepadAxisCode(std::string_view name);
 
  private:
-  enum class Kind { Pointer, Key, Text, PadConnect, PadButton, PadAxis };
+  enum class Kind { Pointer, Key, Text, PadConnect, PadButton, PadAxis, Hover, Unhover, Reset, Pause, Screen, FrameTime, End };
   struct Event {
     bool byTime = false;
     int64_t frame = 0;
@@ -67,6 +94,7 @@ class InputScript {
     Kind kind = Kind::Pointer;
     int pointerType = 0;  // PointerEventType
     glm::vec2 canvas{0.0f};
+    bool pixels = false;  // canvas holds screen pixels (a recording)
     int pointerId = 0;
     int key = 0;  // key code, or a pad's button or axis
     int pad = 0;
@@ -79,6 +107,10 @@ class InputScript {
   std::vector<Event> events_;
   std::vector<Event> releases_;  // queued for the next frame
   size_t next_ = 0;
+  int64_t endFrame_ = -1;
+  bool givesFrameTimes_ = false;
+  float frameSeconds_ = 0.0f;
+  std::function<void(bool)> onPause_{};
 };
 
 }  // namespace hush

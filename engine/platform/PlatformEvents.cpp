@@ -17,7 +17,7 @@ static_assert(Key::Return == SDLK_RETURN && Key::Escape == SDLK_ESCAPE && Key::S
               Key::Backspace == SDLK_BACKSPACE && Key::Right == SDLK_RIGHT && Key::Left == SDLK_LEFT &&
               Key::Down == SDLK_DOWN && Key::Up == SDLK_UP && Key::AcBack == SDLK_AC_BACK &&
               Key::Tab == SDLK_TAB && Key::LeftShift == SDLK_LSHIFT && Key::RightShift == SDLK_RSHIFT &&
-              Key::KeypadEnter == SDLK_KP_ENTER);
+              Key::KeypadEnter == SDLK_KP_ENTER && Key::F5 == SDLK_F5);
 static_assert(static_cast<int>(GamepadButton::A) == SDL_CONTROLLER_BUTTON_A &&
               static_cast<int>(GamepadButton::Start) == SDL_CONTROLLER_BUTTON_START &&
               static_cast<int>(GamepadButton::DpadRight) == SDL_CONTROLLER_BUTTON_DPAD_RIGHT &&

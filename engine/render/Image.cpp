@@ -1,9 +1,12 @@
 #include "engine/render/Image.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
 #include <SDL.h>
 #include <SDL_image.h>
-
-#include <cstring>
 
 #include "engine/core/Log.h"
 
@@ -26,10 +29,44 @@ bool Image::SavePng(const std::string& path) const {
     Log::Error("Cannot write " + path + ": " + SDL_GetError());
     return false;
   }
-  int rc = IMG_SavePNG(s, path.c_str());
+  // Encoded in memory first and written with every write checked: the library's own file
+  // output reports success on a full disk and leaves an empty file behind.
+  std::vector<uint8_t> encoded;
+  SDL_RWops* sink = SDL_AllocRW();
+  if (!sink) {
+    SDL_FreeSurface(s);
+    Log::Error("Cannot write " + path + ": " + SDL_GetError());
+    return false;
+  }
+  sink->hidden.unknown.data1 = &encoded;
+  sink->write = [](SDL_RWops* ops, const void* data, size_t size, size_t count) -> size_t {
+    auto* bytes = static_cast<std::vector<uint8_t>*>(ops->hidden.unknown.data1);
+    const auto* from = static_cast<const uint8_t*>(data);
+    bytes->insert(bytes->end(), from, from + size * count);
+    return count;
+  };
+  sink->seek = [](SDL_RWops* ops, Sint64, int) -> Sint64 {
+    return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(ops->hidden.unknown.data1)->size());
+  };
+  sink->close = [](SDL_RWops* ops) -> int {
+    SDL_FreeRW(ops);
+    return 0;
+  };
+  int rc = IMG_SavePNG_RW(s, sink, 1);
   SDL_FreeSurface(s);
   if (rc != 0) {
     Log::Error("Cannot write " + path + ": " + IMG_GetError());
+    return false;
+  }
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  bool ok = file && std::fwrite(encoded.data(), 1, encoded.size(), file) == encoded.size();
+  int error = errno;
+  if (file && std::fclose(file) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (!ok) {
+    Log::Error("Cannot write " + path + ": " + std::strerror(error));
     return false;
   }
   return true;

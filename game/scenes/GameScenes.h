@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <string>
 
 /// The four scenes of the game by build index, and the templates they instantiate.
 namespace GameScenes {
@@ -20,5 +22,9 @@ void BuildMenu();
 void BuildGameplay();
 /// The tutorial scene.
 void BuildTutorial();
+
+/// Called (with the damaged file's name) when the start scene finds the game cannot start and
+/// shows so instead of the menu: a run nobody watches ends there instead of waiting.
+void WhenCannotStart(std::function<void(const std::string&)> handler);
 
 }  // namespace GameScenes

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/gameplay/CameraTuto.h"
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/MapOverride.h"
 #include "game/gameplay/ModeParametersCatalogue.h"
 #include "game/props/CanvasScreenSpace.h"
 #include "game/props/GamePlayMenu.h"
@@ -76,6 +77,10 @@ GamePlayMenu* BuildScreenLayer() {
 GameController* BuildController(GamePlayMenu* hud) {
   auto* gc = GameObject::Create("GameController")->AddComponent<GameController>();
   ModeParametersCatalogue::LoadAsset(gc->modeParameters);
+  // A map played from its file is every entry's one layout; the entries keep their goals.
+  if (MapOverride::Active()) {
+    for (ModeParameters& entry : gc->modeParameters) entry.levelsController = {hush::Template{MapOverride::TemplateName()}};
+  }
   gc->gamePlayMenu = hud;
   // Opened without a mode (targetMode -1) the scene plays the first layout of the first entry.
   gc->levelControllerPref = gc->modeParameters.empty() || gc->modeParameters[0].levelsController.empty()

@@ -11,6 +11,7 @@
 #include "game/gameplay/LevelMap.h"
 #include "game/gameplay/LevelMapLibrary.h"
 #include "game/gameplay/LevelMapNames.h"
+#include "game/gameplay/MapOverride.h"
 #include "game/scenes/GameTemplates.h"
 #include "game/scenes/TemplateNames.h"
 
@@ -47,6 +48,11 @@ void RegisterLevels() {
   GameLayers::Register();
   Templates::Register(TemplateNames::kDestinationMarker, [] { return GameObject::Create("DestinationMarker"); });
   for (const std::string& stem : LevelMapNames::ShippedMaps()) RegisterLayout(stem, TemplateNames::LevelLayout(stem));
+  // A map played from its file (--map) is in the library under its stem, shipped or not.
+  if (MapOverride::Active()) {
+    std::string name = MapOverride::TemplateName();
+    RegisterLayout(name.substr(LevelMapNames::kTemplatePrefix.size()), name);
+  }
   PutFallback();
   RegisterLayout(kFallbackStem, TemplateNames::kFallbackLevel);
 }

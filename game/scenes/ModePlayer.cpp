@@ -18,6 +18,7 @@ namespace {
 class MenuTap : public hush::Component {
  public:
   int modeIndex = 0;
+  std::function<void(const std::string&)> onUnknown;
 
   void Update() override {
     if (hush::SceneManager::IsLoading() || hush::SceneManager::ActiveSceneIndex() != GameScenes::kMenu) return;
@@ -30,6 +31,7 @@ class MenuTap : public hush::Component {
       for (auto* card : cards) shown += card && card->gameObject()->activeSelf() ? 1 : 0;
       hush::Log::Error("--play: there is no mode " + std::to_string(modeIndex) + " (the menu shows modes 0 to " +
                        std::to_string(shown - 1) + ")");
+      if (onUnknown) onUnknown(std::to_string(modeIndex));
     } else {
       ui->_tutoWindow->OnSelectMode(cards[modeIndex]);
     }
@@ -41,10 +43,12 @@ class MenuTap : public hush::Component {
 
 namespace ModePlayer {
 
-void PlayWhenMenuShows(int modeIndex) {
+void PlayWhenMenuShows(int modeIndex, std::function<void(const std::string&)> onUnknown) {
   auto* go = hush::GameObject::Create("PlayOption");
   hush::DontDestroyOnLoad(go);
-  go->AddComponent<MenuTap>()->modeIndex = modeIndex;
+  auto* tap = go->AddComponent<MenuTap>();
+  tap->modeIndex = modeIndex;
+  tap->onUnknown = std::move(onUnknown);
 }
 
 }  // namespace ModePlayer

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <string>
 
 /// What --play N does: once the main menu shows, mode N of the mode catalogue is selected as a
 /// tap on its menu card would select it (UIMain.OnSelectMode): an open mode starts (the very
@@ -7,7 +9,7 @@
 namespace ModePlayer {
 
 /// Arranges the tap for the first time the menu is open; a number with no mode gets one error
-/// line naming the modes there are.
-void PlayWhenMenuShows(int modeIndex);
+/// line naming the modes there are, and onUnknown (when given) is called with it.
+void PlayWhenMenuShows(int modeIndex, std::function<void(const std::string&)> onUnknown = {});
 
 }  // namespace ModePlayer

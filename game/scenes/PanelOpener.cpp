@@ -20,15 +20,16 @@ namespace {
 
 constexpr const char* kTaskPrefix = "task:";
 
-void Open(const std::string& name) {
+// Opens the panel; false (after its error line) when there is none of that name.
+bool Open(const std::string& name) {
   UIManager* ui = Root::UIManager();
-  if (!ui) return;
+  if (!ui) return true;
   if (name.rfind(kTaskPrefix, 0) == 0) {
     char* end = nullptr;
     long id = std::strtol(name.c_str() + 5, &end, 10);
     if (end && *end == '\0' && ui->_allTaskPanel.count(static_cast<int>(id))) {
       ui->OpenMissionTask(static_cast<int>(id), false, nullptr);
-      return;
+      return true;
     }
   }
   std::string known;
@@ -40,7 +41,7 @@ void Open(const std::string& name) {
       } else {
         panel->Open();
       }
-      return;
+      return true;
     }
     known += (known.empty() ? "" : ", ") + panel->gameObject()->name;
   }
@@ -49,22 +50,23 @@ void Open(const std::string& name) {
     if (dynamic_cast<UIMain*>(view)) continue;
     if (view->gameObject()->name == name) {
       view->Open();
-      return;
+      return true;
     }
     known += ", " + view->gameObject()->name;
   }
   known += ", task:0 to task:" + std::to_string(ui->_allTaskPanel.empty() ? 0 : ui->_allTaskPanel.rbegin()->first);
   hush::Log::Error("--open: no panel named \"" + name + "\" (there are: " + known + ")");
+  return false;
 }
 
 }  // namespace
 
-void OpenWhenMenuShows(const std::string& name) {
+void OpenWhenMenuShows(const std::string& name, std::function<void(const std::string&)> onUnknown) {
   auto subscription = std::make_shared<int>(0);
-  *subscription = hush::SceneManager::SceneLoaded().Subscribe([name, subscription](int index) {
+  *subscription = hush::SceneManager::SceneLoaded().Subscribe([name, subscription, onUnknown](int index) {
     if (index != GameScenes::kMenu) return;
     hush::SceneManager::SceneLoaded().Unsubscribe(*subscription);
-    Open(name);
+    if (!Open(name) && onUnknown) onUnknown(name);
   });
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 /// Opens one popup panel over the main menu once the menu scene is up: how screenshots and
@@ -7,7 +8,7 @@ namespace PanelOpener {
 
 /// name is a panel object's name ("PanelSetting", "PanelTaskPlug") or "task:N" for the
 /// mission task panel registered under N. An unknown name gets one error line listing the
-/// panels there are.
-void OpenWhenMenuShows(const std::string& name);
+/// panels there are, and onUnknown (when given) is called with it.
+void OpenWhenMenuShows(const std::string& name, std::function<void(const std::string&)> onUnknown = {});
 
 }  // namespace PanelOpener

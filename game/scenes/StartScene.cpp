@@ -60,6 +60,15 @@ void BuildCannotStartScreen(const std::string& brokenAsset) {
 
 namespace GameScenes {
 
+namespace {
+std::function<void(const std::string&)>& CannotStartHandler() {
+  static std::function<void(const std::string&)> handler;
+  return handler;
+}
+}  // namespace
+
+void WhenCannotStart(std::function<void(const std::string&)> handler) { CannotStartHandler() = std::move(handler); }
+
 void BuildStart() {
   WorldCamera(Palette::Ink);
   RootBuilder::BuildRoot();
@@ -77,6 +86,7 @@ void BuildStart() {
   if (catalogues && !catalogues->loaded) {
     Log::Info("Start scene: the game cannot start without " + catalogues->brokenAsset);
     BuildCannotStartScreen(catalogues->brokenAsset);
+    if (CannotStartHandler()) CannotStartHandler()(catalogues->brokenAsset);
     return;
   }
   BuildStartupLoader();

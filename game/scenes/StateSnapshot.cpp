@@ -197,6 +197,8 @@ json Take() {
 bool Write(const std::string& path) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (out) out << Take().dump(2) << "\n";
+  // A full disk shows only when the last of the file is written out.
+  if (out.is_open()) out.close();
   if (!out) {
     hush::Log::Error("--state-out: cannot write " + path);
     return false;

@@ -38,6 +38,12 @@ check "seed past range" "--seed takes a whole number" --data-dir "$dir/data" --s
 check "input script is a folder" "Cannot read input script" --data-dir "$dir/data" --input-script "$dir/scripts.d"
 check "binary input script" "line 2" --data-dir "$dir/data" --input-script "$dir/binary.txt"
 check "unknown option with escape bytes" "unknown option" $'--\033[2Jx'
+# Names only the running game can check are refused as firmly as the others.
+check "unknown panel" "--open: no panel named" --data-dir "$dir/data" --frames 300 --open NoSuchPanel
+check "mode past the menu" "--play: there is no mode" --data-dir "$dir/data" --frames 300 --play 42
+check "unknown sandbox sample" "--sandbox: no sample named" --sandbox nosuch
+check "record over the replayed script" "--record would write over" --data-dir "$dir/data" --input-script "$dir/binary.txt" --record "$dir/binary.txt"
+check "map that is not there" "--map: " --data-dir "$dir/data" --map "$dir/none.tmj"
 
 if [ -e "$XDG_DATA_HOME" ]; then
   echo "FAIL: a refused run touched the user's data folder"; find "$XDG_DATA_HOME"; failed=$((failed + 1))

@@ -1,22 +1,31 @@
 // hush_levelcheck: checks level maps (assets/levels/*.tmj) the way the game reads them.
 //
-//   hush_levelcheck [--picture OUT.png] [--width PIXELS] [--cells OUT.txt] MAP.tmj...
+//   hush_levelcheck [--picture OUT.png] [--width PIXELS] [--cells OUT.txt] [--project FILE] MAP.tmj...
+//   hush_levelcheck --watch MAP.tmj [--picture OUT.png] [--width PIXELS] [--project FILE]
 //
-// Prints "ok" and a summary per good map, or the one line that says what is wrong (the file,
-// the layer, the object and the field); exits with 1 when any map fails. --cells writes the
+// Prints "ok" and a summary per good map, or the lines that say what is wrong (the file, the
+// layer, the object and the field); exits with 1 when any map fails. Besides the game's own
+// rules a map keeps to the level project (hushrooms.tiled-project, found beside the map or in a
+// folder above it, or given with --project): a class or a field it does not list is refused.
+// --watch checks the map again, and draws its picture again (MAP.png beside the map unless
+// --picture names one), each time the map, its tilesets or the project are saved, until stopped
+// (--watch-limit N stops after N checks, for scripts). --cells writes the
 // (last) map's path-finding cells as text: a line "WIDTH HEIGHT", then one line per row of
 // cells from the top, '.' for a cell actors can walk on (doors counted open) and '#' for one
 // they cannot; cell (x, y) from the bottom-left is centred at ((x + 0.5) / 2, (y + 0.5) / 2)
 // units. --picture draws the
 // (last) map whole, as the game builds it, into a PNG.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -28,6 +37,7 @@
 #include "game/gameplay/LevelBuilder.h"
 #include "game/gameplay/LevelMap.h"
 #include "game/gameplay/LevelObjectClasses.h"
+#include "game/gameplay/LevelProject.h"
 #include "game/scenes/GameTemplates.h"
 
 namespace {
@@ -50,7 +60,22 @@ bool ReadFile(const fs::path& path, std::string& out) {
 // "1 door", "3 doors".
 std::string Count(size_t n, const std::string& what) { return std::to_string(n) + " " + what + (n == 1 ? "" : "s"); }
 
-bool Check(const fs::path& path, LevelMap& map) {
+// The level project a map keeps to: --project, else the first beside the map or above it, else
+// the one shipped with the game (as the game's --map finds it).
+fs::path ProjectFor(const fs::path& map, const fs::path& given) {
+  if (!given.empty()) return given;
+  std::error_code ec;
+  fs::path folder = fs::absolute(map, ec).parent_path();
+  for (int up = 0; up < 4 && !folder.empty(); ++up) {
+    if (fs::exists(folder / LevelProject::kFileName, ec)) return folder / LevelProject::kFileName;
+    if (folder == folder.parent_path()) break;
+    folder = folder.parent_path();
+  }
+  fs::path shipped = hush::Assets::Find("levels/" + std::string(LevelProject::kFileName));
+  return fs::exists(shipped, ec) ? shipped : fs::path();
+}
+
+bool Check(const fs::path& path, const fs::path& projectGiven, LevelMap& map) {
   std::string text, error;
   std::string file = path.filename().string();
   if (!ReadFile(path, text)) {
@@ -61,6 +86,21 @@ bool Check(const fs::path& path, LevelMap& map) {
   auto readBeside = [folder](const std::string& relative, std::string& out) { return ReadFile(folder / relative, out); };
   if (!LevelMap::Read(text, file, map, error, readBeside)) {
     std::printf("%s\n", error.c_str());
+    return false;
+  }
+  fs::path projectFile = ProjectFor(path, projectGiven);
+  if (projectFile.empty()) {
+    std::printf("%s: no level project (%s) beside it, above it or with the game; give one with --project\n", file.c_str(),
+                std::string(LevelProject::kFileName).c_str());
+    return false;
+  }
+  LevelProject project;
+  if (!LevelProject::ReadFile(projectFile.string(), project, error)) {
+    std::printf("%s\n", error.c_str());
+    return false;
+  }
+  if (std::vector<std::string> problems = project.Check(map); !problems.empty()) {
+    for (const std::string& p : problems) std::printf("%s\n", p.c_str());
     return false;
   }
   std::vector<uint8_t> reach = map.ReachableCells();
@@ -122,13 +162,62 @@ bool WriteCells(const LevelMap& map, const std::string& out) {
 
 }  // namespace
 
+// The newest save among the map, the tilesets beside it and the project.
+fs::file_time_type NewestSave(const fs::path& map, const fs::path& project) {
+  std::error_code ec;
+  fs::file_time_type newest = fs::last_write_time(map, ec);
+  auto consider = [&](const fs::path& p) {
+    std::error_code e;
+    fs::file_time_type t = fs::last_write_time(p, e);
+    if (!e && t > newest) newest = t;
+  };
+  for (const auto& entry : fs::directory_iterator(map.parent_path().empty() ? "." : map.parent_path(), ec)) {
+    if (entry.path().extension() == ".tsj") consider(entry.path());
+  }
+  if (!project.empty()) consider(project);
+  return newest;
+}
+
+int Watch(const fs::path& map, const fs::path& projectGiven, std::string picture, int width, long limit) {
+  if (picture.empty()) picture = fs::path(map).replace_extension(".png").string();
+  constexpr auto kPollInterval = std::chrono::milliseconds(250);
+  fs::file_time_type seen{};
+  bool first = true;
+  std::printf("watching %s: checked and drawn again at each save (Ctrl+C stops)\n", map.string().c_str());
+  for (long checks = 0; limit <= 0 || checks < limit;) {
+    fs::file_time_type now = NewestSave(map, ProjectFor(map, projectGiven));
+    if (first || now != seen) {
+      first = false;
+      seen = now;
+      ++checks;
+      LevelMap checked;
+      if (Check(map, projectGiven, checked)) {
+        if (Picture(checked, picture, width) == 0) std::printf("drew %s\n", picture.c_str());
+      }
+      std::fflush(stdout);
+      continue;
+    }
+    std::this_thread::sleep_for(kPollInterval);
+  }
+  return 0;
+}
+
 int main(int argc, char** argv) {
   std::string picture, cells;
   int width = kDefaultPictureWidth;
   std::vector<fs::path> maps;
+  fs::path project;
+  bool watch = false;
+  long watchLimit = 0;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
-    if (arg == "--picture" && i + 1 < argc) {
+    if (arg == "--watch") {
+      watch = true;
+    } else if (arg == "--watch-limit" && i + 1 < argc) {
+      watchLimit = std::atol(argv[++i]);
+    } else if (arg == "--project" && i + 1 < argc) {
+      project = argv[++i];
+    } else if (arg == "--picture" && i + 1 < argc) {
       picture = argv[++i];
     } else if (arg == "--cells" && i + 1 < argc) {
       cells = argv[++i];
@@ -139,7 +228,8 @@ int main(int argc, char** argv) {
         return 2;
       }
     } else if (arg == "--help" || arg.rfind("--", 0) == 0) {
-      std::puts("Usage: hush_levelcheck [--picture OUT.png] [--width PIXELS] [--cells OUT.txt] MAP.tmj...");
+      std::puts("Usage: hush_levelcheck [--picture OUT.png] [--width PIXELS] [--cells OUT.txt] [--project FILE] MAP.tmj...\n"
+                "       hush_levelcheck --watch MAP.tmj [--picture OUT.png] [--width PIXELS] [--project FILE]");
       return arg == "--help" ? 0 : 2;
     } else {
       maps.emplace_back(arg);
@@ -149,11 +239,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "hush_levelcheck: no map given (see --help)\n");
     return 2;
   }
+  if (watch) {
+    if (maps.size() != 1) {
+      std::fprintf(stderr, "hush_levelcheck: --watch takes one map\n");
+      return 2;
+    }
+    return Watch(maps.front(), project, picture, width, watchLimit);
+  }
   bool ok = true;
   LevelMap last;
   for (const fs::path& path : maps) {
     LevelMap map;
-    if (Check(path, map)) {
+    if (Check(path, project, map)) {
       last = std::move(map);
     } else {
       ok = false;

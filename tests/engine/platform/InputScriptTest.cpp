@@ -171,3 +171,82 @@ TEST(InputScript, MangledScriptsNeverCrashAndFailWithOneLine) {
 
 }  // namespace
 }  // namespace hush
+
+namespace hush {
+namespace {
+
+// What a recording writes comes back as it was: pixels as they stand, frame lengths, key
+// codes without a name, pauses; a recording cut inside a line loses only that line.
+TEST(InputScript, RecordingLinesReplayExactly) {
+  TestHarness h;
+  InputScript script;
+  std::vector<bool> pauses;
+  script.SetPauseHandler([&](bool p) { pauses.push_back(p); });
+  ASSERT_TRUE(script.Parse(std::string(InputScript::kRecordingFirstLine) +
+                               "\n# stored {}\n"
+                               "0 screen 800 600\n"
+                               "0 down 201.333328px 99.5px 3\n"
+                               "0 dt 0.0203732\n"
+                               "1 up 201.333328px 99.5px 3\n"
+                               "1 keydown 0x4000003E\n"
+                               "1 pause 1\n"
+                               "1 dt 0.25\n"
+                               "2 hover 5px 6px\n"
+                               "2 dt 0.0166666675\n"
+                               "2 end\n"
+                               "3 down 1 2 4",  // killed while writing this line
+                           "cut.rec"));
+  EXPECT_TRUE(script.GivesFrameTimes());
+  EXPECT_EQ(script.EndFrame(), 2);
+  EXPECT_EQ(script.LastFrame(60.0f), 2);
+  Input::BeginFrame();
+  script.Feed(0, 0.0, glm::vec2(1280.0f, 720.0f));
+  EXPECT_EQ(Screen::width, 800);
+  ASSERT_EQ(Input::PointerEvents().size(), 1u);
+  EXPECT_EQ(Input::PointerEvents()[0].position, glm::vec2(201.333328f, 99.5f));
+  EXPECT_EQ(Input::PointerEvents()[0].pointerId, 3);
+  EXPECT_EQ(script.FrameSeconds(1.0f / 60.0f), 0.0203732f);
+  Input::BeginFrame();
+  script.Feed(1, 0.02, glm::vec2(800.0f, 600.0f));
+  EXPECT_TRUE(Input::GetKeyDown(Key::F5));
+  EXPECT_EQ(pauses, std::vector<bool>{true});
+  Input::BeginFrame();
+  script.Feed(2, 0.27, glm::vec2(800.0f, 600.0f));
+  glm::vec2 hover;
+  EXPECT_TRUE(Input::HoverPosition(hover) && hover == glm::vec2(5.0f, 6.0f));
+  EXPECT_TRUE(script.Finished());
+  // A frame without a length of its own keeps the caller's.
+  Input::BeginFrame();
+  script.Feed(3, 0.3, glm::vec2(800.0f, 600.0f));
+  EXPECT_EQ(script.FrameSeconds(0.5f), 0.5f);
+  Screen::width = 1280;
+  Screen::height = 720;
+}
+
+TEST(InputScript, KeyNamesAndCodesGoBothWays) {
+  for (int code : {int('a'), int('7'), Key::Return, Key::Space, Key::Left, Key::AcBack, Key::F5, Key::KeypadEnter}) {
+    EXPECT_EQ(InputScript::KeyCode(InputScript::KeyName(code)), code) << InputScript::KeyName(code);
+  }
+  EXPECT_EQ(InputScript::KeyName(Key::Return), "return");
+  EXPECT_EQ(InputScript::KeyName(Key::F5), "0x4000003E");
+  EXPECT_EQ(InputScript::KeyCode("0xZZ"), 0);
+  EXPECT_EQ(InputScript::KeyCode("0x0"), 0);
+}
+
+TEST(InputScript, RefusesRecordingLinesThatDoNotFit) {
+  TestHarness h;
+  const char* bad[] = {"0 down 1px 2", "0 dt 0", "0 dt 2", "1s dt 0.1", "0 pause 2", "0 screen 0 10",
+                       "1s end", "0 hover 1"};
+  for (const char* line : bad) {
+    InputScript script;
+    EXPECT_FALSE(script.Parse(line, "bad.rec")) << line;
+    EXPECT_EQ(script.EventCount(), 0u) << line;
+  }
+  // A plain script keeps a last line without a line break.
+  InputScript plain;
+  ASSERT_TRUE(plain.Parse("0 down 1 2\n3 up 1 2", "plain.txt"));
+  EXPECT_EQ(plain.EventCount(), 2u);
+}
+
+}  // namespace
+}  // namespace hush
