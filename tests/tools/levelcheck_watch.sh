@@ -16,10 +16,12 @@ grep -q "^ok birds_cottage.tmj" "$dir/watch.log" || fail "the first check did no
 # A save a moment later (file times may be coarse): a door gains a field doors do not have.
 sleep 1.1
 python3 - "$dir/birds_cottage.tmj" <<'PY'
-import json, sys
+import json, os, sys
 m = json.load(open(sys.argv[1]))
 next(l for l in m["layers"] if l["name"] == "props")["objects"][0]["properties"] = [{"name": "colour", "type": "string", "value": "red"}]
-json.dump(m, open(sys.argv[1], "w"))
+# Saved as an editor saves: written beside, then put in place.
+json.dump(m, open(sys.argv[1] + ".new", "w"))
+os.replace(sys.argv[1] + ".new", sys.argv[1])
 PY
 for _ in $(seq 600); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && fail "the save was not checked again"

@@ -187,6 +187,15 @@ int Watch(const fs::path& map, const fs::path& projectGiven, std::string picture
   for (long checks = 0; limit <= 0 || checks < limit;) {
     fs::file_time_type now = NewestSave(map, ProjectFor(map, projectGiven));
     if (first || now != seen) {
+      // A save may still be under way: check once the files have stood still for a moment.
+      if (!first) {
+        std::this_thread::sleep_for(kPollInterval);
+        fs::file_time_type settled = NewestSave(map, ProjectFor(map, projectGiven));
+        if (settled != now) {
+          seen = settled;
+          continue;
+        }
+      }
       first = false;
       seen = now;
       ++checks;
