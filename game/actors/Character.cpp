@@ -10,10 +10,10 @@
 #include "game/actors/BossCaptainWoggle.h"
 #include "game/actors/CharacterAnimationController.h"
 #include "game/actors/DummyBoss.h"
-#include "game/gameplay/GameTags.h"
-#include "game/gameplay/KeyLevel.h"
+#include "game/props/GameTags.h"
+#include "game/props/KeyLevel.h"
 #include "game/gameplay/LevelController.h"
-#include "game/gameplay/MissionInLevel.h"
+#include "game/props/MissionInLevel.h"
 #include "game/props/Door.h"
 #include "game/services/AudioObjectController.h"
 

@@ -10,7 +10,7 @@
 #include "game/actors/Player0.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/LevelController.h"
-#include "game/gameplay/MissionInLevel.h"
+#include "game/props/MissionInLevel.h"
 
 void Enemy::StartMove(hush::GameObject* target) {
   if (auto* agent = aiPath.Get()) MonsterMotion::SetUpAgent(*agent, currentSpeed);

@@ -11,12 +11,12 @@
 #include "game/actors/CharacterAnimationController.h"
 #include "game/core/GameManager.h"
 #include "game/core/Root.h"
-#include "game/economy/ListSkin.h"
+#include "game/core/ListSkin.h"
 #include "game/gameplay/GameController.h"
-#include "game/gameplay/KeyLevel.h"
+#include "game/props/KeyLevel.h"
 #include "game/gameplay/LevelController.h"
-#include "game/gameplay/MissionInLevel.h"
-#include "game/gameplay/StartLevelPoint.h"
+#include "game/props/MissionInLevel.h"
+#include "game/props/StartLevelPoint.h"
 
 namespace {
 

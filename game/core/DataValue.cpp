@@ -1,7 +1,7 @@
 #include "game/core/DataValue.h"
 
 #include "engine/core/Settings.h"
-#include "game/core/Precondition.h"
+#include "game/services/Precondition.h"
 
 DataValue::DataValue(const char* dataName) {
   Precondition::CheckNotNull(dataName);

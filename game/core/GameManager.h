@@ -2,9 +2,9 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "game/economy/ListSkin.h"
-#include "game/gameplay/ModeGameType.h"
-#include "game/gameplay/ModesData.h"
+#include "game/core/ListSkin.h"
+#include "game/core/ModeGameType.h"
+#include "game/core/ModesData.h"
 
 /// The game state: whether a run is in progress, its mode and its gains; starts, ends,
 /// replays and abandons runs, and records results on the mode catalogue.

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiImage.h"
-#include "game/economy/SkinIdIcon.h"
+#include "game/core/SkinIdIcon.h"
 
 using namespace hush;
 

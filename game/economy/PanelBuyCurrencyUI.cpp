@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/core/GameManager.h"
 #include "game/core/Root.h"
-#include "game/economy/RewardedOffer.h"
+#include "game/ui/RewardedOffer.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/UIManager.h"
 

@@ -13,7 +13,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Root.h"
 #include "game/economy/LastOpenGameStamp.h"
-#include "game/economy/RewardedOffer.h"
+#include "game/ui/RewardedOffer.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/DisplayUI.h"
 #include "game/ui/UIManager.h"

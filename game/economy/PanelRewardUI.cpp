@@ -7,7 +7,7 @@
 #include "game/core/Root.h"
 #include "game/economy/DayRewardUI.h"
 #include "game/economy/LastOpenGameStamp.h"
-#include "game/economy/RewardedOffer.h"
+#include "game/ui/RewardedOffer.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/UIManager.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/skeleton/AnimatedSkeletonUI.h"
-#include "game/economy/SkinIdIcon.h"
+#include "game/core/SkinIdIcon.h"
 #include "game/ui/ProgressBarTextUI.h"
 
 using namespace hush;

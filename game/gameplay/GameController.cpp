@@ -10,9 +10,9 @@
 #include "game/actors/Player0.h"
 #include "game/core/GameManager.h"
 #include "game/core/Root.h"
-#include "game/gameplay/CameraTuto.h"
+#include "game/props/CameraTuto.h"
 #include "game/gameplay/LevelController.h"
-#include "game/gameplay/MissionInLevel.h"
+#include "game/props/MissionInLevel.h"
 #include "game/props/GamePlayMenu.h"
 #include "game/ui/UIManager.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Templates.h"
-#include "game/gameplay/ModeId.h"
+#include "game/core/ModeId.h"
 #include "game/gameplay/ModeParameters.h"
 
 class Enemy;

@@ -12,15 +12,15 @@
 #include "engine/render/Texture.h"
 #include "engine/tiled/TileLayerRenderer.h"
 #include "game/actors/DoctorBoss.h"
-#include "game/gameplay/EndLevelPoint.h"
+#include "game/props/EndLevelPoint.h"
 #include "game/gameplay/GameLayers.h"
 #include "game/gameplay/GameSorting.h"
 #include "game/gameplay/LevelController.h"
 #include "game/gameplay/LevelMap.h"
 #include "game/gameplay/LevelObjectClasses.h"
-#include "game/gameplay/MissionInLevel.h"
+#include "game/props/MissionInLevel.h"
 #include "game/gameplay/Room.h"
-#include "game/gameplay/StartLevelPoint.h"
+#include "game/props/StartLevelPoint.h"
 #include "game/props/Cabinet.h"
 #include "game/props/Door.h"
 #include "game/props/Holepipe.h"
@@ -43,7 +43,6 @@ constexpr const char* kDoctorTemplate = "DoctorBoss";
 constexpr const char* kDestinationMarker = "DestinationMarker";
 constexpr const char* kMachineTemplate = "Machine";
 
-constexpr float kPixelsPerUnit = LevelMap::kTilePixels / LevelMap::kTileUnits;
 
 // Art of a tileset image named by the map ("../art/level_tiles.svg"): the rasterised PNG of the
 // same stem. The level art is kept for the whole process once loaded, so a replay or the next
@@ -53,7 +52,7 @@ Sprite LevelArt(const std::string& image) {
   auto it = art.find(image);
   if (it == art.end()) {
     std::string asset = "art/" + std::filesystem::path(image).stem().string() + ".png";
-    it = art.emplace(image, Sprite::Load(asset, kPixelsPerUnit)).first;
+    it = art.emplace(image, Sprite::Load(asset, LevelMap::kPixelsPerUnit)).first;
   }
   return it->second;
 }

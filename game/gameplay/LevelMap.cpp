@@ -18,7 +18,6 @@ namespace {
 using hush::JsonReader;
 namespace C = LevelObjectClasses;
 
-constexpr float kPixelsPerUnit = LevelMap::kTilePixels / LevelMap::kTileUnits;
 constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 // A door fills a gap two units wide in a wall one tile thick.
 constexpr float kDoorLongPixels = 256.0f;
@@ -184,13 +183,13 @@ class Checker {
     }
     glm::vec2 px{o.x + offset.x, o.y + offset.y};
     float mapHeightPx = static_cast<float>(map_.tiled.height * map_.tiled.tileHeight);
-    obj.center = {px.x / kPixelsPerUnit, (mapHeightPx - px.y) / kPixelsPerUnit};
+    obj.center = {px.x / LevelMap::kPixelsPerUnit, (mapHeightPx - px.y) / LevelMap::kPixelsPerUnit};
     // A line's vertices turn with the object around its anchor.
     for (auto [vx, vy] : o.vertices) {
       glm::vec2 v{o.x + vx * c - vy * s, o.y + vx * s + vy * c};
-      obj.path.push_back({v.x / kPixelsPerUnit, (mapHeightPx - v.y) / kPixelsPerUnit});
+      obj.path.push_back({v.x / LevelMap::kPixelsPerUnit, (mapHeightPx - v.y) / LevelMap::kPixelsPerUnit});
     }
-    obj.size = o.point ? glm::vec2(0.0f) : glm::vec2(w, h) / kPixelsPerUnit;
+    obj.size = o.point ? glm::vec2(0.0f) : glm::vec2(w, h) / LevelMap::kPixelsPerUnit;
     obj.angleDegrees = -o.rotation;
   }
 

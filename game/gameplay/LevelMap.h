@@ -70,6 +70,8 @@ class LevelMap {
   static constexpr float kTileUnits = 0.5f;
   /// Pixels per tile side the maps are drawn at.
   static constexpr int kTilePixels = 64;
+  /// Art and map pixels per world unit (a tile's pixels over its size).
+  static constexpr float kPixelsPerUnit = kTilePixels / kTileUnits;
   /// Radius of the circle the path-finding scan tests at each cell centre: a cell next to a wall
   /// stays walkable, a cell under furniture does not.
   static constexpr float kScanRadius = 0.2f;

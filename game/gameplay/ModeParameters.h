@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/core/Templates.h"
-#include "game/gameplay/ModeId.h"
+#include "game/core/ModeId.h"
 
 /// One entry of the level parameter table: the goal, the content and the layouts of a mode.
 struct ModeParameters {

@@ -2,7 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/render/RenderTypes.h"
-#include "game/props/TaskReset.h"
+#include "game/ui/TaskReset.h"
 
 /// A task device that succeeds once when pressed (its engine button's click calls Active).
 class ActiveButton : public hush::Component, public TaskReset {

@@ -2,7 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
-#include "game/gameplay/ModeId.h"
+#include "game/core/ModeId.h"
 
 namespace hush {
 class Text;

@@ -2,7 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/ui/PointerHandlers.h"
-#include "game/props/TaskReset.h"
+#include "game/ui/TaskReset.h"
 
 namespace hush {
 class UiImage;

@@ -2,7 +2,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
-#include "game/props/TaskReset.h"
+#include "game/ui/TaskReset.h"
 
 /// A task device's finished look: its object animates its local position, scale and/or
 /// rotation to the end values when the task completes and back to its own start values on

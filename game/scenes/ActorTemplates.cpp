@@ -13,7 +13,7 @@
 #include "game/actors/PlayerAI.h"
 #include "game/gameplay/GameLayers.h"
 #include "game/gameplay/GameSorting.h"
-#include "game/gameplay/GameTags.h"
+#include "game/props/GameTags.h"
 #include "game/scenes/GameTemplates.h"
 #include "game/scenes/TemplateNames.h"
 #include "game/services/AudioObjectController.h"

@@ -17,7 +17,7 @@
 #include "game/economy/PanelNewRewardUI.h"
 #include "game/economy/PanelSkinUI.h"
 #include "game/economy/SkinShowUI.h"
-#include "game/economy/PanelCoinEffect.h"
+#include "game/ui/PanelCoinEffect.h"
 #include "game/economy/PanelLuckyWheelUI.h"
 #include "game/economy/PanelRewardUI.h"
 #include "game/scenes/EconomyArt.h"

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "game/economy/ListSkin.h"
-#include "game/gameplay/ModesData.h"
+#include "game/core/ListSkin.h"
+#include "game/core/ModesData.h"
 
 /// Holds the designer data assets the game state refers to (the mode and skin catalogues),
 /// loaded once from assets/data/ and kept with the root for the whole process.

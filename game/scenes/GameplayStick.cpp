@@ -1,7 +1,7 @@
 // The analog stick of the level scenes, and the desktop's keys and controller buttons.
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiImage.h"
-#include "game/actors/DesktopControls.h"
+#include "game/gameplay/DesktopControls.h"
 #include "game/actors/TouchPad.h"
 #include "game/scenes/GameplayParts.h"
 #include "game/scenes/SceneKit.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/DataManager.h"
-#include "game/gameplay/ModesData.h"
+#include "game/core/ModesData.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/UiKit.h"
 #include "game/ui/ButtonCurrencyUI.h"

@@ -1,5 +1,5 @@
 #include "engine/core/GameObject.h"
-#include "game/actors/DesktopControls.h"
+#include "game/gameplay/DesktopControls.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/MenuBuilder.h"
 

@@ -29,7 +29,7 @@
 #include "game/actors/DummyBoss.h"
 #include "game/gameplay/GameLayers.h"
 #include "game/gameplay/GameSorting.h"
-#include "game/gameplay/GameTags.h"
+#include "game/props/GameTags.h"
 #include "game/props/CanvasBoss.h"
 #include "game/scenes/GameTemplates.h"
 #include "game/scenes/GameplayParts.h"

@@ -9,7 +9,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/gameplay/GameLayers.h"
-#include "game/gameplay/GameTags.h"
+#include "game/props/GameTags.h"
 #include "game/props/Cabinet.h"
 #include "game/props/Door.h"
 #include "game/props/FixRotation.h"

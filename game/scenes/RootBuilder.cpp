@@ -7,7 +7,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/Root.h"
-#include "game/gameplay/UILoadingScene.h"
+#include "game/ui/UILoadingScene.h"
 #include "game/scenes/EconomyPanels.h"
 #include "game/scenes/GameCatalogues.h"
 #include "game/scenes/MenuBuilder.h"

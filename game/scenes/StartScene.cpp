@@ -6,7 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/Root.h"
-#include "game/gameplay/LoadSceneBarIndex.h"
+#include "game/ui/LoadSceneBarIndex.h"
 #include "game/scenes/GameCatalogues.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/RootBuilder.h"

@@ -9,7 +9,7 @@
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/TutorialCoach.h"
 #include "game/gameplay/TutorialSceneManager.h"
-#include "game/props/CanvasScreenSpace.h"
+#include "game/ui/CanvasScreenSpace.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/GameplayParts.h"
 #include "game/scenes/SceneKit.h"

@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Templates.h"
-#include "game/core/Precondition.h"
+#include "game/services/Precondition.h"
 #include "game/services/IPool.h"
 
 /// How a pool reaches the scene object behind a handle, and a handle from a new copy.

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "game/core/DataValue.h"
 #include "game/core/Root.h"
-#include "game/gameplay/ModeGame.h"
+#include "game/core/ModeGame.h"
 #include "game/ui/DisplayUI.h"
 #include "game/ui/ProgressBarTextUI.h"
 

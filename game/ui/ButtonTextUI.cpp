@@ -1,7 +1,7 @@
 #include "game/ui/ButtonTextUI.h"
 
 #include "engine/ui/Text.h"
-#include "game/core/Precondition.h"
+#include "game/services/Precondition.h"
 
 void ButtonTextUI::SetDisplay(const std::string& display) {
   if (_displayText) _displayText->SetText(display);

@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "game/core/Precondition.h"
+#include "game/services/Precondition.h"
 #include "game/services/AudioManager.h"
 
 void ButtonToggleUI::SetOn(bool on) {

@@ -1,7 +1,7 @@
 #include "game/ui/ButtonUI.h"
 
 #include "engine/ui/Button.h"
-#include "game/core/Precondition.h"
+#include "game/services/Precondition.h"
 #include "game/services/AudioManager.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataValue.h"
-#include "game/core/Precondition.h"
+#include "game/services/Precondition.h"
 
 void CurrencyUI::Init(DataValue* currency) {
   Precondition::CheckNotNull(currency);

@@ -1,7 +1,7 @@
 #include "game/ui/InputTextUI.h"
 
 #include "engine/ui/InputField.h"
-#include "game/core/Precondition.h"
+#include "game/services/Precondition.h"
 
 void InputTextUI::Init(std::function<void(const std::string&)> callback) {
   Precondition::CheckNotNull(callback ? &callback : nullptr);

@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/core/DataValue.h"
-#include "game/core/Precondition.h"
+#include "game/services/Precondition.h"
 #include "game/ui/DisplayUI.h"
 #include "game/ui/ProgressBarUI.h"
 

@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "game/gameplay/GameController.h"
-#include "game/props/TaskReset.h"
+#include "game/ui/TaskReset.h"
 #include "game/services/AudioManager.h"
 
 using namespace hush;

@@ -5,7 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiTweens.h"
-#include "game/props/CanvasScreenSpace.h"
+#include "game/ui/CanvasScreenSpace.h"
 #include "game/ui/ButtonUI.h"
 
 using namespace hush;

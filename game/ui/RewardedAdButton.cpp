@@ -3,7 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
-#include "game/economy/RewardedOffer.h"
+#include "game/ui/RewardedOffer.h"
 #include "game/services/AdsController.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/DisplayUI.h"

@@ -7,7 +7,7 @@
 #include "game/core/DataValue.h"
 #include "game/core/GameManager.h"
 #include "game/core/Root.h"
-#include "game/gameplay/ModesData.h"
+#include "game/core/ModesData.h"
 #include "game/ui/ButtonSelectModeUI.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/PanelPopupSettingUI.h"

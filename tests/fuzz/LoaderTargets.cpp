@@ -14,9 +14,9 @@
 #include "engine/platform/InputScript.h"
 #include "engine/skeleton/SkeletonLoader.h"
 #include "game/economy/EconomyCatalogue.h"
-#include "game/economy/ListSkin.h"
+#include "game/core/ListSkin.h"
 #include "game/gameplay/LevelMap.h"
-#include "game/gameplay/ModesData.h"
+#include "game/core/ModesData.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/ui/Canvas.h"
-#include "game/actors/DesktopControls.h"
+#include "game/gameplay/DesktopControls.h"
 #include "game/scenes/UiKit.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/PanelPauseUI.h"

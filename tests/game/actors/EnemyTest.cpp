@@ -9,7 +9,7 @@
 #include "engine/physics/LayerMask.h"
 #include "game/actors/BossQuillara.h"
 #include "game/actors/Player0.h"
-#include "game/gameplay/MissionInLevel.h"
+#include "game/props/MissionInLevel.h"
 #include "tests/game/actors/MonsterWorld.h"
 
 using namespace hush;

@@ -6,9 +6,9 @@
 #include "engine/nav/PathAgent.h"
 #include "engine/skeleton/AnimatedSkeleton.h"
 #include "game/actors/BossCaptainWoggle.h"
-#include "game/gameplay/KeyLevel.h"
-#include "game/gameplay/MissionInLevel.h"
-#include "game/gameplay/StartLevelPoint.h"
+#include "game/props/KeyLevel.h"
+#include "game/props/MissionInLevel.h"
+#include "game/props/StartLevelPoint.h"
 #include "tests/game/actors/ActorFixture.h"
 
 using namespace hush;

@@ -8,7 +8,7 @@
 #include "engine/testing/TestHarness.h"
 #include "game/core/DataManager.h"
 #include "game/core/DataValue.h"
-#include "game/core/Precondition.h"
+#include "game/services/Precondition.h"
 
 using namespace hush;
 

@@ -6,7 +6,7 @@
 #include "engine/audio/NullAudioOutput.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHarness.h"
-#include "game/economy/PanelCoinEffect.h"
+#include "game/ui/PanelCoinEffect.h"
 #include "game/services/AudioManager.h"
 
 using namespace hush;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/economy/PanelBuyCurrencyUI.h"
-#include "game/economy/PanelCoinEffect.h"
+#include "game/ui/PanelCoinEffect.h"
 #include "game/economy/PanelSkinUI.h"
 #include "game/services/AdsController.h"
 #include "tests/game/economy/EconomyGame.h"

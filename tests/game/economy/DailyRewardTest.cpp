@@ -7,7 +7,7 @@
 #include "game/economy/DayRewardUI.h"
 #include "game/economy/EconomyCatalogue.h"
 #include "game/economy/LastOpenGameStamp.h"
-#include "game/economy/PanelCoinEffect.h"
+#include "game/ui/PanelCoinEffect.h"
 #include "game/economy/PanelLuckyWheelUI.h"
 #include "game/economy/PanelRewardUI.h"
 #include "game/scenes/EconomyPanels.h"

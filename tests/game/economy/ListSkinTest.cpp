@@ -4,7 +4,7 @@
 
 #include "engine/core/Settings.h"
 #include "engine/testing/TestHarness.h"
-#include "game/economy/ListSkin.h"
+#include "game/core/ListSkin.h"
 
 using namespace hush;
 

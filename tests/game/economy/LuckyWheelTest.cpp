@@ -5,7 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
-#include "game/economy/PanelCoinEffect.h"
+#include "game/ui/PanelCoinEffect.h"
 #include "game/economy/PanelLuckyWheelUI.h"
 #include "game/ui/DisplayUI.h"
 #include "tests/game/economy/EconomyGame.h"

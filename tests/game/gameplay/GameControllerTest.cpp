@@ -4,7 +4,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/Root.h"
-#include "game/gameplay/CameraTuto.h"
+#include "game/props/CameraTuto.h"
 #include "tests/game/gameplay/LevelFixture.h"
 
 using namespace hush;

@@ -12,10 +12,10 @@
 #include "game/actors/Player0.h"
 #include "game/actors/PlayerAI.h"
 #include "game/gameplay/GameController.h"
-#include "game/gameplay/KeyLevel.h"
+#include "game/props/KeyLevel.h"
 #include "game/gameplay/LevelController.h"
-#include "game/gameplay/MissionInLevel.h"
-#include "game/gameplay/StartLevelPoint.h"
+#include "game/props/MissionInLevel.h"
+#include "game/props/StartLevelPoint.h"
 #include "game/props/GamePlayMenu.h"
 
 namespace LevelFixture {

@@ -24,7 +24,7 @@
 #include "game/gameplay/LevelMapLibrary.h"
 #include "game/gameplay/LevelMapNames.h"
 #include "game/gameplay/ModeParametersCatalogue.h"
-#include "game/gameplay/StartLevelPoint.h"
+#include "game/props/StartLevelPoint.h"
 #include "game/props/FixRotation.h"
 #include "game/props/Local2Rotation.h"
 #include "game/props/LocalPointsMove.h"

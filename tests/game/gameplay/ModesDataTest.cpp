@@ -5,7 +5,7 @@
 
 #include "engine/core/Settings.h"
 #include "engine/testing/TestHarness.h"
-#include "game/gameplay/ModesData.h"
+#include "game/core/ModesData.h"
 
 using namespace hush;
 

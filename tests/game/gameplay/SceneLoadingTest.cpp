@@ -9,8 +9,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
-#include "game/gameplay/LoadSceneBarIndex.h"
-#include "game/gameplay/UILoadingScene.h"
+#include "game/ui/LoadSceneBarIndex.h"
+#include "game/ui/UILoadingScene.h"
 
 using namespace hush;
 

@@ -4,8 +4,8 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/testing/TestHarness.h"
 #include "game/actors/TouchPad.h"
-#include "game/gameplay/CameraTuto.h"
-#include "game/gameplay/KeyLevel.h"
+#include "game/props/CameraTuto.h"
+#include "game/props/KeyLevel.h"
 #include "game/gameplay/TutorialSceneManager.h"
 
 using namespace hush;

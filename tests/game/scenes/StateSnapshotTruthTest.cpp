@@ -12,7 +12,7 @@
 #include "engine/testing/TestHarness.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/GameController.h"
-#include "game/gameplay/MissionInLevel.h"
+#include "game/props/MissionInLevel.h"
 #include "game/props/GamePlayMenu.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/StateSnapshot.h"

@@ -12,7 +12,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/Root.h"
-#include "game/props/TaskReset.h"
+#include "game/ui/TaskReset.h"
 #include "game/scenes/UiKit.h"
 #include "game/services/AdsController.h"
 #include "game/services/AudioManager.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/DataValue.h"
-#include "game/core/Precondition.h"
+#include "game/services/Precondition.h"
 #include "game/scenes/UiKit.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/ButtonTextUI.h"

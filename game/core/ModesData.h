@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "game/gameplay/ModeGame.h"
+#include "game/core/ModeGame.h"
 
 /// The mode catalogue in menu order (a designer data asset, assets/data/modes.json).
 class ModesData {

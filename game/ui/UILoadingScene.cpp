@@ -1,9 +1,9 @@
-#include "game/gameplay/UILoadingScene.h"
+#include "game/ui/UILoadingScene.h"
 
 #include "engine/core/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiImage.h"
-#include "game/gameplay/LoadingSteps.h"
+#include "game/ui/LoadingSteps.h"
 
 using namespace hush;
 

@@ -1,4 +1,4 @@
-#include "game/economy/PanelCoinEffect.h"
+#include "game/ui/PanelCoinEffect.h"
 
 #include <cmath>
 

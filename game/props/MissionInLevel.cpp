@@ -1,4 +1,4 @@
-#include "game/gameplay/MissionInLevel.h"
+#include "game/props/MissionInLevel.h"
 
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/TweenAnimation.h"

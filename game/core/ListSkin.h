@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "game/economy/SkinIdIcon.h"
+#include "game/core/SkinIdIcon.h"
 
 /// The skin catalogue (assets/data/skins.json): the player's skins by id, the companions' skins,
 /// and the selection. Every change is stored at once.

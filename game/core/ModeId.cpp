@@ -1,4 +1,4 @@
-#include "game/gameplay/ModeId.h"
+#include "game/core/ModeId.h"
 
 namespace {
 constexpr std::string_view kModeIdNames[kModeIdCount] = {"BabyBird", "CaptainWoggle", "Missioin"};

@@ -1,4 +1,4 @@
-#include "game/economy/RewardedOffer.h"
+#include "game/ui/RewardedOffer.h"
 
 #include "engine/tween/Tweens.h"
 #include "game/services/AdsController.h"

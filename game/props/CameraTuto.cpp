@@ -1,4 +1,4 @@
-#include "game/gameplay/CameraTuto.h"
+#include "game/props/CameraTuto.h"
 
 #include "engine/render/VirtualCamera.h"
 

@@ -1,4 +1,4 @@
-#include "game/gameplay/StartLevelPoint.h"
+#include "game/props/StartLevelPoint.h"
 
 #include <algorithm>
 #include <charconv>
@@ -13,10 +13,10 @@
 #include "game/actors/Player0.h"
 #include "game/core/GameManager.h"
 #include "game/core/Root.h"
-#include "game/gameplay/CameraTuto.h"
+#include "game/props/CameraTuto.h"
 #include "game/gameplay/GameController.h"
-#include "game/gameplay/GameTags.h"
-#include "game/gameplay/KeyLevel.h"
+#include "game/props/GameTags.h"
+#include "game/props/KeyLevel.h"
 #include "game/props/GamePlayMenu.h"
 
 using namespace hush;

@@ -1,4 +1,4 @@
-#include "game/gameplay/ModeGame.h"
+#include "game/core/ModeGame.h"
 
 #include "engine/core/Settings.h"
 

@@ -1,4 +1,4 @@
-#include "game/gameplay/ModesData.h"
+#include "game/core/ModesData.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "game/gameplay/LoadingSteps.h"
+#include "game/ui/LoadingSteps.h"
 
 #include <algorithm>
 

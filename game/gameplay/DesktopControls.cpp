@@ -1,4 +1,4 @@
-#include "game/actors/DesktopControls.h"
+#include "game/gameplay/DesktopControls.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"

@@ -1,4 +1,4 @@
-#include "game/gameplay/KeyLevel.h"
+#include "game/props/KeyLevel.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/economy/ListSkin.h"
+#include "game/core/ListSkin.h"
 
 #include "engine/core/Assets.h"
 #include "engine/core/Random.h"

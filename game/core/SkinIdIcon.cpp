@@ -1,4 +1,4 @@
-#include "game/economy/SkinIdIcon.h"
+#include "game/core/SkinIdIcon.h"
 
 #include "engine/core/Settings.h"
 

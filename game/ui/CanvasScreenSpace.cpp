@@ -1,4 +1,4 @@
-#include "game/props/CanvasScreenSpace.h"
+#include "game/ui/CanvasScreenSpace.h"
 
 #include "game/core/Root.h"
 #include "game/ui/PanelUI.h"

@@ -1,11 +1,11 @@
-#include "game/gameplay/LoadSceneBarIndex.h"
+#include "game/ui/LoadSceneBarIndex.h"
 
 #include "engine/ads/Reachability.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiImage.h"
-#include "game/gameplay/LoadingSteps.h"
+#include "game/ui/LoadingSteps.h"
 
 using namespace hush;
 

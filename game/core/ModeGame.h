@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/gameplay/ModeGameType.h"
+#include "game/core/ModeGameType.h"
 
 /// One entry of the mode catalogue, with its stored unlock flag and win and lose counts.
 class ModeGame {

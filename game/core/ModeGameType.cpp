@@ -1,4 +1,4 @@
-#include "game/gameplay/ModeGameType.h"
+#include "game/core/ModeGameType.h"
 
 #include <array>
 
