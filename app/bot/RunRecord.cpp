@@ -23,7 +23,7 @@ constexpr double kUnreadCountDown = 60.0;
 double CountDownFromTimerText(const std::string& text) {
   size_t colon = text.find(':');
   if (colon == std::string::npos || colon == 0 || colon + 1 >= text.size()) return -1.0;
-  return std::atof(text.substr(0, colon).c_str()) + std::atof(text.substr(colon + 1).c_str()) / 60.0;
+  return std::atof(text.substr(0, colon).c_str()) * 60.0 + std::atof(text.substr(colon + 1).c_str());
 }
 
 const char* OutcomeName(RunOutcome outcome) {

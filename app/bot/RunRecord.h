@@ -25,8 +25,7 @@ enum class RunOutcome {
 };
 
 /// The count-down the HUD's timer shows, in count-down seconds, or -1 when the text is no timer.
-/// The timer writes its count-down seconds as if they were minutes ("54:58" is 54.97 count-down
-/// seconds, about a minute of play), so the first field is whole count-down seconds.
+/// The timer writes minutes and seconds ("0:55" is 55 count-down seconds, about a minute of play).
 double CountDownFromTimerText(const std::string& text);
 
 /// The name of an outcome in the report ("win", "caught", "timeout", "abandoned", "unfinished").

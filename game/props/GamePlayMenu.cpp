@@ -1,11 +1,12 @@
 #include "game/props/GamePlayMenu.h"
 
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/Root.h"
+#include "game/services/AudioManager.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/DisplayUI.h"
 #include "game/ui/UIManager.h"
@@ -13,26 +14,38 @@
 using namespace hush;
 
 namespace {
-// The count-down turns red for its last ten minutes of count-down time.
-constexpr float kWarningAt = 10.0f;
-constexpr Color kTimerNormal{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color kTimerWarning{1.0f, 0.0f, 0.0f, 1.0f};
-constexpr int64_t kTicksPerSecond = 10'000'000;
+// The last ten seconds warn: the warning colour, a swell of the digits and a tick each second.
+// Colour alone is not enough (a red-blind player sees the red as dark), hence the pulse and tick.
+constexpr int kWarningFromSeconds = 10;
+// The digits swell by this much as the shown second changes and shrink back within the fraction
+// of a second given.
+constexpr float kPulseGrowth = 0.3f;
+constexpr float kPulseSeconds = 0.35f;
+constexpr const char* kTickSound = "TimerTick";
+
+// The whole seconds shown for a count-down value: rounded up, never below zero.
+int ShownSeconds(float seconds) {
+  if (!(seconds > 0.0f)) return 0;
+  return static_cast<int>(std::ceil(static_cast<double>(seconds)));
+}
 }  // namespace
 
-std::string GamePlayMenu::TimerText(float minutes) {
-  // The value in 100-ns ticks, cut towards zero, then its minutes and seconds within the hour.
-  // A count-down that ran past zero shows 00:00, never a negative time.
-  auto ticks = static_cast<int64_t>(static_cast<double>(minutes) * 60.0 * static_cast<double>(kTicksPerSecond));
-  if (ticks < 0) ticks = 0;
-  int64_t totalSeconds = ticks / kTicksPerSecond;
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(totalSeconds / 60 % 60),
-                static_cast<int>(totalSeconds % 60));
+std::string GamePlayMenu::TimerText(float seconds) {
+  int total = ShownSeconds(seconds);
+  char text[16];
+  std::snprintf(text, sizeof text, "%d:%02d", total / 60, total % 60);
   return text;
 }
 
-Color GamePlayMenu::TimerColor(float minutes) { return minutes > kWarningAt ? kTimerNormal : kTimerWarning; }
+bool GamePlayMenu::TimerWarns(float seconds) { return ShownSeconds(seconds) <= kWarningFromSeconds; }
+
+float GamePlayMenu::TimerPulse(float seconds) {
+  if (!TimerWarns(seconds) || !(seconds > 0.0f)) return 1.0f;
+  // Time since the shown second last changed, in count-down seconds.
+  float since = static_cast<float>(ShownSeconds(seconds)) - seconds;
+  float left = 1.0f - since / kPulseSeconds;
+  return left > 0.0f ? 1.0f + kPulseGrowth * left * left : 1.0f;
+}
 
 void GamePlayMenu::Init(int mode) {
   if (_settingButton) _settingButton->Init([this] { Setting(); });
@@ -47,7 +60,14 @@ void GamePlayMenu::Init(int mode) {
 void GamePlayMenu::UpdateTimer(float second) {
   if (!timer) return;
   timer->SetDisplay(TimerText(second));
-  timer->SetColor(TimerColor(second));
+  bool warns = TimerWarns(second);
+  timer->SetColor(warns ? timerWarningColor : timerColor);
+  if (RectTransform* rect = timer->Rect()) rect->transform().localScale = glm::vec3(TimerPulse(second));
+  int shown = ShownSeconds(second);
+  // One tick per second counted down inside the warning; none for the first value shown, for
+  // "0:00" (the time-out has its own sound) or when time is added.
+  if (warns && shownSeconds_ >= 0 && shown < shownSeconds_ && shown > 0) AudioManager::Play(kTickSound);
+  shownSeconds_ = shown;
 }
 
 void GamePlayMenu::UpdateComplete(int total) {

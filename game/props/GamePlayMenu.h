@@ -45,17 +45,26 @@ class GamePlayMenu : public hush::Component {
   hush::Ref<hush::UiImage> _useIcon;
   std::vector<hush::Sprite> _useIcons;
 
-  /// The time display's text for a count-down value in minutes ("29:06"; 00:00 once past zero).
-  static std::string TimerText(float minutes);
-  /// White above ten, red from ten down.
-  static hush::Color TimerColor(float minutes);
+  /// The time display's text for a count-down value in seconds: minutes and seconds, rounded up
+  /// so "0:00" shows only once the time is out ("0:55", "1:30"; "0:00" once past zero).
+  static std::string TimerText(float seconds);
+  /// Whether the count-down shows its warning: from "0:10" down.
+  static bool TimerWarns(float seconds);
+  /// How far the warning's pulse has swollen the time display: 1 at rest, larger just after the
+  /// shown second changed.
+  static float TimerPulse(float seconds);
+
+  /// The time display's colour, and its colour while it warns.
+  hush::Color timerColor{1.0f, 1.0f, 1.0f, 1.0f};
+  hush::Color timerWarningColor{0.91f, 0.29f, 0.29f, 1.0f};
 
   /// Whether every goal is done.
   bool isComplete() const { return _total == _countComplete; }
 
   /// Binds the buttons, hides the use button, shows the goal's icon (mode is a ModeId value).
   void Init(int mode);
-  /// Shows the count-down value (minutes:seconds), red at 10 or less.
+  /// Shows the count-down value; from ten seconds down it turns the warning colour, pulses
+  /// and ticks once per shown second.
   void UpdateTimer(float second);
   /// Sets the total and shows zero done.
   void UpdateComplete(int total);
@@ -74,4 +83,6 @@ class GamePlayMenu : public hush::Component {
 
  private:
   void ShowCount(int done);
+  // The whole second last shown, so the warning ticks once per change; -1 before any.
+  int shownSeconds_ = -1;
 };

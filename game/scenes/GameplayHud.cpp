@@ -27,7 +27,7 @@ constexpr float kTopInset = 28.0f;
 // The use button: a big round target where the right thumb rests.
 constexpr float kUseButtonSide = 250.0f;
 constexpr glm::vec2 kUseButtonFromCorner{-190.0f, 150.0f};
-// Wide enough for "00:00" in the HUD's bold digits with the icon beside it.
+// Wide enough for "10:00" in the HUD's bold digits with the icon beside it.
 constexpr glm::vec2 kPillSize{330.0f, 104.0f};
 constexpr glm::vec2 kPillTextSize{230.0f, 90.0f};
 constexpr float kPillGap = 24.0f;
@@ -61,6 +61,8 @@ GamePlayMenu* BuildHud(RectTransform* screen) {
                               "00:00", 64, Cream, true);
   // A count-down is one line whatever its digits; a wrapped "43:0" over "0" reads as nonsense.
   hud->timer->_displayText->wrap = false;
+  hud->timerColor = Cream;
+  hud->timerWarningColor = SceneKit::Palette::Red;
   UiImage* goalPill = Pill("Goal", root, {pillX, -kTopInset});
   hud->image = UiKit::Icon("GoalIcon", goalPill->rectTransform(), "icon_goal_birds",
                            {.size = {88, 88}, .position = {58, 0}, .anchor = {0, 0.5f}});

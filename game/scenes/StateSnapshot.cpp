@@ -10,6 +10,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/skeleton/AnimatedSkeleton.h"
+#include "engine/ui/Text.h"
 #include "game/actors/BossCaptainWoggle.h"
 #include "game/actors/Character.h"
 #include "game/actors/Enemy.h"
@@ -23,6 +24,7 @@
 #include "game/props/StartLevelPoint.h"
 #include "game/props/Door.h"
 #include "game/props/GamePlayMenu.h"
+#include "game/ui/DisplayUI.h"
 #include "game/ui/PanelTaskUI.h"
 #include "game/ui/UIManager.h"
 
@@ -92,6 +94,9 @@ json GameState() {
   s["goal"] = gc ? json(std::string(ModeIdName(gc->idGame))) : json(nullptr);
   s["timer"] = gc ? json(gc->timerTotal) : json(nullptr);
   GamePlayMenu* hud = gc ? gc->gamePlayMenu.Get() : nullptr;
+  // The clock as the player reads it.
+  const DisplayUI* clock = hud ? hud->timer.Get() : nullptr;
+  s["hudClock"] = clock && clock->_displayText ? json(clock->_displayText->text()) : json(nullptr);
   s["goalDone"] = hud ? json(hud->_countComplete) : json(nullptr);
   s["goalTotal"] = hud ? json(hud->_total) : json(nullptr);
   Player0* player = gc ? gc->player.Get() : nullptr;

@@ -27,6 +27,9 @@ case "$(top "$dir/a.json" level)" in
   *) cat "$dir/a.json"; echo "mode 0 played a layout of another entry"; exit 1 ;;
 esac
 [ "$(top "$dir/a.json" goal)" = BabyBird ] || { echo "wrong goal"; exit 1; }
+# The clock reads the count-down's seconds left, rounded up, as minutes and seconds.
+clock=$(awk -v t="$(top "$dir/a.json" timer)" 'BEGIN { s = int(t); if (s < t) s++; printf "%d:%02d", s / 60, s % 60 }')
+[ "$(top "$dir/a.json" hudClock)" = "$clock" ] || { echo "the clock shows $(top "$dir/a.json" hudClock), not $clock"; exit 1; }
 [ "$(count "$dir/a.json" idIcon)" = 6 ] || { echo "not six keys"; exit 1; }
 # The player shows twice (as the player and first of the characters), then four companions.
 [ "$(count "$dir/a.json" isCabinetHide)" = 6 ] || { echo "not the player and four companions"; exit 1; }

@@ -60,13 +60,14 @@ TEST(AutoplayReportTest, SummarisesEachModeAndLeavesOutTheTutorialAndUnfinishedR
 }
 
 TEST(AutoplayReportTest, ARunMayLastItsCountDownPlusEveryOfferAndTheTimeItBought) {
-  // The HUD shows a count-down of 55 as "55:00" and a moment later "54:58": count-down seconds.
-  EXPECT_NEAR(CountDownFromTimerText("54:58"), 54.0 + 58.0 / 60.0, 1e-9);
-  EXPECT_DOUBLE_EQ(CountDownFromTimerText("00:00"), 0.0);
+  // The HUD shows a count-down of 55 as "0:55", and 75 as "1:15".
+  EXPECT_DOUBLE_EQ(CountDownFromTimerText("0:55"), 55.0);
+  EXPECT_DOUBLE_EQ(CountDownFromTimerText("1:15"), 75.0);
+  EXPECT_DOUBLE_EQ(CountDownFromTimerText("0:00"), 0.0);
   EXPECT_LT(CountDownFromTimerText(""), 0.0);
   EXPECT_LT(CountDownFromTimerText("5"), 0.0);
   RunRecord r;
-  r.startTimer = CountDownFromTimerText("54:00");
+  r.startTimer = CountDownFromTimerText("0:54");
   double plain = r.LimitSeconds();
   EXPECT_NEAR(plain, 54.0 / 0.9 + 15.0, 1e-9);
   r.reviveOffers = 2;

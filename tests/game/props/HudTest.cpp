@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/NullAudioOutput.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/testing/TestHarness.h"
@@ -16,6 +19,7 @@
 #include "game/ui/CanvasScreenSpace.h"
 #include "game/props/GamePlayMenu.h"
 #include "game/scenes/GameplayParts.h"
+#include "game/services/AudioManager.h"
 #include "game/scenes/UiKit.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/DisplayUI.h"
@@ -50,21 +54,74 @@ class HudTest : public ::testing::Test {
   GamePlayMenu* hud = nullptr;
 };
 
-TEST_F(HudTest, TimerShowsMinutesAndSecondsRedFromTenDown) {
+// The count-down value is seconds: "0:55" at a 55 s start, rounded up so "0:00" shows only once
+// the time is out.
+TEST_F(HudTest, TimerShowsMinutesAndSecondsAndWarnsFromTenDown) {
   struct Case {
-    float minutes;
+    float seconds;
     const char* text;
-    bool red;
+    bool warns;
   };
   const Case cases[] = {
-      {30.0f, "30:00", false}, {10.0f, "10:00", true},   {9.5f, "09:30", true},  {29.1f, "29:06", false},
-      {10.01f, "10:00", false}, {-0.01f, "00:00", true}, {-3.0f, "00:00", true}, {75.5f, "15:30", false},
+      {55.0f, "0:55", false}, {54.98f, "0:55", false}, {54.0f, "0:54", false}, {70.0f, "1:10", false},
+      {10.01f, "0:11", false}, {10.0f, "0:10", true},  {9.2f, "0:10", true},   {0.4f, "0:01", true},
+      {0.0f, "0:00", true},   {-3.0f, "0:00", true},   {615.0f, "10:15", false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.minutes);
-    hud->UpdateTimer(c.minutes);
+    SCOPED_TRACE(c.seconds);
+    hud->UpdateTimer(c.seconds);
     EXPECT_EQ(Shown(hud->timer), c.text);
-    EXPECT_EQ(hud->timer->_displayText->color, c.red ? (Color{1, 0, 0, 1}) : (Color{1, 1, 1, 1}));
+    EXPECT_EQ(hud->timer->_displayText->color, c.warns ? hud->timerWarningColor : hud->timerColor);
+  }
+  EXPECT_NE(hud->timerWarningColor, hud->timerColor);
+}
+
+// Under ten seconds the warning is more than a colour: the digits swell as each second turns and
+// one tick sounds per second counted down, none for time added or for the time-out itself.
+TEST_F(HudTest, TimerWarningPulsesAndTicksOncePerSecond) {
+  NullAudioOutput& out = Audio::UseNullOutput();
+  AudioTable table;
+  KeyTrack tick{"TimerTick", {}};
+  tick.track.listAudio.push_back(AudioClip::FromSamples("tick", 22050, 1, std::vector<int16_t>(2205, 0)));
+  table.soundTracksSerializers.push_back(tick);
+  AudioManager::Create(std::move(table));
+  h.Step();
+  auto ticks = [&] {
+    size_t n = 0;
+    for (const PlayRecord& r : out.History()) n += r.clip == "tick" ? 1u : 0u;
+    return n;
+  };
+  auto scaleNow = [&] { return hud->timer->Rect()->transform().localScale.x; };
+  // At 60 frames a second and at 20, from 12 s down past zero, with 5 s added at 4.5 s.
+  for (float dt : {1.0f / 60.0f, 1.0f / 20.0f}) {
+    SCOPED_TRACE(dt);
+    out.ClearHistory();
+    float t = 12.0f;
+    bool added = false;
+    float biggest = 1.0f, smallestInWarning = 10.0f;
+    while (t > -0.5f) {
+      hud->UpdateTimer(t);
+      if (t > 10.0f) {
+        EXPECT_FLOAT_EQ(scaleNow(), 1.0f);
+      }
+      if (t <= 9.0f && t > 0.0f) {
+        biggest = std::max(biggest, scaleNow());
+        smallestInWarning = std::min(smallestInWarning, scaleNow());
+      }
+      t -= dt;
+      if (!added && t < 4.5f) {
+        t += 5.0f;
+        added = true;
+      }
+    }
+    hud->UpdateTimer(t);
+    // Six turns from 11->10 to 6->5, none as the added time lifts 5 to 10, nine from 10->9 to 2->1.
+    EXPECT_EQ(ticks(), 6u + 9u);
+    EXPECT_GT(biggest, 1.2f);
+    EXPECT_FLOAT_EQ(smallestInWarning, 1.0f);
+    EXPECT_FLOAT_EQ(scaleNow(), 1.0f) << "at rest once the time is out";
+    EXPECT_EQ(Shown(hud->timer), "0:00");
+    hud->UpdateTimer(30.0f);
   }
 }
 
