@@ -340,4 +340,42 @@ TEST_F(SkinShopTest, TheCrystalLotteryNeedsSixAndTheNewRewardGuardWantsAnOwnedSk
   EXPECT_FALSE(Skin(20).isUnlock);
 }
 
+// Whatever the page and whichever skins are owned already, the one skin a lottery grants (stored,
+// worn and shown in the new-skin popup) is the last one it highlighted.
+TEST_F(SkinShopTest, ALotteryGrantsTheSkinItHighlightedLast) {
+  struct Case {
+    const char* what;
+    int page;
+    std::vector<int> owned;
+  } cases[] = {
+      {"coins, nothing owned", 0, {}},
+      {"coins, three owned", 0, {2, 5, 7}},
+      {"coins, two left", 0, {1, 2, 3, 5, 6, 8}},
+      {"crystals, nothing owned", 1, {}},
+      {"crystals, four owned", 1, {9, 11, 14, 16}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartOwning(c.owned, 5000, 50);
+    if (c.page) shop->ScrollRectIndex(c.page);
+    h->Step();
+    std::vector<bool> before;
+    for (size_t id = 0; id < shop->_itemSkinShopUIs.size(); ++id) before.push_back(Skin(static_cast<int>(id)).isUnlock);
+    Tap(c.page ? shop->_randomCrystal : shop->_randomCoin);
+    std::vector<int> seen = Highlights();
+    ASSERT_FALSE(seen.empty());
+    const int last = seen.back();
+    std::vector<int> granted;
+    for (size_t id = 0; id < before.size(); ++id) {
+      if (Skin(static_cast<int>(id)).isUnlock && !before[id]) granted.push_back(static_cast<int>(id));
+    }
+    EXPECT_EQ(granted, std::vector<int>{last});
+    EXPECT_EQ(Settings::GetInt("SkinIdIsUnlock" + std::to_string(last)), 1);
+    EXPECT_EQ(Settings::GetInt("SkinIdIsSelected"), last) << "worn";
+    ASSERT_TRUE(newReward()->isOpen());
+    EXPECT_EQ(newReward()->_skinIdIcon, &Skin(last));
+    TearDown();
+  }
+}
+
 }  // namespace
