@@ -79,11 +79,18 @@ class Character : public hush::Component {
   int currentBox = 0;
   /// Hidden in a cabinet or pipe.
   bool isCabinetHide = false;
+  /// Seconds left in which no monster picks this character as its target or catches it.
+  float spareSeconds = 0.0f;
   /// The hiding place in use.
   hush::Ref<ICabinet> cabinetItem;
   float plusSpeed = 0.0f;
   float percentAnimSpeed = 0.0f;
 
+  /// Whether a monster may pick this character as its target and catch it: alive, out in the
+  /// open and not spared.
+  bool Catchable() const { return !isDead && !isCabinetHide && !Spared(); }
+  /// Whether the character is inside its grace (spareSeconds).
+  bool Spared() const { return spareSeconds > 0.0f; }
   /// Dies and drops what it carries.
   virtual void Die();
   /// Stunned for the length of the "stun" animation.

@@ -37,7 +37,7 @@ hush::Routine DummyBoss::StartAttack(Character* character) {
   co_await hush::Seconds{EnemyBase::kKillCheckFraction * seconds};
   if (Character* victim = characterCaught.Get()) {
     float distance = glm::distance(victim->transform().position2D(), transform().position2D());
-    if (distance < EnemyBase::kKillDistance) victim->Die();
+    if (!victim->Spared() && distance < EnemyBase::kKillDistance) victim->Die();
   }
   co_await hush::Seconds{(1.0f - EnemyBase::kKillCheckFraction) * seconds};
   characterCaught.Reset();

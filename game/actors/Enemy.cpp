@@ -11,11 +11,15 @@
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/LevelController.h"
 #include "game/props/MissionInLevel.h"
+#include "game/ui/UIManager.h"
 
 void Enemy::StartMove(hush::GameObject* target) {
   if (auto* agent = aiPath.Get()) MonsterMotion::SetUpAgent(*agent, currentSpeed);
   if (auto* setter = aiDestination.Get()) setter->target = target;
-  if (target && LevelController::instance) target->transform().SetPosition(LevelController::instance->RandomPoint());
+  // Its first walk keeps away from the player's start too: it may start hunting from there.
+  if (LevelController* level = LevelController::instance; target && level) {
+    target->transform().SetPosition(level->RandomPointAwayFrom(level->PlayerStart(), LevelController::kMonsterSpawnDistance));
+  }
   StartRoutine(CoroutineSpawnDummy());
 }
 
@@ -47,8 +51,20 @@ void Enemy::Stop() {
   SetMove(0.0f, 0.0f);
 }
 
+void Enemy::BackOff(glm::vec3 from) {
+  if (stopped_) return;
+  _timer = kBackOffSeconds;
+  LevelController* level = LevelController::instance;
+  hush::GameObject* marker = aiDestination ? aiDestination->target.Get() : nullptr;
+  if (!level || !marker) return;
+  marker->transform().SetPosition(level->RandomPointAwayFrom(from, LevelController::kMonsterSpawnDistance));
+  if (auto* agent = aiPath.Get()) agent->SearchPath();
+}
+
 void Enemy::Update() {
   if (isAttack) return;
+  // Its first hunt counts from when the player sees the level, not under the loading screen.
+  if (UIManager::LoadingScreenUp()) return;
   if (_timer < 0.0f) {
     _timer = _timerToFetch();
     hush::GameObject* marker = aiDestination ? aiDestination->target.Get() : nullptr;

@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "engine/core/Ref.h"
 #include "game/actors/EnemyBase.h"
 
@@ -43,12 +45,18 @@ class Enemy : public EnemyBase {
   virtual void Stop();
   /// Re-targeting, attacking and the movement animation.
   void Update() override;
+  /// Walks off to a point far from a place and hunts nobody for kBackOffSeconds (a player who
+  /// was just revived there gets a head start).
+  void BackOff(glm::vec3 from);
 
   /// Default attackDistance: bodies about one unit tall touch at one unit apart.
   static constexpr float kAttackDistance = 1.0f;
   /// A new monster walks to its first random point this long before it starts hunting, so a
   /// level never opens with a monster already on someone.
   static constexpr float kFirstHuntSeconds = 5.5f;
+  /// How long a monster that backed off hunts nobody: with the revived player's protection it
+  /// is time enough to walk out of sight.
+  static constexpr float kBackOffSeconds = 4.0f;
 
  private:
   bool stopped_ = false;

@@ -38,7 +38,7 @@ hush::Routine EnemyBase::StopAttack() {
   if (Character* victim = characterCaught.Get()) {
     // Distances are measured in the plane: z only orders drawing.
     float distance = glm::distance(victim->transform().position2D(), transform().position2D());
-    if (!victim->isDead && !victim->isCabinetHide && distance < killDistance) victim->Die();
+    if (victim->Catchable() && distance < killDistance) victim->Die();
   }
   co_await hush::Seconds{(1.0f - kKillCheckFraction) * seconds};
   characterCaught.Reset();

@@ -9,6 +9,7 @@
 #include "engine/skeleton/AnimatedSkeleton.h"
 #include "game/actors/BossCaptainWoggle.h"
 #include "game/actors/CharacterAnimationController.h"
+#include "game/actors/Enemy.h"
 #include "game/actors/TouchPad.h"
 #include "game/core/Root.h"
 #include "game/core/SkinIdIcon.h"
@@ -69,6 +70,8 @@ void Player0::Start() {
 }
 
 void Player0::Update() {
+  // The grace runs while the player sees the level, not under the loading screen.
+  if (spareSeconds > 0.0f && !UIManager::LoadingScreenUp()) spareSeconds -= hush::Time::deltaTime;
   if (!isMove || isCabinetHide) return;
   glm::vec3 d = joystick ? joystick->velocityDirection() : glm::vec3(0.0f);
   // The stick moves the body directly; the physics step turns the move into a velocity, so
@@ -176,6 +179,15 @@ void Player0::Revive() {
   hush::Log::Info(gameObject()->name + "Revive");
   isMove = true;
   StartRoutine(CanDieAfter3S());
+  // The monster that caught the player stands right there: it and any other close by walk off.
+  if (LevelController* level = LevelController::instance) {
+    glm::vec2 here = transform().position2D();
+    for (const hush::Ref<Enemy>& monster : level->listMonster) {
+      if (monster && glm::distance(monster->transform().position2D(), here) < kReviveClearDistance) {
+        monster->BackOff(transform().position());
+      }
+    }
+  }
   if (CharacterAnimationController* anim = animationControl.Get())
     anim->SetMove(kReviveIdleSpeed, kReviveIdleSpeed);
 }

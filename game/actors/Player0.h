@@ -66,6 +66,14 @@ class Player0 : public Character {
   static constexpr float kMoveSpeed = 5.6f;
   /// Seconds of protection after a revive.
   static constexpr float kReviveProtectionSeconds = 3.0f;
+  /// Monsters this close to a revived player walk off (Enemy::BackOff), world units.
+  static constexpr float kReviveClearDistance = 8.0f;
+  /// No monster targets or catches the player in its first seconds in sight of a level (the game
+  /// controller gives it): time to find oneself on the screen, read the clock and the goal and
+  /// take the first steps before anything can end the run. The monsters start hunting at 5.5 s
+  /// and walk up from 16 units away, so the first catch of a player who stood still comes soon
+  /// after; a shorter grace let the nearest of them reach such a player inside the first 8 s.
+  static constexpr float kStartGraceSeconds = 8.0f;
 
  protected:
   /// Waits the protection time, then isDead is cleared.

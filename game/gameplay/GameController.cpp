@@ -61,7 +61,7 @@ LevelController* GameController::CreateLevel() {
     hush::GameObject* go = hush::Instantiate(t, &transform());
     if (!go) continue;
     if (auto* level = go->GetComponent<LevelController>()) return level;
-    hush::Log::Error("GameController: template \"" + t.name + "\" has no LevelControler on its root");
+    hush::Log::Error("GameController: template \"" + t.name + "\" has no LevelController on its root");
     hush::Destroy(go);
   }
   return nullptr;
@@ -89,6 +89,7 @@ hush::Routine GameController::RunStart() {
   if (!level) co_return;
   level->gameControl = this;
   player = level->AddPlayer(playerPref);
+  if (Player0* p = player.Get(); p && !sceneSetsGoal) p->spareSeconds = Player0::kStartGraceSeconds;
   level->AddAi(aiPref, targetCountAi);
   if (!sceneSetsGoal) {
     switch (idGame) {

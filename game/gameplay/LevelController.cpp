@@ -29,6 +29,10 @@ using hush::Ref;
 
 namespace {
 
+// Picks RandomPointAwayFrom makes: on the smallest layouts most of the floor is near the start,
+// and a few dozen picks still find its far corners.
+constexpr int kAwayPicks = 40;
+
 hush::Transform* TransformOf(const Ref<GameObject>& object) { return object ? &object->transform() : nullptr; }
 
 void ShowWaypoint(const Ref<hush::WaypointIndicator>& waypoint, bool show) {
@@ -90,7 +94,7 @@ void LevelController::AddAi(const hush::Template& aiPlayer, int count) {
 void LevelController::AddMonster(const hush::Template& enemy) {
   GameObject* go = hush::Instantiate(enemy, TransformOf(bossPoint));
   if (!go) return;
-  go->transform().SetPosition(RandomPoint());
+  go->transform().SetPosition(RandomPointAwayFrom(PlayerStart(), kMonsterSpawnDistance));
   Enemy* monster = go->GetComponent<Enemy>();
   if (!monster) return;
   listMonster.push_back(monster);
@@ -171,12 +175,30 @@ glm::vec3 LevelController::RandomPoint() {
   return grid->RandomPointOnNode(*node);
 }
 
+glm::vec3 LevelController::RandomPointAwayFrom(glm::vec3 from, float minDistance) {
+  glm::vec3 best = RandomPoint();
+  float bestDistance = glm::distance(glm::vec2(best), glm::vec2(from));
+  for (int pick = 1; pick < kAwayPicks && bestDistance < minDistance; ++pick) {
+    glm::vec3 p = RandomPoint();
+    float d = glm::distance(glm::vec2(p), glm::vec2(from));
+    if (d > bestDistance) {
+      best = p;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+glm::vec3 LevelController::PlayerStart() const {
+  return characterPoint ? characterPoint->transform().position() : transform().position();
+}
+
 Character* LevelController::GetCharacterCloseTo(glm::vec3 position, float& distance) {
   distance = std::numeric_limits<float>::max();
   Character* best = nullptr;
   for (const Ref<Character>& ref : listCharacter) {
     Character* c = ref.Get();
-    if (!c || c->isDead || c->isCabinetHide) continue;
+    if (!c || !c->Catchable()) continue;
     float d = glm::distance(c->transform().position(), position);
     if (d < distance) {  // strictly nearer: on a tie the earlier character stays
       distance = d;

@@ -115,8 +115,13 @@ class LevelController : public hush::Component {
 
   /// A random point on a walkable cell of the grid (after at most 151 picks, the last one).
   glm::vec3 RandomPoint();
-  /// The nearest live character that is neither dead nor hidden, and its distance (the largest
-  /// float when there is none); on a tie the earlier one in listCharacter.
+  /// A random walkable point at least minDistance from a place (in the plane); when a few dozen
+  /// picks find none, the farthest of them.
+  glm::vec3 RandomPointAwayFrom(glm::vec3 from, float minDistance);
+  /// Where the player starts: the characters' spawn point.
+  glm::vec3 PlayerStart() const;
+  /// The nearest catchable character (alive, not hidden, not spared), and its distance (the
+  /// largest float when there is none); on a tie the earlier one in listCharacter.
   Character* GetCharacterCloseTo(glm::vec3 position, float& distance);
   /// A uniformly chosen existing character, or null.
   Character* GetRandomCharacter();
@@ -136,6 +141,10 @@ class LevelController : public hush::Component {
   static constexpr int kRandomPointPicks = 151;
   /// Keys and captains of the BabyBird and CaptainWoggle goals.
   static constexpr int kGoalItemCount = 6;
+  /// A monster appears, and walks its first steps to, a point at least this far from the
+  /// player's start: at the fastest monster's 5.2 u/s that is three seconds' walk, so a
+  /// monster that starts hunting at once still needs them to reach a player who stood still.
+  static constexpr float kMonsterSpawnDistance = 16.0f;
 
  private:
   GamePlayMenu* Hud() const;
