@@ -25,11 +25,21 @@ void Text::Draw(const UiDrawContext& context) {
   style.bold = bold;
   style.wrapWidth = wrap ? std::max(1, static_cast<int>(std::floor(r.size.x * ppu))) : 0;
   style.align = column == 0 ? TextAlign::Left : column == 1 ? TextAlign::Center : TextAlign::Right;
-  int fitWidth = shrinkToFit ? std::max(1, static_cast<int>(std::floor(r.size.x * ppu))) : -1;
-  if (!drawnOnce_ || !(style == drawnStyle_) || text_ != drawnText_ || fitWidth != drawnFitWidth_) {
+  int fitWidth = shrinkToFit || shrinkLinesToFit ? std::max(1, static_cast<int>(std::floor(r.size.x * ppu))) : -1;
+  int fitHeight = shrinkLinesToFit ? std::max(1, static_cast<int>(std::floor(r.size.y * ppu))) : -1;
+  if (!drawnOnce_ || !(style == drawnStyle_) || text_ != drawnText_ || fitWidth != drawnFitWidth_ ||
+      fitHeight != drawnFitHeight_) {
     TextCache& cache = TextCache::Get();
     TextStyle drawn = style;
-    if (shrinkToFit) {
+    if (shrinkLinesToFit && wrap && !shrinkToFit) {
+      // A first guess from the area the lines take, then single steps (each re-wraps the text;
+      // this runs only when the text, its style or the rectangle changed).
+      int height = cache.Measure(drawn, text_).y;
+      if (height > fitHeight) {
+        drawn.pixelSize = std::max(1, static_cast<int>(drawn.pixelSize * std::sqrt(static_cast<float>(fitHeight) / height)));
+        while (drawn.pixelSize > 1 && cache.Measure(drawn, text_).y > fitHeight) --drawn.pixelSize;
+      }
+    } else if (shrinkToFit) {
       drawn.wrapWidth = 0;
       int width = cache.Measure(drawn, text_).x;
       if (width > fitWidth) {
@@ -44,6 +54,7 @@ void Text::Draw(const UiDrawContext& context) {
     drawnStyle_ = style;
     drawnText_ = text_;
     drawnFitWidth_ = fitWidth;
+    drawnFitHeight_ = fitHeight;
     drawnOnce_ = true;
   }
   if (!texture_) return;

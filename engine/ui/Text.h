@@ -40,8 +40,13 @@ class Text : public Graphic {
   bool wrap = true;
   /// Draws a text that would not fit the rectangle's width on one line smaller instead, so it
   /// stays on one line inside it (never larger than fontSize); for numbers that grow, such as
-  /// a currency counter, whose wrapped second digit line would read as another number.
+  /// a currency counter, whose wrapped second digit line would read as another number, and for
+  /// captions whose length depends on the language.
   bool shrinkToFit = false;
+  /// Draws a wrapped text whose lines would run past the rectangle's height smaller instead,
+  /// still wrapped, as far as its lines need (never larger than fontSize): messages whose
+  /// length depends on the language.
+  bool shrinkLinesToFit = false;
   /// Width of an outline around the glyphs in canvas units (0: none); drawn from the same
   /// texture, so it costs draw calls but no rasterisation.
   float outlineWidth = 0.0f;
@@ -61,7 +66,8 @@ class Text : public Graphic {
   std::string text_;
   std::string drawnText_;
   TextStyle drawnStyle_;
-  int drawnFitWidth_ = -1;  // rectangle width in pixels the text was fitted to; -1: not fitted
+  int drawnFitWidth_ = -1;   // rectangle width in pixels the text was fitted to; -1: not fitted
+  int drawnFitHeight_ = -1;  // and its height, for lines that shrink to fit
   TextureRef texture_;
   bool drawnOnce_ = false;
 };

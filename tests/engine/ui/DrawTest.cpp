@@ -245,5 +245,28 @@ TEST(DrawTest, ShrinkToFitKeepsAGrowingNumberOnOneLineInsideItsBox) {
   }
 }
 
+// A wrapped text that may shrink keeps wrapping and shrinks only as far as its lines need to
+// fit the rectangle's height: a long message in a short box, a short one left at its size.
+TEST(DrawTest, WrappedTextShrinksUntilItsLinesFitTheHeight) {
+  TestHarness h({.screenWidth = 1920, .screenHeight = 1080});
+  Canvas* canvas = Canvas::Create();
+  RectTransform* rt = RectTransform::Create("message", canvas->rectTransform(), {.sizeDelta = {400, 100}});
+  auto* text = rt->gameObject()->AddComponent<Text>();
+  text->fontSize = 40;
+  text->wrap = true;
+  text->shrinkLinesToFit = true;
+  text->SetText("Short");
+  Submit(canvas);
+  ASSERT_TRUE(text->texture()) << "no font? text needs DejaVu Sans through fontconfig";
+  const int oneLine = text->texture()->height();
+  text->SetText("A much longer message that needs four or five lines of this width at its own size");
+  Submit(canvas);
+  ASSERT_TRUE(text->texture());
+  EXPECT_LE(text->texture()->height(), 100);
+  EXPECT_LE(text->texture()->width(), 400);
+  EXPECT_GT(text->texture()->height(), oneLine) << "still wrapped, not squeezed onto one line";
+  EXPECT_GT(text->texture()->height(), 70) << "shrunk further than it had to";
+}
+
 }  // namespace
 }  // namespace hush
