@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/OptionChecks.h"
+#include "game/core/Texts.h"
 
 namespace CommandLine {
 namespace {
@@ -158,6 +159,14 @@ const OptionRow kRows[] = {
      "are otherwise online)",
      [](GameOptions& o, std::string_view) -> std::string {
        o.offline = true;
+       return "";
+     }},
+    {"--lang", "CODE", Takes::Value,
+     "play in a language without storing it: en, es, pt-BR, or pseudo (every\n"
+     "text a third longer, accented and bracketed)",
+     [](GameOptions& o, std::string_view v) -> std::string {
+       if (!Texts::IsLanguage(v)) return "--lang takes en, es, pt-BR or pseudo" + Got(v);
+       o.language = std::string(v);
        return "";
      }},
     {"--ads", "MODE", Takes::Value, "ad fill of the local ad network: always, never or flaky",

@@ -25,6 +25,8 @@ struct GameOptions {
   std::string heatmapPath;
   std::string recordPath;
   std::string mapPath;
+  /// --lang: the language of this run (empty: the stored or the system's).
+  std::string language;
 };
 
 /// The game's command-line options, kept in one table from which the parser, its refusals and

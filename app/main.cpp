@@ -25,6 +25,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Settings.h"
 #include "engine/platform/App.h"
+#include "game/core/Texts.h"
 #include "game/gameplay/MapOverride.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/MapReloadKey.h"
@@ -154,6 +155,7 @@ int main(int argc, char** argv) {
   }
   // A headless run is a device that is online unless told otherwise, so test machines without
   // a network still get past the start-up loader's connection gate.
+  if (!options.language.empty()) Texts::SetOverride(options.language);
   hush::Reachability::SetOffline(options.offline);
   hush::Reachability::SetForcedOnline(options.app.headless && !options.offline);
   options.ads.offline = options.offline;

@@ -246,6 +246,13 @@ def gift():
             f'<path d="M26,64 L26,110" fill="none" stroke="{P("blush")}" stroke-width="6" stroke-linecap="round"/>')
 
 
+def globe():
+    lines = "M14,64 L114,64 M22,38 Q64,48 106,38 M22,90 Q64,80 106,90 M64,14 Q30,64 64,114 M64,14 Q98,64 64,114"
+    return (f'<circle cx="64" cy="64" r="50" fill="{P("teal")}" {S}/>'
+            f'<path d="{lines}" fill="none" {stroke(5)}/>'
+            + shine("M30,40 A40,40 0 0 1 50,22", 6, 0.7))
+
+
 MENU_ICONS = {
     "icon_coin": coin,
     "icon_diamond": diamond,
@@ -267,6 +274,7 @@ MENU_ICONS = {
     "icon_sound_off": lambda: speaker(P("grey")) + cross_mark(),
     "icon_star": lambda: star(64, 68, 56),
     "icon_gift": gift,
+    "icon_globe": globe,
 }
 
 

@@ -34,6 +34,10 @@ TestHarness::TestHarness(HarnessOptions options)
   // test discovery, so the harness makes sure of them itself.
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  // Nor the machine's language: a game started in a test speaks English unless it is told.
+  unsetenv("LC_ALL");
+  unsetenv("LC_MESSAGES");
+  unsetenv("LANG");
   Begin();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/Root.h"
+#include "game/core/Texts.h"
 #include "game/economy/LastOpenGameStamp.h"
 #include "game/ui/RewardedOffer.h"
 #include "game/ui/ButtonUI.h"
@@ -144,12 +145,12 @@ void PanelLuckyWheelUI::Update() {
   int64_t remaining = _lastFreeLuckyWheel + kFreeSpinTicks - now;
   if (remaining <= 0) {
     FreeButtonInteractable(true);
-    if (_timerFree) _timerFree->SetDisplay("Free spin");
+    if (_timerFree) _timerFree->ShowText("wheel.freeSpin");
   } else {
     FreeButtonInteractable(false);
     if (_timerFree) {
-      _timerFree->SetDisplay(std::to_string(remaining / kTicksPerHour) + "h " +
-                             std::to_string(remaining % kTicksPerHour / kTicksPerMinute) + "m");
+      _timerFree->ShowText("wheel.wait", {{"h", static_cast<long long>(remaining / kTicksPerHour)},
+                                           {"m", static_cast<long long>(remaining % kTicksPerHour / kTicksPerMinute)}});
     }
   }
 }

@@ -10,6 +10,7 @@
 #include "game/core/ListSkin.h"
 #include "game/ui/RewardedOffer.h"
 #include "game/core/SkinIdIcon.h"
+#include "game/core/Texts.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/DisplayUI.h"
 #include "game/ui/UIManager.h"
@@ -50,7 +51,7 @@ void PanelNewRewardUI::Open(int count, bool isCrystal) {
   Show(_objRewardSkin, true);
   if (_imageRewardCurrency) _imageRewardCurrency->sprite = isCrystal ? _currencyCrystal : _currencyCoin;
   _quantity = count;
-  if (_rewardQuantityText) _rewardQuantityText->SetDisplay("+" + std::to_string(count));
+  if (_rewardQuantityText) _rewardQuantityText->ShowText("newSkin.quantity", {{"n", count}});
 }
 
 void PanelNewRewardUI::ClaimAds() {

@@ -13,6 +13,7 @@
 #include "game/core/DataValue.h"
 #include "game/core/GameManager.h"
 #include "game/core/Root.h"
+#include "game/core/Texts.h"
 #include "game/economy/ItemSkinShopUI.h"
 #include "game/core/ListSkin.h"
 #include "game/economy/PageSwipeUI.h"
@@ -238,13 +239,13 @@ void PanelSkinUI::UpdateButtonRandom() {
   if (!pageHint) return;
   const int tab = _indexPanel + 1;
   if (!HasLockedSkin(tab)) {
-    pageHint->SetDisplay("Every skin of this page is yours!");
+    pageHint->ShowText("shop.hintAllOwned");
   } else if (tab == kCoinTab) {
-    pageHint->SetDisplay("Win a random skin of this page for " + std::to_string(coinLotteryPrice) + " coins");
+    pageHint->ShowText("shop.hintCoins", {{"n", coinLotteryPrice}});
   } else if (tab == kCrystalTab) {
-    pageHint->SetDisplay("Win a random skin of this page for " + std::to_string(crystalLotteryPrice) + " diamonds");
+    pageHint->ShowText("shop.hintDiamonds", {{"n", crystalLotteryPrice}});
   } else {
-    pageHint->SetDisplay("Pick a skin and watch ads to unlock it");
+    pageHint->ShowText("shop.hintAds");
   }
 }
 

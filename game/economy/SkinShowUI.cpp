@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/skeleton/AnimatedSkeletonUI.h"
 #include "game/core/SkinIdIcon.h"
+#include "game/core/Texts.h"
 #include "game/ui/ProgressBarTextUI.h"
 
 using namespace hush;
@@ -20,6 +21,6 @@ void SkinShowUI::OnUpdateSkin(SkinIdIcon& skin, int targetAds) {
   _progressAds->gameObject()->SetActive(targetAds >= 0);
   if (targetAds > 0) {
     _progressAds->SetProgressionRaw(static_cast<float>(skin.adsCount) / static_cast<float>(targetAds));
-    _progressAds->SetDisplay(std::to_string(skin.adsCount) + "/" + std::to_string(targetAds));
+    _progressAds->ShowText("shop.adsProgress", {{"have", skin.adsCount}, {"need", targetAds}});
   }
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/actors/Player0.h"
 #include "game/actors/TouchPad.h"
+#include "game/core/Texts.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/TutorialSceneManager.h"
 #include "game/ui/UIFeedback.h"
@@ -20,12 +21,12 @@ constexpr float kPopSeconds = 0.35f;
 
 const char* TutorialCoach::Line(Step step) {
   switch (step) {
-    case Step::Intro: return "Look! A little bird is lost.";
-    case Step::Walk: return "Drag anywhere on the screen to walk.";
-    case Step::FindBird: return "Follow the yellow arrow to the bird.";
-    case Step::CarryHome: return "The monster woke up! Run home with it.\nIf it comes near, hide in a cupboard.";
-    case Step::Hidden: return "Hidden! No monster can see you here.\nPress the button again to step out.";
-    case Step::Home: return "You brought it home!";
+    case Step::Intro: return "tutorial.intro";
+    case Step::Walk: return "tutorial.walk";
+    case Step::FindBird: return "tutorial.findBird";
+    case Step::CarryHome: return "tutorial.carryHome";
+    case Step::Hidden: return "tutorial.hidden";
+    case Step::Home: return "tutorial.home";
   }
   return "";
 }
@@ -81,7 +82,7 @@ void TutorialCoach::Show(Step step) {
   _shown = step;
   _started = true;
   if (!caption) return;
-  caption->SetText(Line(step));
+  Texts::Set(caption, Line(step));
   Transform* t = &caption->transform();
   Tweens::Kill(this, true);
   t->localScale = glm::vec3(0.8f);

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/Root.h"
+#include "game/core/Texts.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/DisplayUI.h"
@@ -59,7 +60,7 @@ void GamePlayMenu::Init(int mode) {
 
 void GamePlayMenu::UpdateTimer(float second) {
   if (!timer) return;
-  timer->SetDisplay(TimerText(second));
+  timer->ShowText("hud.timer", {{"time", TimerText(second)}});
   bool warns = TimerWarns(second);
   timer->SetColor(warns ? timerWarningColor : timerColor);
   if (RectTransform* rect = timer->Rect()) rect->transform().localScale = glm::vec3(TimerPulse(second));
@@ -81,7 +82,7 @@ void GamePlayMenu::UpdateComplete() {
 }
 
 void GamePlayMenu::ShowCount(int done) {
-  if (completeCount) completeCount->SetDisplay(std::to_string(done) + "/" + std::to_string(_total));
+  if (completeCount) completeCount->ShowText("hud.goalCount", {{"done", done}, {"total", _total}});
 }
 
 void GamePlayMenu::OpenButtonAction(std::function<void()> onAction, UseIcon icon) {

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiImage.h"
+#include "game/core/Texts.h"
 #include "game/economy/ClaimBurstUI.h"
 #include "game/economy/DayRewardUI.h"
 #include "game/economy/EconomyCatalogue.h"
@@ -55,9 +56,10 @@ UiImage* Disc(const std::string& name, RectTransform* parent, Color color, float
 }
 
 // A caption on a button or a badge: bold cream with the ink outline every caption has.
-Text* Caption(RectTransform* parent, const std::string& text, float size, glm::vec2 box, glm::vec2 position) {
-  Text* label = Label("Caption", parent, text, size, Palette::Cream, box, position, TextAnchor::MiddleCenter, true);
-  label->wrap = false;
+Text* Caption(RectTransform* parent, const std::string& text, float size, glm::vec2 box, glm::vec2 position,
+              Texts::Args args = {}) {
+  Text* label = OneLine(Label("Caption", parent, "", size, Palette::Cream, box, position, TextAnchor::MiddleCenter, true));
+  Texts::Set(label, text, std::move(args));
   label->outlineWidth = 3.0f;
   return label;
 }
@@ -66,13 +68,13 @@ Text* Caption(RectTransform* parent, const std::string& text, float size, glm::v
 // the caption (the diamond of a bonus).
 ButtonUI* ActionButton(const std::string& name, RectTransform* parent, const Place& place, Color color,
                        const std::string& icon, const std::string& caption, float fontSize = 50,
-                       const std::string& trailingIcon = "") {
+                       const std::string& trailingIcon = "", Texts::Args args = {}) {
   ButtonUI* button = UiKit::Button(name, parent, place, color);
   float iconSize = place.size.y - 46;
   UiKit::Icon("Icon", button->Rect(), icon, {.size = {iconSize, iconSize}, .position = {-place.size.x / 2 + iconSize / 2 + 26, 0}});
   float trailing = trailingIcon.empty() ? 0.0f : 84.0f;
   float width = place.size.x - iconSize - 60 - trailing;
-  Caption(button->Rect(), caption, fontSize, {width, place.size.y - 20}, {iconSize / 2 + 10 - trailing / 2, 0});
+  Caption(button->Rect(), caption, fontSize, {width, place.size.y - 20}, {iconSize / 2 + 10 - trailing / 2, 0}, std::move(args));
   if (!trailingIcon.empty()) {
     UiKit::Icon("Trailing", button->Rect(), trailingIcon, {.size = {70, 70}, .position = {place.size.x / 2 - 60, 0}});
   }
@@ -92,7 +94,7 @@ const Color kSliceColors[] = {Palette::Red, kOrange, Palette::Teal, Palette::Pur
 
 PanelLuckyWheelUI* BuildLuckyWheel(RectTransform* canvas, const EconomyCatalogue& economy) {
   auto* panel = UiKit::Panel<PanelLuckyWheelUI>("PanelLuckyWheel", canvas,
-                                                {.cardSize = {1600, 960}, .title = "LUCKY WHEEL"});
+                                                {.cardSize = {1600, 960}, .title = "wheel.title"});
   // A closed card is switched off: nothing of it is drawn or updated while it is away.
   panel->_hideClosedCard = true;
   RectTransform* card = panel->Rect();
@@ -138,7 +140,7 @@ PanelLuckyWheelUI* BuildLuckyWheel(RectTransform* canvas, const EconomyCatalogue
     RectTransform* spoke = UiKit::Group("Spoke" + std::to_string(i), circle, {.size = {10, 10}});
     spoke->transform().SetLocalEulerAngles({0, 0, -step * (static_cast<float>(i) + 0.5f)});
     RectTransform* prize = UiKit::Group("Prize", spoke, {.size = {160, 170}, .position = {0, kWheelDiameter * 0.33f}});
-    Text* amount = Caption(prize, std::to_string(economy.wheelSlices[i]), 68, {160, 84}, {0, 30});
+    Text* amount = Caption(prize, "number", 68, {160, 84}, {0, 30}, {{"n", economy.wheelSlices[i]}});
     amount->outlineWidth = 4.0f;
     UiKit::Icon("Icon", prize, "icon_diamond", {.size = {64, 64}, .position = {0, -44}});
     panel->Items.push_back(prize->gameObject());
@@ -151,20 +153,20 @@ PanelLuckyWheelUI* BuildLuckyWheel(RectTransform* canvas, const EconomyCatalogue
 
   // The offer on the right: when the next free spin comes, the free spin, the ad spin.
   const float x = 400;
-  Text* hint = Label("Hint", card,
-                     "A free spin every 6 hours.\nOr watch an ad to spin now:\n" + std::to_string(economy.wheelAdsBonus) +
-                         " more diamonds on any prize!",
-                     38, Palette::Ink, {680, 170}, {x, 200});
+  Text* hint = Label("Hint", card, "", 38, Palette::Ink, {680, 170}, {x, 200});
+  Texts::Set(hint, "wheel.hint", {{"n", economy.wheelAdsBonus}});
   hint->wrap = true;
+  hint->shrinkLinesToFit = true;
   UiImage* pill = Image("Timer", card, Palette::Ink, {540, 116}, {x, 20});
   pill->raycastTarget = false;
   UiKit::Icon("Icon", pill->rectTransform(), "icon_clock", {.size = {86, 86}, .position = {-200, 0}});
-  panel->_timerFree = UiKit::Display("Text", pill->rectTransform(), {.size = {400, 100}, .position = {44, 0}}, "Free spin",
+  panel->_timerFree = UiKit::Display("Text", pill->rectTransform(), {.size = {400, 100}, .position = {44, 0}}, "wheel.freeSpin",
                                      54, Palette::Cream, true);
+  OneLine(panel->_timerFree->_displayText);
   panel->_freeButton =
-      ActionButton("FreeSpin", card, {.size = {540, 170}, .position = {x, -220}}, Palette::Green, "icon_wheel", "SPIN FREE");
+      ActionButton("FreeSpin", card, {.size = {540, 170}, .position = {x, -220}}, Palette::Green, "icon_wheel", "wheel.spinFree");
   panel->_videosButton = ActionButton("AdSpin", card, {.size = {540, 170}, .position = {x, -220}}, Palette::Purple, "icon_ad",
-                                      "SPIN +" + std::to_string(economy.wheelAdsBonus), 50, "icon_diamond");
+                                      "wheel.spinAd", 50, "icon_diamond", {{"n", economy.wheelAdsBonus}});
   panel->_videosButton->gameObject()->SetActive(false);
   return panel;
 }
@@ -181,9 +183,9 @@ constexpr float kDayGap = 18;
 void DayContents(RectTransform* card, const DayReward& day) {
   auto amount = [&](const std::string& icon, int value, float y, float iconSize) {
     UiKit::Icon("Icon", card, icon, {.size = {iconSize, iconSize}, .position = {0, y + 16}});
-    Text* label = Label("Amount", card, "+" + std::to_string(value), 40, Palette::Ink, {200, 52},
-                        {0, y - iconSize / 2 - 8}, TextAnchor::MiddleCenter, true);
-    label->wrap = false;
+    Text* label = OneLine(Label("Amount", card, "", 40, Palette::Ink, {200, 52}, {0, y - iconSize / 2 - 8},
+                                TextAnchor::MiddleCenter, true));
+    Texts::Set(label, "daily.amount", {{"n", value}});
   };
   if (day.coin > 0 && day.crystal > 0) {
     amount("icon_coin", day.coin, 48, 66);
@@ -207,8 +209,9 @@ DayRewardUI* DayCard(RectTransform* parent, int index, int count, const DayRewar
   border->raycastTarget = false;
   // The streak's last day is the big one: a gold card.
   Image("Face", card, last ? Palette::Gold : Palette::Cream, kDayCard - glm::vec2(12, 12))->raycastTarget = false;
-  Text* title = Label("Title", card, "DAY " + std::to_string(index + 1), 38, last ? Palette::Ink : Palette::Purple,
+  Text* title = Label("Title", card, "", 38, last ? Palette::Ink : Palette::Purple,
                       {200, 56}, {0, kDayCard.y / 2 - 42}, TextAnchor::MiddleCenter, true);
+  Texts::Set(OneLine(title), "daily.day", {{"n", index + 1}});
   title->wrap = false;
   RectTransform* contents = UiKit::Group("Contents", card, {.size = kDayCard, .position = {0, -16}});
   DayContents(contents, day);
@@ -222,12 +225,12 @@ DayRewardUI* DayCard(RectTransform* parent, int index, int count, const DayRewar
   }
   UiImage* today = Image("Today", canGet, Palette::Green, {180, 52}, {0, -kDayCard.y / 2 + 4});
   today->raycastTarget = false;
-  Caption(today->rectTransform(), "TODAY", 34, {170, 48}, {0, 0});
+  Caption(today->rectTransform(), "daily.today", 34, {170, 48}, {0, 0});
   canGet->gameObject()->SetActive(false);
   RectTransform* claimed = UiKit::Group("Claimed", marks, {.size = kDayCard});
   Image("Veil", claimed, Palette::Ink.WithAlpha(0.55f), kDayCard)->raycastTarget = false;
   Disc("Check", claimed, Palette::Green, 110);
-  Caption(claimed, "\u2713", 80, {110, 110}, {0, 0});
+  Caption(claimed, "daily.claimed", 80, {110, 110}, {0, 0});
   claimed->gameObject()->SetActive(false);
   RectTransform* burst = UiKit::Group("Get_rewardEFF", card, {.size = {360, 360}});
   burst->gameObject()->SetActive(false);
@@ -248,19 +251,20 @@ DayRewardUI* DayCard(RectTransform* parent, int index, int count, const DayRewar
 }  // namespace
 
 PanelRewardUI* BuildDailyReward(RectTransform* canvas, const EconomyCatalogue& economy) {
-  auto* panel = UiKit::Panel<PanelRewardUI>("PanelReward", canvas, {.cardSize = {1780, 900}, .title = "DAILY REWARD"});
+  auto* panel = UiKit::Panel<PanelRewardUI>("PanelReward", canvas, {.cardSize = {1780, 900}, .title = "daily.title"});
   // A closed card is switched off: nothing of it is drawn or updated while it is away.
   panel->_hideClosedCard = true;
   RectTransform* card = panel->Rect();
   const int count = static_cast<int>(economy.daily.size());
   for (int i = 0; i < count; ++i) panel->dayRewardUIs.push_back(DayCard(card, i, count, economy.daily[i]));
-  Text* note = Label("Note", card, "Come back every day for a bigger reward.\nMiss more than three days and the streak starts over.",
+  Text* note = Label("Note", card, "daily.note",
                      32, Palette::InkSoft, {1500, 90}, {0, -195});
   note->wrap = true;
+  note->shrinkLinesToFit = true;
   panel->_claimButton =
-      ActionButton("Claim", card, {.size = {460, 140}, .position = {-260, -330}}, Palette::Green, "icon_gift", "CLAIM");
+      ActionButton("Claim", card, {.size = {460, 140}, .position = {-260, -330}}, Palette::Green, "icon_gift", "daily.claim");
   panel->_claimX2Button =
-      ActionButton("ClaimX2", card, {.size = {460, 140}, .position = {260, -330}}, Palette::Purple, "icon_ad", "CLAIM x2");
+      ActionButton("ClaimX2", card, {.size = {460, 140}, .position = {260, -330}}, Palette::Purple, "icon_ad", "daily.claimDouble");
   return panel;
 }
 
@@ -284,7 +288,7 @@ struct PageLook {
   Color frame;
 };
 const PageLook kPages[PanelSkinUI::kPages] = {
-    {"COIN SKINS", Palette::Gold}, {"DIAMOND SKINS", Palette::Purple}, {"LEGEND SKINS", kLegend}};
+    {"shop.pageCoins", Palette::Gold}, {"shop.pageDiamonds", Palette::Purple}, {"shop.pageLegend", kLegend}};
 
 // A bold outline of four bars around a rectangle of a size (focus and highlight marks).
 RectTransform* Outline(const std::string& name, RectTransform* parent, glm::vec2 size, float width, Color color) {
@@ -320,11 +324,11 @@ ItemSkinShopUI* ShopItem(RectTransform* page, int page_, int slot) {
   UiKit::Icon("LockIcon", lock, "icon_lock", {.size = {72, 72}, .position = {kItemSize / 2 - 46, -kItemSize / 2 + 46}});
   item->iconLock = lock->gameObject();
   UiImage* check = Disc("Selected", rect, Palette::Green, 56, {kItemSize / 2 - 34, kItemSize / 2 - 34});
-  Caption(check->rectTransform(), "\u2713", 40, {56, 56}, {0, 0});
+  Caption(check->rectTransform(), "shop.selected", 40, {56, 56}, {0, 0});
   item->iconSelected = check->gameObject();
-  UiImage* inUse = Image("InUse", rect, Palette::Green, {150, 42}, {0, -kItemSize / 2 + 22});
+  UiImage* inUse = Image("InUse", rect, Palette::Green, {176, 42}, {0, -kItemSize / 2 + 22});
   inUse->raycastTarget = false;
-  Caption(inUse->rectTransform(), "IN USE", 28, {146, 40}, {0, 0});
+  Caption(inUse->rectTransform(), "shop.inUse", 28, {170, 40}, {0, 0});
   item->selected = inUse->gameObject();
   item->selection = Outline("Focus", rect, {kItemSize + 14, kItemSize + 14}, 12, Palette::Yellow)->gameObject();
   item->selection->SetActive(false);
@@ -334,8 +338,9 @@ ItemSkinShopUI* ShopItem(RectTransform* page, int page_, int slot) {
 
 // A lottery or ad button under the preview: an icon and a caption.
 ButtonUI* OfferButton(const std::string& name, RectTransform* card, Color color, const std::string& icon,
-                      const std::string& caption) {
-  return ActionButton(name, card, {.size = {520, 140}, .position = {kPreviewX, -420}}, color, icon, caption, 54);
+                      const std::string& caption, Texts::Args args = {}) {
+  return ActionButton(name, card, {.size = {520, 140}, .position = {kPreviewX, -420}}, color, icon, caption, 54, "",
+                      std::move(args));
 }
 
 }  // namespace
@@ -353,8 +358,8 @@ PanelSkinUI* BuildSkinShop(RectTransform* canvas, const EconomyCatalogue& econom
   // panel over the shop), the close button in the corner.
   UiImage* band = Image("TitleBand", card, Palette::Purple, {kShopCard.x - 12, kShopBand}, {0, kShopCard.y / 2 - 6 - kShopBand / 2});
   band->raycastTarget = false;
-  Text* title = Label("Title", band->rectTransform(), "SKIN SHOP", 64, Palette::Cream, {600, 110}, {-560, 0},
-                      TextAnchor::MiddleCenter, true);
+  Text* title = OneLine(Label("Title", band->rectTransform(), "shop.title", 64, Palette::Cream, {600, 110}, {-560, 0},
+                              TextAnchor::MiddleCenter, true));
   title->outlineWidth = 3.0f;
   RectTransform* wallet = UiKit::Group("Currency", band->rectTransform(), {.size = {760, 110}, .position = {-140, 0}, .anchor = {1, 0.5f}, .pivot = {1, 0.5f}});
   MenuBuilder::CurrencyButton("Coins", wallet, {-400, 0}, DataManager::Datatype::Coin, "icon_coin", Palette::Gold);
@@ -375,9 +380,10 @@ PanelSkinUI* BuildSkinShop(RectTransform* canvas, const EconomyCatalogue& econom
   show->_progressAds = UiKit::ProgressBarText("AdsProgress", card, {.size = {500, 60}, .position = {kPreviewX, -280}}, Palette::Green);
   show->_progressAds->gameObject()->SetActive(false);
   panel->_skinShow = show;
-  panel->_randomCoin = OfferButton("RandomCoin", card, Palette::Gold, "icon_coin", std::to_string(economy.coinLotteryPrice));
-  panel->_randomCrystal = OfferButton("RandomCrystal", card, Palette::Purple, "icon_diamond", std::to_string(economy.crystalLotteryPrice));
-  panel->_watchAds = OfferButton("WatchAds", card, Palette::Green, "icon_ad", "WATCH");
+  panel->_randomCoin = OfferButton("RandomCoin", card, Palette::Gold, "icon_coin", "number", {{"n", economy.coinLotteryPrice}});
+  panel->_randomCrystal = OfferButton("RandomCrystal", card, Palette::Purple, "icon_diamond", "number",
+                                      {{"n", economy.crystalLotteryPrice}});
+  panel->_watchAds = OfferButton("WatchAds", card, Palette::Green, "icon_ad", "shop.watch");
   panel->_randomCrystal->gameObject()->SetActive(false);
   panel->_watchAds->gameObject()->SetActive(false);
 
@@ -398,8 +404,8 @@ PanelSkinUI* BuildSkinShop(RectTransform* canvas, const EconomyCatalogue& econom
   for (int p = 0; p < PanelSkinUI::kPages; ++p) {
     RectTransform* page = UiKit::Group("Page" + std::to_string(p), content,
                                        {.size = kViewport, .position = {kViewport.x * (p + 0.5f), 0}, .anchor = {0, 0.5f}});
-    Text* heading = Label("Heading", page, kPages[p].title, 48, kPages[p].frame, {800, 70}, {0, kViewport.y / 2 - 45},
-                          TextAnchor::MiddleCenter, true);
+    Text* heading = OneLine(Label("Heading", page, kPages[p].title, 48, kPages[p].frame, {800, 70}, {0, kViewport.y / 2 - 45},
+                                  TextAnchor::MiddleCenter, true));
     heading->outlineWidth = 2.5f;
     heading->outlineColor = Palette::Ink;
     for (int slot = 0; slot < PanelSkinUI::kItemsPerPage; ++slot) ShopItem(page, p, slot);
@@ -417,14 +423,15 @@ PanelSkinUI* BuildSkinShop(RectTransform* canvas, const EconomyCatalogue& econom
     Disc("Dot", card, Palette::InkSoft.WithAlpha(0.5f), 30, at);
     panel->dots.push_back(Disc("DotOn" + std::to_string(p), card, kPages[p].frame, 36, at)->gameObject());
   }
-  panel->pageHint = UiKit::Display("Hint", card, {.size = {940, 50}, .position = {kViewportX, -kShopCard.y / 2 + 44}}, "", 32,
+  panel->pageHint = UiKit::Display("Hint", card, {.size = {1100, 50}, .position = {kViewportX, -kShopCard.y / 2 + 44}}, "", 32,
                                    Palette::InkSoft, true);
+  OneLine(panel->pageHint->_displayText);
   return panel;
 }
 
 PanelNewRewardUI* BuildNewReward(RectTransform* canvas, const EconomyCatalogue& economy) {
   auto* panel = UiKit::Panel<PanelNewRewardUI>("PanelNewReward", canvas,
-                                               {.cardSize = {1000, 860}, .title = "NEW SKIN!", .scale = true});
+                                               {.cardSize = {1000, 860}, .title = "newSkin.title", .scale = true});
   // A closed card is switched off: nothing of it is drawn or updated while it is away.
   panel->_hideClosedCard = true;
   panel->_move = false;
@@ -451,15 +458,14 @@ PanelNewRewardUI* BuildNewReward(RectTransform* canvas, const EconomyCatalogue& 
                                               Palette::Ink, true);
   panel->_objRewardCurrency = currency->gameObject();
   currency->gameObject()->SetActive(false);
-  Text* note = Label("Note", card, "It is yours! Wear it in every level.", 38, Palette::Ink, {900, 60}, {0, -230});
-  note->wrap = false;
+  OneLine(Label("Note", card, "newSkin.note", 38, Palette::Ink, {900, 60}, {0, -230}));
   panel->_claimAdsButton = ActionButton("ClaimAds", card, {.size = {600, 140}, .position = {0, -340}}, Palette::Purple,
-                                        "icon_ad", "BONUS +" + std::to_string(economy.newRewardBonusCrystals), 50, "icon_diamond");
+                                        "icon_ad", "newSkin.bonus", 50, "icon_diamond", {{"n", economy.newRewardBonusCrystals}});
   return panel;
 }
 
 PanelBuyCurrencyUI* BuildCurrency(RectTransform* canvas, const EconomyCatalogue& economy) {
-  auto* panel = UiKit::Panel<PanelBuyCurrencyUI>("PanelBuyCurrency", canvas, {.cardSize = {1300, 800}, .title = "FREE GIFTS"});
+  auto* panel = UiKit::Panel<PanelBuyCurrencyUI>("PanelBuyCurrency", canvas, {.cardSize = {1300, 800}, .title = "gifts.title"});
   // A closed card is switched off: nothing of it is drawn or updated while it is away.
   panel->_hideClosedCard = true;
   RectTransform* card = panel->Rect();
@@ -467,23 +473,24 @@ PanelBuyCurrencyUI* BuildCurrency(RectTransform* canvas, const EconomyCatalogue&
   panel->freeCoinsFlight = economy.freeCoinsFlight;
   panel->freeCoinsCrystals = economy.freeCoinsCrystals;
   panel->freeCrystals = economy.freeCrystals;
-  auto offer = [&](const char* name, float x, const std::string& icon, const std::string& amount, const std::string& extra) {
+  auto offer = [&](const char* name, float x, const std::string& icon, int amount, const std::string& extra,
+                   Texts::Args extraArgs) {
     RectTransform* tile = UiKit::Group(name, card, {.size = {540, 520}, .position = {x, -40}});
     UiImage* border = tile->gameObject()->AddComponent<UiImage>();
     border->color = Palette::Ink;
     border->raycastTarget = false;
     Image("Face", tile, Palette::Cream, {528, 508})->raycastTarget = false;
     UiKit::Icon("Icon", tile, icon, {.size = {200, 200}, .position = {0, 120}});
-    Text* label = Label("Amount", tile, amount, 72, Palette::Ink, {500, 90}, {0, -20}, TextAnchor::MiddleCenter, true);
-    label->wrap = false;
-    Label("Extra", tile, extra, 34, Palette::InkSoft, {500, 50}, {0, -80})->wrap = false;
-    return ActionButton("Watch", tile, {.size = {440, 130}, .position = {0, -175}}, Palette::Green, "icon_ad", "FREE");
+    Text* label = OneLine(Label("Amount", tile, "", 72, Palette::Ink, {500, 90}, {0, -20}, TextAnchor::MiddleCenter, true));
+    Texts::Set(label, "gifts.amount", {{"n", amount}});
+    Texts::Set(OneLine(Label("Extra", tile, "", 34, Palette::InkSoft, {500, 50}, {0, -80})), extra, std::move(extraArgs));
+    return ActionButton("Watch", tile, {.size = {440, 130}, .position = {0, -175}}, Palette::Green, "icon_ad", "gifts.free");
   };
   panel->_adsButtonFreeCoin =
-      offer("FreeCoins", -300, "icon_coin", "+" + std::to_string(economy.freeCoins),
-            economy.freeCoinsCrystals > 0 ? "and +" + std::to_string(economy.freeCoinsCrystals) + " diamond" : "coins");
-  panel->_adsButtonFreeCrystal = offer("FreeDiamonds", 300, "icon_diamond", "+" + std::to_string(economy.freeCrystals), "diamonds");
-  Label("Note", card, "Watch a short video for each gift.", 36, Palette::InkSoft, {1100, 60}, {0, -350})->wrap = false;
+      offer("FreeCoins", -300, "icon_coin", economy.freeCoins, economy.freeCoinsCrystals > 0 ? "gifts.andDiamonds" : "gifts.coins",
+            {{"n", economy.freeCoinsCrystals}});
+  panel->_adsButtonFreeCrystal = offer("FreeDiamonds", 300, "icon_diamond", economy.freeCrystals, "gifts.diamonds", {});
+  OneLine(Label("Note", card, "gifts.note", 36, Palette::InkSoft, {1100, 60}, {0, -350}));
   return panel;
 }
 

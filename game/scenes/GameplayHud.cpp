@@ -60,7 +60,7 @@ GamePlayMenu* BuildHud(RectTransform* screen) {
   hud->timer = UiKit::Display("Timer", timePill->rectTransform(), {.size = kPillTextSize, .position = {-14, 0}, .anchor = {1, 0.5f}, .pivot = {1, 0.5f}},
                               "00:00", 64, Cream, true);
   // A count-down is one line whatever its digits; a wrapped "43:0" over "0" reads as nonsense.
-  hud->timer->_displayText->wrap = false;
+  OneLine(hud->timer->_displayText);
   hud->timerColor = Cream;
   hud->timerWarningColor = SceneKit::Palette::Red;
   UiImage* goalPill = Pill("Goal", root, {pillX, -kTopInset});

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "game/core/Texts.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/UiKit.h"
 #include "game/ui/ButtonTextUI.h"
@@ -30,12 +31,11 @@ const Color kScaleColors[PanelWinUI::kLabels] = {Palette::InkSoft, Palette::Purp
                                                  Palette::InkSoft};
 constexpr float kScaleHeight = 96;
 constexpr glm::vec2 kAdButtonSize{560, 140};
-constexpr const char* kNoAdHint = "No video right now. Try again in a moment.";
+constexpr const char* kNoAdHint = "ads.noVideo";
 
 // A caption in the style of every button: bold cream with the ink outline.
 Text* Caption(RectTransform* parent, const std::string& text, float size, glm::vec2 box, glm::vec2 position = {0, 0}) {
-  Text* label = Label("Caption", parent, text, size, Palette::Cream, box, position, TextAnchor::MiddleCenter, true);
-  label->wrap = false;
+  Text* label = OneLine(Label("Caption", parent, text, size, Palette::Cream, box, position, TextAnchor::MiddleCenter, true));
   label->outlineWidth = 3.0f;
   return label;
 }
@@ -52,22 +52,24 @@ T* AdButton(const std::string& name, RectTransform* card, glm::vec2 position, co
 // The offer's ad helper with its hint under the button.
 RewardedAdButton* AdOffer(PanelUI* panel, RectTransform* card, glm::vec2 hintAt) {
   auto* offer = panel->gameObject()->AddComponent<RewardedAdButton>();
-  offer->noAdHint = UiKit::Display("NoAdHint", card, {.size = {900, 60}, .position = hintAt}, kNoAdHint, 34,
+  offer->noAdHint = UiKit::Display("NoAdHint", card, {.size = {1000, 80}, .position = hintAt}, kNoAdHint, 34,
                                    Palette::Red, true);
+  offer->noAdHint->_displayText->wrap = true;
+  offer->noAdHint->_displayText->shrinkLinesToFit = true;  // one line in English, two where words are longer
   return offer;
 }
 
 void Message(RectTransform* card, const std::string& text, float y) {
   Text* label = Label("Message", card, text, 40, Palette::Ink, {980, 120}, {0, y});
   label->wrap = true;
+  label->shrinkLinesToFit = true;  // longer languages keep their lines inside the box
 }
 
 // An icon with an amount beside it ("+700" with a coin).
 DisplayUI* Gain(const std::string& name, RectTransform* card, glm::vec2 at, const std::string& icon) {
   RectTransform* group = UiKit::Group(name, card, {.size = {420, 130}, .position = at});
   UiKit::Icon("Icon", group, icon, {.size = {120, 120}, .position = {-140, 0}});
-  Text* plus = Label("Plus", group, "+", 72, Palette::Ink, {60, 120}, {-50, 4}, TextAnchor::MiddleCenter, true);
-  plus->wrap = false;
+  OneLine(Label("Plus", group, "win.plusSign", 72, Palette::Ink, {60, 120}, {-50, 4}, TextAnchor::MiddleCenter, true));
   return UiKit::Display("Amount", group, {.size = {260, 120}, .position = {-20, 0}, .anchor = {0.5f, 0.5f}, .pivot = {0, 0.5f}},
                         "0", 80, Palette::Ink, true, TextAnchor::MiddleLeft);
 }
@@ -76,7 +78,7 @@ DisplayUI* Gain(const std::string& name, RectTransform* card, glm::vec2 at, cons
 
 PanelWinUI* BuildWin(RectTransform* canvas) {
   auto* panel = UiKit::Panel<PanelWinUI>("PanelWin", canvas,
-                                         {.cardSize = {1300, 960}, .title = "LEVEL CLEAR!", .closeButton = false});
+                                         {.cardSize = {1300, 960}, .title = "win.title", .closeButton = false});
   RectTransform* card = panel->Rect();
   panel->_gainCoinText = Gain("Coins", card, {-250, 250}, "icon_coin");
   panel->_gainCrystalText = Gain("Crystals", card, {250, 250}, "icon_diamond");
@@ -89,8 +91,8 @@ PanelWinUI* BuildWin(RectTransform* canvas) {
     UiImage* cell = Image("Cell" + std::to_string(i), scale, kScaleColors[i], {width - 6, kScaleHeight},
                           {left + width / 2, 0});
     cell->raycastTarget = false;
-    Text* label = Caption(scale, "x" + std::to_string(panel->_multi[static_cast<size_t>(i)]), 50, {width, kScaleHeight},
-                          {left + width / 2, 0});
+    Text* label = Caption(scale, "", 50, {width, kScaleHeight}, {left + width / 2, 0});
+    Texts::Set(label, "win.multiplier", {{"n", panel->_multi[static_cast<size_t>(i)]}});
     label->gameObject()->name = "Label" + std::to_string(i);
     panel->_multText[static_cast<size_t>(i)] = label;
     left += width;
@@ -104,38 +106,39 @@ PanelWinUI* BuildWin(RectTransform* canvas) {
   panel->_multiplyButton = AdButton<ButtonTextUI>("Multiply", card, {0, -130}, "0");
   panel->_multiplyButton->_displayText = panel->_multiplyButton->gameObject()->GetComponentInChildren<Text>();
   UiKit::Icon("Coin", panel->_multiplyButton->Rect(), "icon_coin", {.size = {76, 76}, .position = {kAdButtonSize.x / 2 - 60, 0}});
-  panel->_adOffer = AdOffer(panel, card, {0, -230});
+  panel->_adOffer = AdOffer(panel, card, {0, -245});
   panel->_continueButton = UiKit::Button("Continue", card, {.size = {420, 110}, .position = {0, -345}}, Palette::Green,
-                                         "CLAIM", 48);
+                                         "win.claim", 48);
   return panel;
 }
 
 PanelReviverUI* BuildRevive(RectTransform* canvas) {
-  auto* panel = UiKit::Panel<PanelReviverUI>("PanelRevive", canvas, {.cardSize = {1100, 820}, .title = "CAUGHT!"});
+  auto* panel = UiKit::Panel<PanelReviverUI>("PanelRevive", canvas, {.cardSize = {1100, 820}, .title = "revive.title"});
   RectTransform* card = panel->Rect();
   UiImage* ring = Image("Ring", card, Palette::Red, {230, 230}, {0, 150});
   ring->raycastTarget = false;
   Image("Inside", ring->rectTransform(), Palette::Cream, {200, 200})->raycastTarget = false;
   panel->_timerText = UiKit::Display("Countdown", ring->rectTransform(), {.size = {200, 200}}, "5", 150, Palette::Red, true);
-  Message(card, "Watch a short video to get back on your feet\nand keep sneaking.", -40);
-  panel->_respawnButton = AdButton<ButtonUI>("Revive", card, {0, -210}, "REVIVE");
+  OneLine(panel->_timerText->_displayText);
+  Message(card, "revive.message", -40);
+  panel->_respawnButton = AdButton<ButtonUI>("Revive", card, {0, -210}, "revive.revive");
   panel->_adOffer = AdOffer(panel, card, {0, -320});
   return panel;
 }
 
 PanelMoreTimeUI* BuildMoreTime(RectTransform* canvas) {
-  auto* panel = UiKit::Panel<PanelMoreTimeUI>("PanelMoreTime", canvas, {.cardSize = {1100, 820}, .title = "TIME'S UP!"});
+  auto* panel = UiKit::Panel<PanelMoreTimeUI>("PanelMoreTime", canvas, {.cardSize = {1100, 820}, .title = "moreTime.title"});
   RectTransform* card = panel->Rect();
   UiKit::Icon("Clock", card, "icon_clock", {.size = {200, 200}, .position = {-110, 150}});
-  Text* bonus = Label("Bonus", card, "+15s", 110, Palette::Green, {360, 160}, {150, 150}, TextAnchor::MiddleCenter, true);
-  bonus->wrap = false;
+  Text* bonus = Label("Bonus", card, "moreTime.bonus", 110, Palette::Green, {360, 160}, {150, 150}, TextAnchor::MiddleCenter, true);
+  OneLine(bonus);
   bonus->outlineWidth = 4.0f;
   bonus->outlineColor = Palette::Ink;
-  Message(card, "The clock ran out. Watch a short video\nfor 15 more seconds.", -60);
+  Message(card, "moreTime.message", -60);
   // How long the offer stands: the bar empties over the offer's seconds.
   panel->_timeLeftBar = ProgressBar("TimeLeft", card, {700, 26}, {0, 40}, Palette::Gold);
   panel->_timeLeftBar->SetFillAmount(1.0f);
-  panel->_respawnButton = AdButton<ButtonUI>("MoreTime", card, {0, -210}, "MORE TIME");
+  panel->_respawnButton = AdButton<ButtonUI>("MoreTime", card, {0, -210}, "moreTime.moreTime");
   panel->_adOffer = AdOffer(panel, card, {0, -320});
   return panel;
 }

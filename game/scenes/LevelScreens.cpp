@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/Root.h"
+#include "game/core/Texts.h"
 #include "game/scenes/GameplayParts.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/UiKit.h"
@@ -54,7 +55,7 @@ RectTransform* Card(RectTransform* parent, glm::vec2 size, const std::string& ti
   band->raycastTarget = false;
   Text* label = Label("Title", band->rectTransform(), title, 64, Palette::Cream, {size.x - 80, 110}, {0, 0},
                       TextAnchor::MiddleCenter, true);
-  label->outlineWidth = 3.0f;
+  OneLine(label)->outlineWidth = 3.0f;
   return card;
 }
 
@@ -72,15 +73,16 @@ UIWin* BuildWin(RectTransform* canvas) {
   auto* view = ViewRoot<UIWin>("UIWin", canvas);
   RectTransform* root = view->gameObject()->GetComponent<RectTransform>();
   Image("Backdrop", root, Palette::Ink.WithAlpha(0.8f), {4000, 4000});
-  RectTransform* card = Card(root, {1200, 820}, "YOU WIN!");
+  RectTransform* card = Card(root, {1200, 820}, "winScreen.title");
   view->_winRect = card;
   RectTransform* scale = UiKit::Group("Scale", card, {.size = {kSweepWidth, 90}, .position = {0, 100}});
   float part = kSweepWidth / UIWin::kSegments;
   for (int i = 0; i < UIWin::kSegments; ++i) {
     float x = -kSweepWidth / 2 + part * (i + 0.5f);
     Image("Cell" + std::to_string(i), scale, kSegmentColors[i], {part - 6, 90}, {x, 0})->raycastTarget = false;
-    Text* label = Label("Label" + std::to_string(i), scale, "x" + std::to_string(view->_multi[static_cast<size_t>(i)]),
-                        48, Palette::Cream, {part, 90}, {x, 0}, TextAnchor::MiddleCenter, true);
+    Text* label = Label("Label" + std::to_string(i), scale, "", 48, Palette::Cream, {part, 90}, {x, 0},
+                        TextAnchor::MiddleCenter, true);
+    Texts::Set(label, "win.multiplier", {{"n", view->_multi[static_cast<size_t>(i)]}});
     label->outlineWidth = 3.0f;
   }
   // The arrow rides a track whose left edge is the sweep's start.
@@ -100,13 +102,13 @@ UILose* BuildLose(RectTransform* canvas) {
   auto* view = ViewRoot<UILose>("UILose", canvas);
   RectTransform* root = view->gameObject()->GetComponent<RectTransform>();
   Image("Backdrop", root, Palette::Ink.WithAlpha(0.8f), {4000, 4000});
-  RectTransform* card = Card(root, {1100, 760}, "OH NO!");
+  RectTransform* card = Card(root, {1100, 760}, "loseScreen.title");
   view->_LoseRect = card;
-  Text* message = Label("Message", card, "A monster caught you.\nTry the level again, or get back up for a video.", 40,
+  Text* message = Label("Message", card, "loseScreen.message", 40,
                         Palette::Ink, {960, 140}, {0, 110});
   message->wrap = true;
-  view->_reviveButton = CaptionedAdButton("Revive", card, {-240, -160}, "REVIVE");
-  view->_retryButton = UiKit::Button("Retry", card, {.size = {440, 130}, .position = {240, -160}}, Palette::Green, "RETRY", 50);
+  view->_reviveButton = CaptionedAdButton("Revive", card, {-240, -160}, "loseScreen.revive");
+  view->_retryButton = UiKit::Button("Retry", card, {.size = {440, 130}, .position = {240, -160}}, Palette::Green, "loseScreen.retry", 50);
   UiKit::Icon("Icon", view->_retryButton->Rect(), "icon_replay", {.size = {84, 84}, .position = {-150, 0}});
   view->Init();
   return view;

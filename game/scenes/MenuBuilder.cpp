@@ -7,6 +7,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/core/DataManager.h"
 #include "game/core/ModesData.h"
+#include "game/core/Texts.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/UiKit.h"
 #include "game/ui/ButtonCurrencyUI.h"
@@ -32,17 +33,18 @@ constexpr float kRowGap = 16;
 constexpr int kColumns = 4;
 constexpr int kMaxCards = 8;
 constexpr float kCardsTop = 385;
-constexpr glm::vec2 kPicture{306, 170};
+constexpr glm::vec2 kPicture{306, 160};
+constexpr float kPictureY = 135;
 // The win and loss tags on a card's picture, and their distance from its edges.
-constexpr glm::vec2 kCountTag{112, 34};
-constexpr float kCountTagInset = 6;
+constexpr glm::vec2 kCountTag{150, 34};
+constexpr float kCountTagInset = 3;
 
 // A round-cornerless square button with an icon and a short caption under it.
 ButtonUI* SideButton(const std::string& name, RectTransform* parent, glm::vec2 position, Color color,
                      const std::string& icon, const std::string& caption) {
   ButtonUI* button = UiKit::Button(name, parent, {.size = {180, 190}, .position = position}, color);
   UiKit::Icon("Icon", button->Rect(), icon, {.size = {112, 112}, .position = {0, 22}});
-  Text* label = Label("Caption", button->Rect(), caption, 34, Palette::Cream, {170, 50}, {0, -64}, TextAnchor::MiddleCenter, true);
+  Text* label = OneLine(Label("Caption", button->Rect(), caption, 34, Palette::Cream, {170, 50}, {0, -64}, TextAnchor::MiddleCenter, true));
   label->outlineWidth = 2.5f;
   return button;
 }
@@ -57,12 +59,18 @@ ButtonSelectModeUI* ModeCard(RectTransform* parent, int index, const ModeGame& m
   RectTransform* card = button->Rect();
 
   // The picture in its own colours: an image's colour tints its sprite.
-  UiImage* picture = Image("Picture", card, Color{}, kPicture, {0, 125});
+  UiImage* picture = Image("Picture", card, Color{}, kPicture, {0, kPictureY});
   picture->sprite = Sprite::Load("art/" + mode.ModeIMG + ".png");
   picture->raycastTarget = false;
-  button->title = UiKit::Display("Title", card, {.size = {320, 44}, .position = {0, 14}}, mode.ModeText, 30, Palette::Ink, true);
-  button->title->_displayText->wrap = false;
-  Text* about = Label("About", card, mode.description, 28, Palette::InkSoft, {314, 96}, {0, -60});
+  picture->preserveAspect = true;
+  button->title = UiKit::Display("Title", card, {.size = {kCard.x - 6, 44}, .position = {0, 33}}, "", 30, Palette::Ink, true);
+  OneLine(button->title->_displayText);
+  // Three lines: the unlock message of a locked mode sits right under them.
+  Text* about = Label("About", card, "", 28, Palette::InkSoft, {kCard.x - 8, 100}, {0, -39});
+  // The card's words come from the text catalogue by mode; the mode catalogue's own name and
+  // description stand in for a mode the texts do not know yet.
+  std::string modeKey = "modes." + ModeGameTypeName(mode.modeGameType);
+  Texts::Set(about, Texts::Has(modeKey + ".description") ? modeKey + ".description" : mode.description);
   about->wrap = true;
 
   // Wins and losses as two small tags tucked into the picture's lower corners, see-through
@@ -72,35 +80,35 @@ ButtonSelectModeUI* ModeCard(RectTransform* parent, int index, const ModeGame& m
                  -(kPicture.y - kCountTag.y) / 2 + kCountTagInset};
     UiImage* pill = Image(countName, picture->rectTransform(), Palette::Ink.WithAlpha(0.6f), kCountTag, at);
     pill->raycastTarget = false;
-    Label("Caption", pill->rectTransform(), caption, 22, color, {66, 32}, {-18, 0}, TextAnchor::MiddleCenter, true)->wrap = false;
-    DisplayUI* number = UiKit::Display("Count", pill->rectTransform(), {.size = {40, 32}, .position = {34, 0}}, "0", 28,
+    Label("Caption", pill->rectTransform(), caption, 22, color, {100, 32}, {-22, 0}, TextAnchor::MiddleCenter, true)->wrap = false;
+    DisplayUI* number = UiKit::Display("Count", pill->rectTransform(), {.size = {44, 32}, .position = {50, 0}}, "0", 24,
                                        Palette::Cream, true);
     number->_displayText->wrap = false;
     number->_displayText->shrinkToFit = true;  // a hundred wins would cover the tag's caption
     return number;
   };
-  button->displayWinCount = count("Wins", "WON", Palette::Yellow, -1);
-  button->displayLoseCount = count("Losses", "LOST", Palette::Lilac, 1);
+  button->displayWinCount = count("Wins", "menu.won", Palette::Yellow, -1);
+  button->displayLoseCount = count("Losses", "menu.lost", Palette::Lilac, 1);
 
   // Unlocked: the play badge.
   UiImage* play = Image("Play", card, Palette::Green, {280, 80}, {0, -165});
   play->raycastTarget = false;
   UiKit::Icon("Icon", play->rectTransform(), "icon_play", {.size = {56, 56}, .position = {-88, 0}});
-  Label("Caption", play->rectTransform(), "PLAY", 40, Palette::Cream, {160, 70}, {24, 0}, TextAnchor::MiddleCenter, true)
+  OneLine(Label("Caption", play->rectTransform(), "menu.play", 40, Palette::Cream, {160, 70}, {24, 0}, TextAnchor::MiddleCenter, true))
       ->outlineWidth = 2.5f;
   button->dimObj = play->gameObject();
 
   // Locked: a veil over the picture with the lock, and under the text either the price (when
   // the player can pay it) or what is missing.
   RectTransform* lock = UiKit::Group("Lock", card, {.size = kCard});
-  UiImage* veil = Image("Veil", lock, Palette::Ink.WithAlpha(0.6f), kPicture, {0, 125});
+  UiImage* veil = Image("Veil", lock, Palette::Ink.WithAlpha(0.6f), kPicture, {0, kPictureY});
   veil->raycastTarget = false;
   UiKit::Icon("LockIcon", veil->rectTransform(), "icon_lock", {.size = {96, 96}, .position = {0, 12}});
-  RectTransform* message = UiKit::Group("UnlockMessage", lock, {.size = {320, 106}, .position = {0, -165}});
-  button->unlockMsgDiamond = UiKit::Display("Text", message, {.size = {316, 66}, .position = {0, 18}}, "", 28, Palette::Purple, true);
+  RectTransform* message = UiKit::Group("UnlockMessage", lock, {.size = {320, 106}, .position = {0, -162}});
+  button->unlockMsgDiamond = UiKit::Display("Text", message, {.size = {316, 66}, .position = {0, 10}}, "", 28, Palette::Purple, true);
   button->unlockMsgDiamond->_displayText->wrap = true;
   button->unlockProgressBarDiamond =
-      UiKit::ProgressBarText("Progress", message, {.size = {280, 34}, .position = {0, -36}}, Palette::Purple);
+      UiKit::ProgressBarText("Progress", message, {.size = {280, 30}, .position = {0, -42}}, Palette::Purple);
   UiImage* price = Image("Price", lock, Palette::Purple, {280, 80}, {0, -165});
   price->raycastTarget = false;
   UiKit::Icon("Icon", price->rectTransform(), "icon_diamond", {.size = {60, 60}, .position = {-88, 0}});
@@ -139,7 +147,7 @@ ButtonCurrencyUI* CurrencyButton(const std::string& name, RectTransform* parent,
   UiImage* plusBadge = Image("Plus", rect, plus, {64, 64}, {-14, 0}, {1, 0.5f});
   plusBadge->rectTransform()->SetPivot({1, 0.5f});
   plusBadge->raycastTarget = false;
-  Label("Text", plusBadge->rectTransform(), "+", 52, Palette::Cream, {64, 64}, {0, 2}, TextAnchor::MiddleCenter, true);
+  OneLine(Label("Text", plusBadge->rectTransform(), "menu.plusSign", 52, Palette::Cream, {64, 64}, {0, 2}, TextAnchor::MiddleCenter, true));
   return widget;
 }
 
@@ -166,13 +174,13 @@ UIMain* BuildMainMenu(RectTransform* canvas, const ModesData* modes) {
 
   // The two side groups.
   menu->_leftButtons = UiKit::Group("Left", safe, {.size = {180, 240}, .anchor = {0, 0.5f}, .pivot = {0, 0.5f}});
-  menu->_buttonLucky = SideButton("Lucky", menu->_leftButtons, {0, 0}, Palette::Teal, "icon_wheel", "SPIN");
+  menu->_buttonLucky = SideButton("Lucky", menu->_leftButtons, {0, 0}, Palette::Teal, "icon_wheel", "menu.spin");
   menu->_rightButtons = UiKit::Group("Right", safe, {.size = {180, 240}, .anchor = {1, 0.5f}, .pivot = {1, 0.5f}});
-  menu->_buttonSkin = SideButton("Skins", menu->_rightButtons, {0, 0}, Palette::Red, "icon_shop", "SKINS");
+  menu->_buttonSkin = SideButton("Skins", menu->_rightButtons, {0, 0}, Palette::Red, "icon_shop", "menu.skins");
 
   // The title and the mode cards scale in together.
   RectTransform* centre = UiKit::Group("Continue", safe, {.size = kSafeArea});
-  Text* title = Label("Title", centre, "HUSHROOMS", 84, Palette::Cream, {720, 120}, {-410, 470}, TextAnchor::MiddleCenter, true);
+  Text* title = OneLine(Label("Title", centre, "menu.title", 84, Palette::Cream, {720, 120}, {-410, 470}, TextAnchor::MiddleCenter, true));
   title->outlineWidth = 6.0f;
   menu->_continueRect = centre;
   if (modes) {

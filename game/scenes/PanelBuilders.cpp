@@ -6,6 +6,7 @@
 #include "game/scenes/LevelScreens.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/UiKit.h"
+#include "game/ui/ButtonTextUI.h"
 #include "game/ui/ButtonToggleUI.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/PanelCheckConnectionUI.h"
@@ -27,6 +28,7 @@ namespace {
 Text* Message(RectTransform* card, const std::string& text, float y, float width = 860) {
   Text* label = Label("Message", card, text, 40, Palette::Ink, {width, 160}, {0, y});
   label->wrap = true;
+  label->shrinkLinesToFit = true;  // longer languages keep their lines inside the box
   return label;
 }
 
@@ -37,18 +39,17 @@ ButtonUI* ActionButton(const std::string& name, RectTransform* card, glm::vec2 p
   UiKit::Icon("Icon", button->Rect(), icon, {.size = {84, 84}, .position = {-width / 2 + 70, 0}});
   Text* label = Label("Caption", button->Rect(), caption, 46, Palette::Cream, {width - 150, 110}, {50, 0},
                       TextAnchor::MiddleCenter, true);
-  label->wrap = false;
-  label->outlineWidth = 3.0f;
+  OneLine(label)->outlineWidth = 3.0f;
   return button;
 }
 
 PanelPopupSettingUI* BuildSettings(RectTransform* canvas) {
   auto* panel = UiKit::Panel<PanelPopupSettingUI>("PanelSetting", canvas,
-                                                  {.cardSize = {1000, 780}, .title = "SETTINGS", .scale = true});
+                                                  {.cardSize = {1000, 940}, .title = "settings.title", .scale = true});
   RectTransform* card = panel->Rect();
   // Opened from the menu the card loses its bottom row of buttons and is shorter, so the title
   // and the switches hang from its top edge.
-  panel->_menuCardHeight = 540;
+  panel->_menuCardHeight = 700;
   const float top = card->sizeDelta().y / 2;
   if (Transform* band = card->transform().Find("TitleBand")) {
     auto* rect = band->gameObject()->GetComponent<RectTransform>();
@@ -56,36 +57,42 @@ PanelPopupSettingUI* BuildSettings(RectTransform* canvas) {
     rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     rect->SetAnchoredPosition({at.x, at.y - top});
   }
-  panel->_musicButton = UiKit::Toggle("Music", card, {.size = {720, 120}, .position = {0, 150 - top}, .anchor = {0.5f, 1.0f}}, "MUSIC");
+  panel->_musicButton = UiKit::Toggle("Music", card, {.size = {720, 120}, .position = {0, 150 - top}, .anchor = {0.5f, 1.0f}}, "settings.music");
   UiKit::Icon("MusicIcon", panel->_musicButton->Rect()->parentRectTransform(), "icon_music_on",
               {.size = {90, 90}, .position = {-420, 0}});
-  panel->_vfxButton = UiKit::Toggle("Vfx", card, {.size = {720, 120}, .position = {0, -10 - top}, .anchor = {0.5f, 1.0f}}, "SOUND");
+  panel->_vfxButton = UiKit::Toggle("Vfx", card, {.size = {720, 120}, .position = {0, -10 - top}, .anchor = {0.5f, 1.0f}}, "settings.sound");
   UiKit::Icon("SoundIcon", panel->_vfxButton->Rect()->parentRectTransform(), "icon_sound_on",
               {.size = {90, 90}, .position = {-420, 0}});
+  RectTransform* language = UiKit::Group("Language", card, {.size = {720, 120}, .position = {0, -170 - top}, .anchor = {0.5f, 1.0f}});
+  UiKit::Icon("LanguageIcon", language, "icon_globe", {.size = {90, 90}, .position = {-420, 0}});
+  Label("Caption", language, "settings.language", 48, Palette::Ink, {300, 120}, {-210, 0}, TextAnchor::MiddleLeft, true);
+  panel->_languageButton = UiKit::TextButton("Button", language, {.size = {400, 110}, .position = {160, 0}}, Palette::Purple,
+                                             "", 40);
+  panel->_languageButton->_displayText->shrinkToFit = true;
   // The player's name is not kept anywhere, so no name field is offered (_inputName stays unset).
-  panel->_resumeButton = ActionButton("Resume", card, {-220, -240}, Palette::Green, "RESUME", "icon_play");
-  panel->_homeButton = ActionButton("Home", card, {220, -240}, Palette::Purple, "HOME", "icon_home");
+  panel->_resumeButton = ActionButton("Resume", card, {-220, -340}, Palette::Green, "settings.resume", "icon_play");
+  panel->_homeButton = ActionButton("Home", card, {220, -340}, Palette::Purple, "settings.home", "icon_home");
   return panel;
 }
 
 PanelPauseUI* BuildPause(RectTransform* canvas) {
-  auto* panel = UiKit::Panel<PanelPauseUI>("PanelPause", canvas, {.cardSize = {900, 640}, .title = "PAUSED"});
+  auto* panel = UiKit::Panel<PanelPauseUI>("PanelPause", canvas, {.cardSize = {900, 640}, .title = "pause.title"});
   RectTransform* card = panel->Rect();
-  Message(card, "Catch your breath. The monsters are waiting.", 70);
+  Message(card, "pause.message", 70);
   // This button replays the level from its start, so it says so.
-  panel->_homeButton = ActionButton("Restart", card, {0, -160}, Palette::Purple, "RESTART LEVEL", "icon_replay", 560);
+  panel->_homeButton = ActionButton("Restart", card, {0, -160}, Palette::Purple, "pause.restart", "icon_replay", 560);
   return panel;
 }
 
 PanelRateUI* BuildRate(RectTransform* canvas) {
   auto* panel = UiKit::Panel<PanelRateUI>("PanelRate", canvas,
-                                          {.cardSize = {1000, 680}, .title = "ENJOYING HUSHROOMS?", .closeButton = false});
+                                          {.cardSize = {1000, 680}, .title = "rate.title", .closeButton = false});
   RectTransform* card = panel->Rect();
   for (int i = 0; i < 5; ++i) UiKit::Icon("Star", card, "icon_star", {.size = {110, 110}, .position = {(i - 2) * 130.0f, 110}});
-  Message(card, "A few stars help other sneakers find us.", -20);
-  panel->_buttonRate = ActionButton("Rate", card, {-220, -200}, Palette::Green, "RATE", "icon_star");
+  Message(card, "rate.message", -20);
+  panel->_buttonRate = ActionButton("Rate", card, {-220, -200}, Palette::Green, "rate.rate", "icon_star");
   panel->_buttonNoThanks = UiKit::Button("NoThanks", card, {.size = {400, 130}, .position = {220, -200}}, Palette::InkSoft,
-                                         "NO THANKS", 44);
+                                         "rate.noThanks", 44);
   panel->_buttonExit = UiKit::Button("Exit", card, {.size = {110, 110}, .position = {-14, -5}, .anchor = {1, 1}, .pivot = {1, 1}},
                                      Palette::Red);
   UiKit::Icon("Icon", panel->_buttonExit->Rect(), "icon_close", {.size = {76, 76}});
@@ -98,24 +105,24 @@ PanelLoseUI* BuildLose(RectTransform* canvas) {
   // The panel words its title and message after how the level was lost.
   panel->_titleText = card->transform().Find("TitleBand/Title")->gameObject()->GetComponent<Text>();
   panel->_messageText = Message(card, PanelLoseUI::kCaughtMessage, 80);
-  panel->_restartButton = ActionButton("Restart", card, {0, -180}, Palette::Green, "TRY AGAIN", "icon_replay", 520);
+  panel->_restartButton = ActionButton("Restart", card, {0, -180}, Palette::Green, "lose.tryAgain", "icon_replay", 520);
   return panel;
 }
 
 PanelQuitUI* BuildQuit(RectTransform* canvas) {
   auto* panel = UiKit::Panel<PanelQuitUI>("PanelQuit", canvas,
-                                          {.cardSize = {1040, 600}, .title = "LEAVE HUSHROOMS?", .closeButton = false});
+                                          {.cardSize = {1040, 600}, .title = "quit.title", .closeButton = false});
   RectTransform* card = panel->Rect();
-  Message(card, "Your coins, diamonds and unlocked modes are saved.", 60);
-  panel->_buttonStay = ActionButton("Stay", card, {-220, -170}, Palette::Green, "STAY", "icon_play");
-  panel->_buttonQuit = ActionButton("Quit", card, {220, -170}, Palette::Red, "LEAVE", "icon_close");
+  Message(card, "quit.message", 60);
+  panel->_buttonStay = ActionButton("Stay", card, {-220, -170}, Palette::Green, "quit.stay", "icon_play");
+  panel->_buttonQuit = ActionButton("Quit", card, {220, -170}, Palette::Red, "quit.leave", "icon_close");
   return panel;
 }
 
 PanelCheckConnectionUI* BuildConnection(RectTransform* canvas) {
   auto* panel = UiKit::Panel<PanelCheckConnectionUI>(
-      "PanelCheckConnection", canvas, {.cardSize = {1100, 560}, .title = "NO CONNECTION", .closeButton = false});
-  Message(panel->Rect(), "Hushrooms needs the internet.\nThis goes away by itself once you are back online.", -40, 960);
+      "PanelCheckConnection", canvas, {.cardSize = {1100, 560}, .title = "connection.title", .closeButton = false});
+  Message(panel->Rect(), "connection.message", -40, 960);
   return panel;
 }
 

@@ -25,7 +25,7 @@ UiImage* BuildLoadingScreen(RectTransform* parent, CanvasGroup*& group, const st
   group = screen->gameObject()->AddComponent<CanvasGroup>();
   auto* back = screen->gameObject()->AddComponent<UiImage>();
   back->color = Palette::Ink;
-  Label("Title", screen, "Hushrooms", 140, Palette::Cream, {1400, 220}, {0, 120}, TextAnchor::MiddleCenter, true);
+  Label("Title", screen, "loading.title", 140, Palette::Cream, {1400, 220}, {0, 120}, TextAnchor::MiddleCenter, true);
   Label("Caption", screen, caption, 44, Palette::Lilac, {1400, 80}, {0, -20});
   return ProgressBar("Progress", screen, {900, 36}, {0, -180}, Palette::Gold);
 }
@@ -49,7 +49,7 @@ void BuildRoot() {
   EconomyPanels::BuildFlights(root->_uIManager, canvas->rectTransform());
   auto* loading = canvas->gameObject()->AddComponent<UILoadingScene>();
   CanvasGroup* group = nullptr;
-  loading->progressValue = BuildLoadingScreen(canvas->rectTransform(), group, "Loading...");
+  loading->progressValue = BuildLoadingScreen(canvas->rectTransform(), group, "loading.loading");
   loading->_canvasGroup = group;
   group->gameObject()->SetActive(false);
   root->_uIManager->_loadingSceneWindow = loading;

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiImage.h"
+#include "game/core/Texts.h"
 
 using namespace hush;
 
@@ -27,13 +28,19 @@ Text* Label(const std::string& name, RectTransform* parent, const std::string& t
             glm::vec2 size, glm::vec2 position, TextAnchor alignment, bool bold) {
   auto* rect = RectTransform::Create(name, parent, {.anchoredPosition = position, .sizeDelta = size});
   auto* label = rect->gameObject()->AddComponent<Text>();
-  label->SetText(text);
+  if (!text.empty()) Texts::Set(label, text);
   label->fontSize = fontSize;
   label->color = color;
   label->alignment = alignment;
   label->bold = bold;
   label->raycastTarget = false;
   return label;
+}
+
+Text* OneLine(Text* text) {
+  text->wrap = false;
+  text->shrinkToFit = true;
+  return text;
 }
 
 UiImage* ProgressBar(const std::string& name, RectTransform* parent, glm::vec2 size, glm::vec2 position, Color fill) {

@@ -36,10 +36,13 @@ hush::RectTransform* Fill(const std::string& name, hush::RectTransform* parent);
 /// unless given).
 hush::UiImage* Image(const std::string& name, hush::RectTransform* parent, hush::Color color, glm::vec2 size,
                      glm::vec2 position = {0, 0}, glm::vec2 anchor = {0.5f, 0.5f});
-/// A text label.
+/// A text label showing the catalogue text of a key (see Texts; a text that is no key shows as written).
 hush::Text* Label(const std::string& name, hush::RectTransform* parent, const std::string& text, float fontSize,
                   hush::Color color, glm::vec2 size, glm::vec2 position = {0, 0},
                   hush::TextAnchor alignment = hush::TextAnchor::MiddleCenter, bool bold = false);
+/// Keeps a caption on one line, shrunk when its language's words are longer than its box (the
+/// text fit check holds every shrunk caption to the smallest readable size); returns it.
+hush::Text* OneLine(hush::Text* text);
 /// A horizontal bar: a dark track with a filled image on top; returns the fill.
 hush::UiImage* ProgressBar(const std::string& name, hush::RectTransform* parent, glm::vec2 size, glm::vec2 position,
                            hush::Color fill);

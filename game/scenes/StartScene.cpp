@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/Root.h"
+#include "game/core/Texts.h"
 #include "game/ui/LoadSceneBarIndex.h"
 #include "game/scenes/GameCatalogues.h"
 #include "game/scenes/GameScenes.h"
@@ -27,12 +28,12 @@ constexpr float kStartupDelaySeconds = 1.2f;
 void BuildStartupLoader() {
   Canvas* canvas = Canvas::Create({.name = "StartupCanvas", .sortingOrder = RootBuilder::kLoadingCanvasOrder + 1});
   CanvasGroup* group = nullptr;
-  UiImage* bar = RootBuilder::BuildLoadingScreen(canvas->rectTransform(), group, "Tiptoeing in...");
+  UiImage* bar = RootBuilder::BuildLoadingScreen(canvas->rectTransform(), group, "loading.startup");
   RectTransform* notice = RectTransform::Create("NoConnection", canvas->rectTransform(),
                                                 {.anchoredPosition = {0, -320}, .sizeDelta = {1100, 150}});
   auto* noticeBack = notice->gameObject()->AddComponent<UiImage>();
   noticeBack->color = Palette::Red.WithAlpha(0.92f);
-  Label("Text", notice, "No internet connection.\nConnect to keep playing.", 42, Palette::Cream, {1060, 140});
+  Label("Text", notice, "loading.noConnection", 42, Palette::Cream, {1060, 140});
   notice->gameObject()->SetActive(false);
   auto* loader = canvas->gameObject()->AddComponent<LoadSceneBarIndex>();
   loader->indexScene = GameScenes::kMenu;
@@ -50,10 +51,15 @@ void BuildCannotStartScreen(const std::string& brokenAsset) {
   Canvas* canvas = Canvas::Create({.name = "CannotStartCanvas", .sortingOrder = RootBuilder::kLoadingCanvasOrder + 1});
   RectTransform* screen = Fill("CannotStart", canvas->rectTransform());
   screen->gameObject()->AddComponent<UiImage>()->color = Palette::Ink;
-  Label("Title", screen, "Hushrooms", 140, Palette::Cream, {1400, 220}, {0, 160}, TextAnchor::MiddleCenter, true);
-  Label("Message", screen, "The game cannot start: one of its data files is damaged.\nReinstalling the game mends it.",
+  // The broken file may be the text catalogue itself: then these words are the built-in English.
+  auto text = [](const char* key, const char* english) { return Texts::Has(key) ? key : english; };
+  Label("Title", screen, text("loading.title", "Hushrooms"), 140, Palette::Cream, {1400, 220}, {0, 160},
+        TextAnchor::MiddleCenter, true);
+  Label("Message", screen,
+        text("start.cannotStart", "The game cannot start: one of its data files is damaged.\nReinstalling the game mends it."),
         48, Palette::Cream, {1600, 160}, {0, -40});
-  Label("File", screen, brokenAsset, 36, Palette::Lilac, {1600, 60}, {0, -170});
+  Text* file = Label("File", screen, "", 36, Palette::Lilac, {1600, 60}, {0, -170});
+  Texts::Set(file, text("start.file", "{file}"), {{"file", brokenAsset}});
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/actors/Player0.h"
 #include "game/core/GameManager.h"
 #include "game/core/Root.h"
+#include "game/core/Texts.h"
 #include "game/gameplay/GameController.h"
 #include "game/props/KeyLevel.h"
 #include "game/gameplay/LevelController.h"
@@ -193,6 +194,7 @@ json Take() {
     }
   }
   s["stored"] = stored;
+  s["language"] = Texts::Language();
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(WorldHash()));
   s["hash"] = hex;

@@ -29,7 +29,9 @@
 ///   doors       the level's doors: { x, y, opened, moving } (x, y: the doorway's middle)
 ///   panels      class names of the open panels and shown views ("PanelPauseUI", "UIMain")
 ///   task        the open task panel's name ("PanelTaskPower"), or null
-///   stored      every stored setting: key to integer or string
+///   stored      every stored setting: key to integer or string (the chosen language under
+///               "Language" once the player chose one)
+///   language    the language in use ("en", "es", "pt-BR", "pseudo")
 ///   frame       frames run
 ///   hash        16 hexadecimal digits: a hash of the world state (every object's name, active
 ///               flag and position, and the game state above apart from the panels and the

@@ -48,7 +48,7 @@ PanelTaskUI* TaskPanel(RectTransform* parent, int id, const std::string& name, c
   auto* panel = UiKit::Panel<PanelTaskUI>(name, parent, {.cardSize = kTaskCard, .title = title, .duration = 0.3f});
   panel->missionId = id;
   RectTransform* card = panel->Rect();
-  Text* hintText = Label("Hint", card, hint, 40, Palette::InkSoft, {1200, 70}, {0, 255});
+  Text* hintText = OneLine(Label("Hint", card, hint, 40, Palette::InkSoft, {1200, 70}, {0, 255}));
   panel->_tuto = hintText->gameObject();
   // The banner waits below the card and drops into its middle when the task is done; the card
   // clips it, so on tall screens it does not show below the card while it waits.
@@ -56,9 +56,9 @@ PanelTaskUI* TaskPanel(RectTransform* parent, int id, const std::string& name, c
   // The banner waits below the card and drops into its middle when the task is done.
   UiImage* banner = Image("TaskComplete", card, Palette::Green, {900, 200}, {0, -800});
   banner->raycastTarget = false;
-  Text* done = Label("Text", banner->rectTransform(), "TASK COMPLETE!", 80, Palette::Cream, {880, 180}, {0, 0},
+  Text* done = Label("Text", banner->rectTransform(), "task.complete", 80, Palette::Cream, {880, 180}, {0, 0},
                      TextAnchor::MiddleCenter, true);
-  done->outlineWidth = 4.0f;
+  OneLine(done)->outlineWidth = 4.0f;
   panel->_taskComplete = banner->rectTransform();
   return panel;
 }
@@ -89,7 +89,7 @@ UiImage* Solid(const std::string& name, RectTransform* parent, Color color, glm:
 // Three breaker switches; each flips up and lights its lamp when pressed. The bulb lights up
 // once all three are on.
 void BuildPower(RectTransform* parent) {
-  PanelTaskUI* panel = TaskPanel(parent, 0, "PanelTaskPower", "POWER SWITCH", "Press all three switches");
+  PanelTaskUI* panel = TaskPanel(parent, 0, "PanelTaskPower", "task.power.title", "task.power.hint");
   panel->countTask = 3;
   RectTransform* card = panel->Rect();
   Solid("Box", card, Palette::InkSoft, {900, 420}, {-150, -90});
@@ -122,14 +122,14 @@ void BuildPower(RectTransform* parent) {
 
 // A leaking pipe: hold the wrench until the bar is full and the drip stops.
 void BuildLeak(RectTransform* parent) {
-  PanelTaskUI* panel = TaskPanel(parent, 1, "PanelTaskLeak", "FIX THE LEAK", "Hold the wrench until the bar is full");
+  PanelTaskUI* panel = TaskPanel(parent, 1, "PanelTaskLeak", "task.leak.title", "task.leak.hint");
   RectTransform* card = panel->Rect();
   Solid("Pipe", card, Palette::InkSoft, {1000, 90}, {0, 130});
   Solid("Joint", card, Palette::Gold, {120, 130}, {0, 130});
   UiImage* drip = Solid("Drip", card, Palette::Teal, {50, 80}, {0, 30});
   ScaleOnFinish(drip->gameObject(), glm::vec3(0.0f));
   ButtonUI* wrench = UiKit::Button("Wrench", card, {.size = {420, 180}, .position = {0, -150}}, Palette::Purple);
-  Text* caption = Label("Caption", wrench->Rect(), "HOLD", 64, Palette::Cream, {380, 160}, {0, 0}, TextAnchor::MiddleCenter, true);
+  Text* caption = OneLine(Label("Caption", wrench->Rect(), "task.leak.hold", 64, Palette::Cream, {380, 160}, {0, 0}, TextAnchor::MiddleCenter, true));
   caption->outlineWidth = 3.0f;
   UiImage* bar = ProgressBar("Bar", card, {700, 50}, {0, -320}, Palette::Green);
   auto* device = wrench->gameObject()->AddComponent<HoldButton>();
@@ -140,7 +140,7 @@ void BuildLeak(RectTransform* parent) {
 
 // A plug to drag across the card into its socket; the screen beside it lights up.
 void BuildPlug(RectTransform* parent) {
-  PanelTaskUI* panel = TaskPanel(parent, 2, "PanelTaskPlug", "PLUG IT IN", "Drag the plug into the socket");
+  PanelTaskUI* panel = TaskPanel(parent, 2, "PanelTaskPlug", "task.plug.title", "task.plug.hint");
   RectTransform* card = panel->Rect();
   UiImage* socket = Solid("Socket", card, Palette::Ink, {200, 200}, {420, -60});
   Solid("Holes", socket->rectTransform(), Palette::InkSoft, {120, 60}, {0, 0});
@@ -159,7 +159,7 @@ void BuildPlug(RectTransform* parent) {
 
 // A lever on a rail: pull it all the way down and the gate lifts.
 void BuildLever(RectTransform* parent) {
-  PanelTaskUI* panel = TaskPanel(parent, 3, "PanelTaskLever", "PULL THE LEVER", "Pull the lever all the way down");
+  PanelTaskUI* panel = TaskPanel(parent, 3, "PanelTaskLever", "task.lever.title", "task.lever.hint");
   panel->countTask = 1;  // the lever reports every drag that reaches the bottom
   RectTransform* card = panel->Rect();
   Solid("Rail", card, Palette::InkSoft, {40, 520}, {-250, -60});
@@ -169,7 +169,7 @@ void BuildLever(RectTransform* parent) {
   UiImage* gate = Solid("Gate", card, Palette::Gold, {300, 360}, {300, -70});
   MoveOnFinish(gate->gameObject(), {300, 200, 0});
   UiImage* cart = Image("Handle", card, Palette::Purple, {220, 120}, {-250, 170});
-  Label("Grip", cart->rectTransform(), "PULL", 44, Palette::Cream, {200, 100}, {0, 0}, TextAnchor::MiddleCenter, true)
+  OneLine(Label("Grip", cart->rectTransform(), "task.lever.pull", 44, Palette::Cream, {200, 100}, {0, 0}, TextAnchor::MiddleCenter, true))
       ->outlineWidth = 2.5f;
   auto* device = cart->gameObject()->AddComponent<CartMover>();
   device->_start = &top->transform();
@@ -180,7 +180,7 @@ void BuildLever(RectTransform* parent) {
 
 // Two jars to put on the shelf marks of their colour.
 void BuildShelf(RectTransform* parent) {
-  PanelTaskUI* panel = TaskPanel(parent, 4, "PanelTaskShelf", "STOCK THE SHELF", "Drag each jar onto its mark");
+  PanelTaskUI* panel = TaskPanel(parent, 4, "PanelTaskShelf", "task.shelf.title", "task.shelf.hint");
   panel->countTask = 2;
   RectTransform* card = panel->Rect();
   Solid("Shelf", card, Palette::InkSoft, {1100, 30}, {0, 20});
@@ -205,7 +205,7 @@ void BuildShelf(RectTransform* parent) {
 
 // One tap starts a charge that runs to the end by itself.
 void BuildBattery(RectTransform* parent) {
-  PanelTaskUI* panel = TaskPanel(parent, 5, "PanelTaskBattery", "CHARGE THE BATTERY", "Tap the button once and wait");
+  PanelTaskUI* panel = TaskPanel(parent, 5, "PanelTaskBattery", "task.battery.title", "task.battery.hint");
   RectTransform* card = panel->Rect();
   UiImage* shell = Solid("Battery", card, Palette::Ink, {260, 440}, {-250, -60});
   Solid("Cap", card, Palette::Ink, {110, 40}, {-250, 180});
@@ -215,8 +215,7 @@ void BuildBattery(RectTransform* parent) {
   charge->fillOrigin = FillOrigin::Bottom;
   charge->SetFillAmount(0.0f);
   ButtonUI* button = UiKit::Button("Charge", card, {.size = {420, 180}, .position = {300, -60}}, Palette::Gold);
-  Text* caption = Label("Caption", button->Rect(), "CHARGE", 60, Palette::Ink, {380, 160}, {0, 0}, TextAnchor::MiddleCenter, true);
-  caption->wrap = false;
+  OneLine(Label("Caption", button->Rect(), "task.battery.charge", 60, Palette::Ink, {380, 160}, {0, 0}, TextAnchor::MiddleCenter, true));
   auto* device = button->gameObject()->AddComponent<HoldButton>();
   device->_fill = charge;
   device->_fillTime = kBatteryChargeSeconds;

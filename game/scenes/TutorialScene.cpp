@@ -40,7 +40,7 @@ GameObject* BuildSleepMark() {
                                    .worldSize = {240, 120}});
   canvas->transform().localPosition = {0.3f, 1.8f, 0.0f};
   canvas->transform().localScale = glm::vec3(kUnitsPerCanvasUnit);
-  Text* z = Label("Z", canvas->rectTransform(), "z Z z", 72, Palette::Cream, {240, 120}, {0, 0}, TextAnchor::MiddleCenter, true);
+  Text* z = OneLine(Label("Z", canvas->rectTransform(), "tutorial.sleeping", 72, Palette::Cream, {240, 120}, {0, 0}, TextAnchor::MiddleCenter, true));
   z->outlineWidth = 5.0f;
   canvas->gameObject()->SetActive(false);
   return canvas->gameObject();
@@ -57,7 +57,7 @@ UIFeedback* BuildWords(RectTransform* screen) {
     word->outlineWidth = 7.0f;
     feedback->feedbackLabels.push_back(word);
   }
-  feedback->feedbacks = {{"GREAT!", Palette::Yellow}, {"SNEAKY!", Palette::Lilac}, {"WELL DONE!", Palette::Green}};
+  feedback->feedbacks = {{"tutorial.great", Palette::Yellow}, {"tutorial.sneaky", Palette::Lilac}, {"tutorial.wellDone", Palette::Green}};
   return feedback;
 }
 
@@ -71,6 +71,7 @@ void BuildCoach(RectTransform* screen, TutorialSceneManager* tutorial) {
   coach->caption = Label("Caption", band->rectTransform(), "", 40, Palette::Cream, kCaptionSize - glm::vec2(40, 20), {0, 0},
                          TextAnchor::MiddleCenter, true);
   coach->caption->wrap = true;
+  coach->caption->shrinkLinesToFit = true;  // two lines of English may take three or four elsewhere
   // The drag hand stands where a left thumb rests, over a faint stick ring.
   RectTransform* hint = UiKit::Group("DragHint", screen, {.size = {300, 300}, .position = {-600, -160}});
   UiImage* ring = UiKit::Icon("Ring", hint, "stick_ring", {.size = {260, 260}});

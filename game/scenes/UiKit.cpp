@@ -93,7 +93,7 @@ ButtonUI* Button(const std::string& name, RectTransform* parent, const Place& pl
                  const std::string& caption, float fontSize) {
   Text* label = nullptr;
   auto* widget = MakeButton<ButtonUI>(name, parent, place, color, caption, fontSize, &label);
-  if (label) label->wrap = false;
+  if (label) OneLine(label);
   return widget;
 }
 
@@ -102,32 +102,32 @@ ButtonTextUI* TextButton(const std::string& name, RectTransform* parent, const P
   Text* label = nullptr;
   // An empty caption still gets its label, for the code to fill.
   auto* widget = MakeButton<ButtonTextUI>(name, parent, place, color, caption.empty() ? " " : caption, fontSize, &label);
-  widget->_displayText = label;
+  widget->_displayText = OneLine(label);
   return widget;
 }
 
 ButtonToggleUI* Toggle(const std::string& name, RectTransform* parent, const Place& place, const std::string& caption) {
   RectTransform* row = Rect(name, parent, place);
-  Label("Caption", row, caption, 48, Palette::Ink, {place.size.x - 260, place.size.y}, {-130, 0}, TextAnchor::MiddleLeft,
-        true);
+  OneLine(Label("Caption", row, caption, 48, Palette::Ink, {place.size.x - 300, place.size.y}, {-150, 0},
+                TextAnchor::MiddleLeft, true));
   RectTransform* rect =
-      Rect("Switch", row, {.size = {220, place.size.y}, .position = {-4, 0}, .anchor = {1, 0.5f}, .pivot = {1, 0.5f}});
+      Rect("Switch", row, {.size = {260, place.size.y}, .position = {-4, 0}, .anchor = {1, 0.5f}, .pivot = {1, 0.5f}});
   UiImage* face = Face(rect, Palette::Cream);
   auto* widget = rect->gameObject()->AddComponent<ButtonToggleUI>();
   widget->_rect = rect;
   widget->_button = EngineButton(rect, face);
   // The two state faces: green ON with the knob right, grey OFF with the knob left.
   auto state = [&](const char* stateName, Color color, const char* text, float knobX) {
-    UiImage* back = Image(stateName, face->rectTransform(), color, {200, place.size.y - 2 * kBorder - 8});
+    UiImage* back = Image(stateName, face->rectTransform(), color, {240, place.size.y - 2 * kBorder - 8});
     back->raycastTarget = false;
     UiImage* knob = Image("Knob", back->rectTransform(), Palette::Cream, {70, place.size.y - 2 * kBorder - 24}, {knobX, 0});
     knob->raycastTarget = false;
-    Label("Text", back->rectTransform(), text, 34, Palette::Cream, {110, 60}, {-knobX * 0.9f, 0}, TextAnchor::MiddleCenter,
-          true);
+    OneLine(Label("Text", back->rectTransform(), text, 34, Palette::Cream, {140, 60}, {-knobX * 0.9f, 0},
+                  TextAnchor::MiddleCenter, true));
     return back->gameObject();
   };
-  widget->onObj = state("On", Palette::Green, "ON", 58);
-  widget->ofObj = state("Off", Palette::InkSoft, "OFF", -58);
+  widget->onObj = state("On", Palette::Green, "settings.on", 78);
+  widget->ofObj = state("Off", Palette::InkSoft, "settings.off", -78);
   return widget;
 }
 
@@ -207,8 +207,8 @@ void LayOutPanel(PanelUI* panel, RectTransform* root, const PanelSpec& spec) {
     UiImage* band = Image("TitleBand", card, Palette::Purple, {spec.cardSize.x - 2 * kBorder, 120},
                           {0, spec.cardSize.y / 2 - kBorder - 60});
     band->raycastTarget = false;
-    Label("Title", band->rectTransform(), spec.title, 64, Palette::Cream, {spec.cardSize.x - 240, 110}, {0, 0},
-          TextAnchor::MiddleCenter, true)
+    OneLine(Label("Title", band->rectTransform(), spec.title, 64, Palette::Cream, {spec.cardSize.x - 240, 110}, {0, 0},
+                  TextAnchor::MiddleCenter, true))
         ->outlineWidth = 3.0f;
   }
   if (spec.closeButton) {

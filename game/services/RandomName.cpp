@@ -3,6 +3,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
+#include "game/core/Texts.h"
 
 std::vector<std::string> RandomName::Split(const std::string& text) {
   std::vector<std::string> out;
@@ -26,6 +27,6 @@ void RandomName::Start() {
     namesLoaded = true;
   }
   if (nameTxt && !names.empty()) {
-    nameTxt->SetText(names[hush::Random::Range(0, static_cast<int>(names.size()))]);
+    Texts::Set(nameTxt, "names.character", {{"name", names[hush::Random::Range(0, static_cast<int>(names.size()))]}});
   }
 }

@@ -6,6 +6,7 @@
 #include "game/core/DataValue.h"
 #include "game/core/Root.h"
 #include "game/core/ModeGame.h"
+#include "game/core/Texts.h"
 #include "game/ui/DisplayUI.h"
 #include "game/ui/ProgressBarTextUI.h"
 
@@ -34,20 +35,21 @@ void ButtonSelectModeUI::Reset(ModeGame* mode) {
     if (mode->isComingSoon) {
       SetShown(ParentObject(unlockMsgDiamond), true);
       if (unlockProgressBarDiamond) unlockProgressBarDiamond->gameObject()->SetActive(false);
-      if (unlockMsgDiamond) unlockMsgDiamond->SetDisplay("COMING SOON...");
+      if (unlockMsgDiamond) unlockMsgDiamond->ShowText("modes.comingSoon");
     } else {
       SetShown(ParentObject(unlockMsgDiamond), c < p);
       if (spendDiamond) spendDiamond->gameObject()->SetActive(c >= p);
-      if (unlockMsgDiamond) unlockMsgDiamond->SetDisplay("UNLOCK WITH " + std::to_string(p) + " DIAMONDS");
+      if (unlockMsgDiamond) unlockMsgDiamond->ShowText("modes.unlockWith", {{"n", p}});
     }
   }
-  if (title) title->SetDisplay(mode->ModeText);
+  std::string nameKey = "modes." + ModeGameTypeName(mode->modeGameType) + ".name";
+  if (title) title->ShowText(Texts::Has(nameKey) ? nameKey : mode->ModeText);
   if (unlockProgressBarDiamond) {
     // A free price counts as fully owned rather than dividing by zero.
     unlockProgressBarDiamond->SetProgressionRaw(p > 0 ? static_cast<float>(c) / static_cast<float>(p) : 1.0f);
-    unlockProgressBarDiamond->SetDisplay(std::to_string(c) + "/" + std::to_string(p));
+    unlockProgressBarDiamond->ShowText("modes.unlockProgress", {{"have", c}, {"need", p}});
   }
-  if (spendDiamond) spendDiamond->SetDisplay(std::to_string(p));
-  if (displayWinCount) displayWinCount->SetDisplay(std::to_string(mode->coutWin));
-  if (displayLoseCount) displayLoseCount->SetDisplay(std::to_string(mode->coutLose));
+  if (spendDiamond) spendDiamond->ShowText("number", {{"n", p}});
+  if (displayWinCount) displayWinCount->ShowText("number", {{"n", mode->coutWin}});
+  if (displayLoseCount) displayLoseCount->ShowText("number", {{"n", mode->coutLose}});
 }

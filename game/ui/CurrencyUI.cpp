@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataValue.h"
+#include "game/core/Texts.h"
 #include "game/services/Precondition.h"
 
 void CurrencyUI::Init(DataValue* currency) {
@@ -20,5 +21,5 @@ void CurrencyUI::Init(DataValue* currency) {
 }
 
 void CurrencyUI::SetCurrencyText(int value) {
-  if (_text) _text->SetText(std::to_string(value));
+  Texts::Set(_text, "number", {{"n", value}});
 }

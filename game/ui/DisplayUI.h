@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "game/core/Texts.h"
+
 #include "engine/core/Component.h"
 #include "engine/render/RenderTypes.h"
 
@@ -21,4 +23,6 @@ class DisplayUI : public hush::Component {
   void SetDisplay(const std::string& display);
   /// Sets the label colour.
   void SetColor(hush::Color color);
+  /// Shows a catalogue text (see Texts) in the language in use, and anew after a language change.
+  void ShowText(std::string_view key, Texts::Args args = {});
 };

@@ -4,13 +4,10 @@
 
 #include "engine/core/Ref.h"
 #include "game/core/DataValue.h"
+#include "game/core/Texts.h"
 #include "game/services/Precondition.h"
 #include "game/ui/DisplayUI.h"
 #include "game/ui/ProgressBarUI.h"
-
-namespace {
-std::string LevelCaption(int number) { return "LEVEL " + std::to_string(number); }
-}  // namespace
 
 void LevelProgressUI::Init(DataLevelValue* level) {
   Precondition::CheckNotNull(level);
@@ -27,8 +24,8 @@ void LevelProgressUI::Init(DataLevelValue* level) {
 
 void LevelProgressUI::SetTexts() {
   if (!_level) return;
-  if (_currentLevelText) _currentLevelText->SetDisplay(LevelCaption(_level->Value() + 1));
-  if (_nextLevelText) _nextLevelText->SetDisplay(LevelCaption(_level->Value() + 2));
+  if (_currentLevelText) _currentLevelText->ShowText("menu.level", {{"n", _level->Value() + 1}});
+  if (_nextLevelText) _nextLevelText->ShowText("menu.level", {{"n", _level->Value() + 2}});
   if (_progressBar) _progressBar->SetProgressionRaw(_level->Progression());
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/Root.h"
+#include "game/core/Texts.h"
 #include "game/gameplay/GameController.h"
 #include "game/services/AdsController.h"
 #include "game/ui/ButtonUI.h"
@@ -32,8 +33,8 @@ void PanelLoseUI::Init() {
 
 void PanelLoseUI::Open() {
   bool timeUp = LostToTheClock();
-  if (_titleText) _titleText->SetText(timeUp ? kTimeUpTitle : kCaughtTitle);
-  if (_messageText) _messageText->SetText(timeUp ? kTimeUpMessage : kCaughtMessage);
+  Texts::Set(_titleText, timeUp ? kTimeUpTitle : kCaughtTitle);
+  Texts::Set(_messageText, timeUp ? kTimeUpMessage : kCaughtMessage);
   PanelUI::Open();
 }
 

@@ -16,10 +16,10 @@ class PanelLoseUI : public PanelUI {
   hush::Text* _titleText = nullptr;
   hush::Text* _messageText = nullptr;
 
-  static constexpr const char* kCaughtTitle = "CAUGHT!";
-  static constexpr const char* kCaughtMessage = "The monsters got you this time.\nHide better, run faster!";
-  static constexpr const char* kTimeUpTitle = "TIME'S UP!";
-  static constexpr const char* kTimeUpMessage = "The clock ran out this time.\nBe quicker, the monsters can wait!";
+  static constexpr const char* kCaughtTitle = "lose.caughtTitle";
+  static constexpr const char* kCaughtMessage = "lose.caughtMessage";
+  static constexpr const char* kTimeUpTitle = "lose.timeUpTitle";
+  static constexpr const char* kTimeUpMessage = "lose.timeUpMessage";
 
   void Init() override;
   /// Words the title and message after the level's state, then opens.

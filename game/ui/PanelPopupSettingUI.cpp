@@ -1,9 +1,13 @@
 #include "game/ui/PanelPopupSettingUI.h"
 
+#include <algorithm>
+
 #include "engine/core/Settings.h"
 #include "game/core/GameManager.h"
 #include "game/core/Root.h"
+#include "game/core/Texts.h"
 #include "game/services/AudioManager.h"
+#include "game/ui/ButtonTextUI.h"
 #include "game/ui/ButtonToggleUI.h"
 #include "game/ui/ButtonUI.h"
 #include "engine/ui/RectTransform.h"
@@ -29,6 +33,10 @@ void PanelPopupSettingUI::Init() {
       if (AudioManager::instance) AudioManager::instance->Vfx(on);
     }, StoredSwitch("IsVfx", &AudioManager::IsVfx));
   }
+  if (_languageButton) {
+    _languageButton->Init([this] { NextLanguage(); });
+    _languageButton->ShowText("settings.languageName", {{"name", Texts::NameOf(Texts::Language())}});
+  }
   if (_resumeButton) _resumeButton->Init([this] { Close(); });
   if (_homeButton) _homeButton->Init([this] { Home(); });
 }
@@ -46,4 +54,13 @@ void PanelPopupSettingUI::Open(bool menu) {
 void PanelPopupSettingUI::Home() {
   if (auto* gm = Root::GameManager()) gm->QuitGame();
   Close();
+}
+
+void PanelPopupSettingUI::NextLanguage() {
+  const auto& languages = Texts::Languages();
+  auto at = std::find(languages.begin(), languages.end(), Texts::Language());
+  // The pseudo language (from --lang) is not in the list: the next one is the first.
+  auto next = at == languages.end() || at + 1 == languages.end() ? languages.begin() : at + 1;
+  Texts::Choose(*next);
+  if (_languageButton) _languageButton->ShowText("settings.languageName", {{"name", Texts::NameOf(*next)}});
 }

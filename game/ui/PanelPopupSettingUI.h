@@ -1,17 +1,21 @@
 #pragma once
 #include "game/ui/PanelUI.h"
 
+class ButtonTextUI;
 class ButtonToggleUI;
 class InputTextUI;
 
-/// Settings: music and sound-effect switches (stored by the audio manager), and in a level a
-/// resume and a home button.
+/// Settings: music and sound-effect switches (stored by the audio manager), the language, and in
+/// a level a resume and a home button.
 class PanelPopupSettingUI : public PanelUI {
  public:
   ButtonToggleUI* _musicButton = nullptr;
   ButtonToggleUI* _vfxButton = nullptr;
   /// A name field the panel does not wire.
   InputTextUI* _inputName = nullptr;
+  /// Shows the language in use by its own name; a tap moves on to the next language, shown at
+  /// once and stored.
+  ButtonTextUI* _languageButton = nullptr;
   ButtonUI* _homeButton = nullptr;
   ButtonUI* _resumeButton = nullptr;
   /// Height of the card opened from the menu, where the resume and home buttons are hidden
@@ -25,6 +29,8 @@ class PanelPopupSettingUI : public PanelUI {
   void Open(bool menu);
   /// Back to the menu scene, then closes.
   void Home();
+  /// Moves on to the next language (the language button).
+  void NextLanguage();
 
  private:
   float _levelCardHeight = 0.0f;

@@ -4,6 +4,7 @@
 
 #include "game/core/GameManager.h"
 #include "game/core/Root.h"
+#include "game/core/Texts.h"
 #include "game/ui/DisplayUI.h"
 
 void PanelReviverUI::Take() {
@@ -16,7 +17,7 @@ hush::Routine PanelReviverUI::Countdown() {
       Lose();
       co_return;
     }
-    if (_timerText) _timerText->SetDisplay(std::to_string(number));
+    if (_timerText) _timerText->ShowText("number", {{"n", number}});
     co_await WaitOfferSeconds(kStepSeconds);
   }
 }

@@ -11,6 +11,7 @@
 #include "game/core/DataValue.h"
 #include "game/core/GameManager.h"
 #include "game/core/Root.h"
+#include "game/core/Texts.h"
 #include "game/services/AdsController.h"
 #include "game/ui/ButtonTextUI.h"
 #include "game/ui/DisplayUI.h"
@@ -57,8 +58,8 @@ void PanelWinUI::Open() {
     _gainCoin = hush::Random::Range(kCoinTensMin, kCoinTensMax + 1) * 10;
     _gainCrystal = hush::Random::Range(kCrystalMin, kCrystalMax + 1);
     _update = true;
-    if (_gainCoinText) _gainCoinText->SetDisplay(std::to_string(_gainCoin));
-    if (_gainCrystalText) _gainCrystalText->SetDisplay(std::to_string(_gainCrystal));
+    if (_gainCoinText) _gainCoinText->ShowText("number", {{"n", _gainCoin}});
+    if (_gainCrystalText) _gainCrystalText->ShowText("number", {{"n", _gainCrystal}});
     // The caption is refreshed now: the label under the arrow may be the one of the last win,
     // whose caption still shows the last win's coins.
     StepArrow(true);
@@ -95,7 +96,7 @@ void PanelWinUI::StepArrow(bool force) {
     label->color = under ? kLabelUnderArrowColor : kLabelColor;
     label->fontSize = under ? kLabelUnderArrowFontSize : kLabelFontSize;
   }
-  if (_multiplyButton) _multiplyButton->SetDisplay(std::to_string(_multi[static_cast<size_t>(_multiple)] * _gainCoin));
+  if (_multiplyButton) _multiplyButton->ShowText("number", {{"n", _multi[static_cast<size_t>(_multiple)] * _gainCoin}});
 }
 
 glm::vec3 PanelWinUI::WorldPositionOf(const ButtonUI* button) const {

@@ -1,6 +1,7 @@
 #include "game/ui/ProgressBarTextUI.h"
 
 #include "engine/ui/Text.h"
+#include "game/core/Texts.h"
 #include "game/services/Precondition.h"
 
 void ProgressBarTextUI::SetDisplay(const std::string& display) {
@@ -11,3 +12,5 @@ void ProgressBarTextUI::SetDisplay(const char* display) {
   Precondition::CheckNotNull(display);
   SetDisplay(std::string(display));
 }
+
+void ProgressBarTextUI::ShowText(std::string_view key, Texts::Args args) { Texts::Set(_displayText, key, std::move(args)); }

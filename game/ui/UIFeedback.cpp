@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
+#include "game/core/Texts.h"
 
 using namespace hush;
 
@@ -31,7 +32,7 @@ void UIFeedback::ShowFeedback(int feedbackIndex) {
   // too (and hide the label) before the new word shows, or it would hide the new word midway.
   for (int pass = 0; pass < kMaxEndingPasses && Tweens::Kill(tag, true) > 0; ++pass) {
   }
-  label->SetText(word.name);
+  Texts::Set(label, word.name);
   label->color = word.color;
   tag->SetActive(true);
   // Real seconds: praise shown as a panel closes over a frozen level still plays out.

@@ -10,6 +10,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/GameManager.h"
 #include "game/core/Root.h"
+#include "game/core/Texts.h"
 #include "game/ui/ButtonTextUI.h"
 #include "game/ui/RewardedAdButton.h"
 
@@ -45,8 +46,8 @@ void UIWin::ShowView() {
   _gain = kGain;
   _update = true;
   _claimed = false;
-  if (_nextButton) _nextButton->SetDisplay("Collect " + std::to_string(_gain));
-  if (_nextX3Button) _nextX3Button->SetDisplay("+" + std::to_string(3 * _gain));
+  if (_nextButton) _nextButton->ShowText("win.collect", {{"n", _gain}});
+  if (_nextX3Button) _nextX3Button->ShowText("win.plus", {{"n", 3 * _gain}});
   // The caption must say what the button pays: the segment the arrow stands on now may be the
   // one remembered from the last showing, which would leave "+30" over a different payment.
   StepArrow(true);
@@ -98,7 +99,7 @@ void UIWin::StepArrow(bool force) {
   int index = SegmentAt(x);
   if (index == _multiple && !force) return;
   _multiple = index;
-  if (_nextX3Button) _nextX3Button->SetDisplay(std::to_string(_multi[static_cast<size_t>(_multiple)] * _gain));
+  if (_nextX3Button) _nextX3Button->ShowText("number", {{"n", _multi[static_cast<size_t>(_multiple)] * _gain}});
 }
 
 void UIWin::NextLevel() {

@@ -13,6 +13,7 @@
 #include "game/ui/PanelCoinEffect.h"
 #include "game/actors/Player0.h"
 #include "game/core/GameManager.h"
+#include "game/core/Texts.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/LevelController.h"
 #include "game/props/MissionInLevel.h"
@@ -215,8 +216,8 @@ TEST_F(RunLoopTest, LosePanelSaysWhetherTheClockOrAMonsterEndedTheRun) {
   Tap(Panel<PanelMoreTimeUI>()->_closeButtonUI);
   h->Step();
   ASSERT_TRUE(lose->isOpen());
-  EXPECT_EQ(lose->_titleText->text(), PanelLoseUI::kTimeUpTitle);
-  EXPECT_EQ(lose->_messageText->text(), PanelLoseUI::kTimeUpMessage);
+  EXPECT_EQ(lose->_titleText->text(), Texts::Get(PanelLoseUI::kTimeUpTitle));
+  EXPECT_EQ(lose->_messageText->text(), Texts::Get(PanelLoseUI::kTimeUpMessage));
 
   lose->Restart();
   ASSERT_TRUE(h->StepUntil([&] { return gc() && player() && !player()->isDead; }, 900));
@@ -226,8 +227,8 @@ TEST_F(RunLoopTest, LosePanelSaysWhetherTheClockOrAMonsterEndedTheRun) {
   Tap(Panel<PanelReviverUI>()->_closeButtonUI);
   h->Step();
   ASSERT_TRUE(lose->isOpen());
-  EXPECT_EQ(lose->_titleText->text(), PanelLoseUI::kCaughtTitle);
-  EXPECT_EQ(lose->_messageText->text(), PanelLoseUI::kCaughtMessage);
+  EXPECT_EQ(lose->_titleText->text(), Texts::Get(PanelLoseUI::kCaughtTitle));
+  EXPECT_EQ(lose->_messageText->text(), Texts::Get(PanelLoseUI::kCaughtMessage));
   EXPECT_EQ(birds().coutLose, 2);
 }
 
@@ -354,7 +355,7 @@ TEST_F(RunLoopTest, ExtraTimeOfferLosesAfter8Point5SecondsOrGivesFifteenSeconds)
       h->StepSeconds(0.15f);
       EXPECT_EQ(birds().coutLose, 1);
       EXPECT_TRUE(Panel<PanelLoseUI>()->isOpen());
-      EXPECT_EQ(Panel<PanelLoseUI>()->_titleText->text(), PanelLoseUI::kTimeUpTitle);
+      EXPECT_EQ(Panel<PanelLoseUI>()->_titleText->text(), Texts::Get(PanelLoseUI::kTimeUpTitle));
     } else {
       h->StepSeconds(0.5f);
       Tap(more->_respawnButton);
