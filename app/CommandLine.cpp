@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/OptionChecks.h"
-#include "game/core/Texts.h"
 
 namespace CommandLine {
 namespace {
@@ -165,7 +164,11 @@ const OptionRow kRows[] = {
      "play in a language without storing it: en, es, pt-BR, or pseudo (every\n"
      "text a third longer, accented and bracketed)",
      [](GameOptions& o, std::string_view v) -> std::string {
-       if (!Texts::IsLanguage(v)) return "--lang takes en, es, pt-BR or pseudo" + Got(v);
+       // The catalogues the game ships (Texts::Languages) and the pseudo language.
+       static constexpr std::string_view kLanguages[] = {"en", "es", "pt-BR", "pseudo"};
+       if (std::find(std::begin(kLanguages), std::end(kLanguages), v) == std::end(kLanguages)) {
+         return "--lang takes en, es, pt-BR or pseudo" + Got(v);
+       }
        o.language = std::string(v);
        return "";
      }},
