@@ -45,7 +45,7 @@ ButtonUI* ActionButton(const std::string& name, RectTransform* card, glm::vec2 p
 
 PanelPopupSettingUI* BuildSettings(RectTransform* canvas) {
   auto* panel = UiKit::Panel<PanelPopupSettingUI>("PanelSetting", canvas,
-                                                  {.cardSize = {1000, 940}, .title = "settings.title", .scale = true});
+                                                  {.cardSize = {1000, 880}, .title = "settings.title", .scale = true});
   RectTransform* card = panel->Rect();
   // Opened from the menu the card loses its bottom row of buttons and is shorter, so the title
   // and the switches hang from its top edge.
@@ -57,21 +57,21 @@ PanelPopupSettingUI* BuildSettings(RectTransform* canvas) {
     rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     rect->SetAnchoredPosition({at.x, at.y - top});
   }
-  panel->_musicButton = UiKit::Toggle("Music", card, {.size = {720, 120}, .position = {0, 150 - top}, .anchor = {0.5f, 1.0f}}, "settings.music");
+  panel->_musicButton = UiKit::Toggle("Music", card, {.size = {720, 120}, .position = {0, -240}, .anchor = {0.5f, 1.0f}}, "settings.music");
   UiKit::Icon("MusicIcon", panel->_musicButton->Rect()->parentRectTransform(), "icon_music_on",
               {.size = {90, 90}, .position = {-420, 0}});
-  panel->_vfxButton = UiKit::Toggle("Vfx", card, {.size = {720, 120}, .position = {0, -10 - top}, .anchor = {0.5f, 1.0f}}, "settings.sound");
+  panel->_vfxButton = UiKit::Toggle("Vfx", card, {.size = {720, 120}, .position = {0, -400}, .anchor = {0.5f, 1.0f}}, "settings.sound");
   UiKit::Icon("SoundIcon", panel->_vfxButton->Rect()->parentRectTransform(), "icon_sound_on",
               {.size = {90, 90}, .position = {-420, 0}});
-  RectTransform* language = UiKit::Group("Language", card, {.size = {720, 120}, .position = {0, -170 - top}, .anchor = {0.5f, 1.0f}});
+  RectTransform* language = UiKit::Group("Language", card, {.size = {720, 120}, .position = {0, -560}, .anchor = {0.5f, 1.0f}});
   UiKit::Icon("LanguageIcon", language, "icon_globe", {.size = {90, 90}, .position = {-420, 0}});
   Label("Caption", language, "settings.language", 48, Palette::Ink, {300, 120}, {-210, 0}, TextAnchor::MiddleLeft, true);
   panel->_languageButton = UiKit::TextButton("Button", language, {.size = {400, 110}, .position = {160, 0}}, Palette::Purple,
                                              "", 40);
   panel->_languageButton->_displayText->shrinkToFit = true;
   // The player's name is not kept anywhere, so no name field is offered (_inputName stays unset).
-  panel->_resumeButton = ActionButton("Resume", card, {-220, -340}, Palette::Green, "settings.resume", "icon_play");
-  panel->_homeButton = ActionButton("Home", card, {220, -340}, Palette::Purple, "settings.home", "icon_home");
+  panel->_resumeButton = ActionButton("Resume", card, {-220, -310}, Palette::Green, "settings.resume", "icon_play");
+  panel->_homeButton = ActionButton("Home", card, {220, -310}, Palette::Purple, "settings.home", "icon_home");
   return panel;
 }
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Scripted headless runs of the user interface, played by the input scripts in
-# tests/scripts/ui: the settings panel switches the music off from the main menu, a locked mode
-# is bought with stored diamonds and its level starts, and every mission task panel finishes
-# by its own gesture.
+# tests/scripts/ui: the settings panel switches the music off from the main menu and changes the
+# language, a locked mode is bought with stored diamonds and its level starts, and every mission
+# task panel finishes by its own gesture.
 set -euo pipefail
 game="$1"
 scripts="$2"
@@ -19,6 +19,14 @@ no_errors() { if grep -q "\[error\]" "$1"; then fail "errors in the run" "$1"; f
 no_errors "$dir/music.log"
 grep -q "Open Panel PanelSetting" "$dir/music.log" || fail "the settings panel did not open" "$dir/music.log"
 grep -q '"IsMusic": 0' "$dir/music/settings.json" || fail "IsMusic is not stored as 0" "$dir/music/settings.json"
+passed=$((passed + 1))
+
+# Settings from the menu: the language button twice, stored and in use at once.
+"$game" --headless --frames 420 --data-dir "$dir/language" --input-script "$scripts/settings_language.txt" \
+  --state-out "$dir/language.json" > "$dir/language.log" 2>&1 || fail "language run failed" "$dir/language.log"
+no_errors "$dir/language.log"
+grep -q '"Language": "pt-BR"' "$dir/language/settings.json" || fail "Language is not stored as pt-BR" "$dir/language/settings.json"
+grep -q '"language": "pt-BR"' "$dir/language.json" || fail "the game does not speak pt-BR" "$dir/language.json"
 passed=$((passed + 1))
 
 # Buying a locked mode with enough diamonds starts it.

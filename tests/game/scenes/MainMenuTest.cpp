@@ -19,6 +19,7 @@
 #include "game/core/Root.h"
 #include "game/scenes/GameScenes.h"
 #include "game/ui/ButtonSelectModeUI.h"
+#include "game/ui/ButtonTextUI.h"
 #include "game/ui/ButtonToggleUI.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/DisplayUI.h"
@@ -143,12 +144,12 @@ TEST_F(MainMenuTest, SettingsButtonOpensTheMenuFormOfTheSettings) {
   };
   h.StepSeconds(1.0f);
   auto [cardBottom, cardTop] = bounds(settings->Rect());
-  for (RectTransform* row : {settings->_musicButton->Rect(), settings->_vfxButton->Rect()}) {
+  for (RectTransform* row : {settings->_musicButton->Rect(), settings->_vfxButton->Rect(), settings->_languageButton->Rect()}) {
     auto [bottom, top] = bounds(row);
     EXPECT_GT(bottom, cardBottom);
     EXPECT_LT(top, cardTop);
   }
-  float emptyBelow = bounds(settings->_vfxButton->Rect()).first - cardBottom;
+  float emptyBelow = bounds(settings->_languageButton->Rect()).first - cardBottom;
   EXPECT_LT(emptyBelow, (cardTop - cardBottom) / 4) << "half of the card stands empty";
 
   settings->Close();
