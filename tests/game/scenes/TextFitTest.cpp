@@ -38,13 +38,13 @@ namespace {
 // The smallest glyph size a text may be shrunk to and still read on a phone, in canvas units.
 constexpr float kSmallestFontSize = 28.0f;
 
-// The mode cards' names and descriptions are drawn at the smallest size already, in a column
-// that holds every shipped language but not a third more than English: the pseudo language's
-// longest would take the mode pictures down to half their height. They are still checked for
-// the brackets, and in every real language for the fit.
+// The mode cards' name, description and unlock message are drawn at the smallest size already,
+// in a column that holds every shipped language but not a third more than English: the pseudo
+// language's longest would take the mode pictures down to half their height. They are still
+// checked for the brackets, and in every real language for the fit.
 bool OnAModeCardInPseudo(const std::string& where) {
   return Texts::Language() == Texts::kPseudo && where.find("UIMain/Continue/Mode") != std::string::npos &&
-         (where.ends_with("/Title") || where.ends_with("/About"));
+         (where.ends_with("/Title") || where.ends_with("/About") || where.ends_with("/UnlockMessage/Text"));
 }
 
 std::string Where(const Text* text) {
@@ -53,58 +53,72 @@ std::string Where(const Text* text) {
   return path;
 }
 
-// Whether a text fits its widget at the widget's own size: on one line within its width, or
-// wrapped within the lines its height holds; a text that may shrink fits when the size that
-// puts it on one line is no smaller than the smallest the style allows. Empty when it fits,
-// else what is wrong.
-std::string Misfit(const Text* text) {
+// Pixels per canvas unit the texts are measured at: the 1920 x 1080 reference and the default
+// 1280 x 720 window, where hinting wraps some texts a word earlier.
+constexpr float kScales[] = {1.0f, 2.0f / 3.0f};
+
+// Whether a text fits its widget at the widget's own size, drawn at a scale: on one line within
+// its width, or wrapped within the lines its height holds; a text that may shrink fits when
+// the size Text shrinks it to is no smaller than the smallest the style allows. Empty when it
+// fits, else what is wrong.
+std::string MisfitAt(const Text* text, float scale) {
   UiRect r = text->rectTransform()->rect();
   TextCache& cache = TextCache::Get();
   TextStyle style;
   style.font = text->font;
-  style.pixelSize = std::max(1, static_cast<int>(std::lround(text->fontSize)));
+  style.pixelSize = std::max(1, static_cast<int>(std::lround(text->fontSize * scale)));
   style.bold = text->bold;
-  float width = r.size.x + 1.0f;  // a pixel of rounding
+  const int width = std::max(1, static_cast<int>(std::floor(r.size.x * scale)));
+  const float height = r.size.y * scale;
+  const float smallest = std::min(kSmallestFontSize, text->fontSize) * scale;
   int lineHeight = cache.LineHeight(style);
   if (lineHeight <= 0) return "";  // no font on this machine: nothing to measure with
   glm::ivec2 oneLine = cache.Measure(style, text->text());
-  int linesAllowed = std::max(1, static_cast<int>(std::floor(r.size.y / lineHeight + 0.25f)));
-  char why[160];
+  char why[200];
   if (text->shrinkLinesToFit && text->wrap && !text->shrinkToFit) {
     // Keeps wrapping, and shrinks until its lines fit the height.
     TextStyle wrapped = style;
-    wrapped.wrapWidth = std::max(1, static_cast<int>(std::floor(r.size.x)));
-    int smallest = static_cast<int>(std::ceil(std::min(kSmallestFontSize, text->fontSize)));
-    for (; wrapped.pixelSize >= smallest; --wrapped.pixelSize) {
+    wrapped.wrapWidth = width;
+    for (; wrapped.pixelSize >= std::floor(smallest); --wrapped.pixelSize) {
       glm::ivec2 size = cache.Measure(wrapped, text->text());
-      if (size.y <= r.size.y + 1.0f && size.x <= width) return "";
+      if (size.y <= height + 1.0f && size.x <= width + 1) return "";
     }
-    std::snprintf(why, sizeof why, "does not fit %.0f x %.0f wrapped even at %d", r.size.x, r.size.y, smallest);
+    std::snprintf(why, sizeof why, "does not fit %.0f x %.0f wrapped even at %.0f (scale %.2f)", r.size.x, r.size.y,
+                  smallest / scale, scale);
     return why;
   }
   if (text->shrinkToFit) {
-    if (oneLine.x <= width) return "";
+    if (oneLine.x <= width + 1) return "";
     // The size Text draws it at: in proportion, then down a step at a time until it fits.
     TextStyle shrunk = style;
-    shrunk.pixelSize = std::max(1, static_cast<int>(style.pixelSize * std::floor(r.size.x) / oneLine.x));
-    while (shrunk.pixelSize > 1 && cache.Measure(shrunk, text->text()).x > std::floor(r.size.x)) --shrunk.pixelSize;
-    if (shrunk.pixelSize >= std::min(kSmallestFontSize, text->fontSize)) return "";
-    std::snprintf(why, sizeof why, "would shrink to %d (below %.0f) to fit %.0f units", shrunk.pixelSize, kSmallestFontSize,
-                  r.size.x);
+    shrunk.pixelSize = std::max(1, style.pixelSize * width / oneLine.x);
+    while (shrunk.pixelSize > 1 && cache.Measure(shrunk, text->text()).x > width) --shrunk.pixelSize;
+    if (shrunk.pixelSize >= std::floor(smallest)) return "";
+    std::snprintf(why, sizeof why, "would shrink to %.0f (below %.0f) to fit %.0f units (scale %.2f)",
+                  shrunk.pixelSize / scale, kSmallestFontSize, r.size.x, scale);
     return why;
   }
   if (!text->wrap) {
-    if (oneLine.x <= width) return "";
-    std::snprintf(why, sizeof why, "%d units wide on one line, the widget %.0f", oneLine.x, r.size.x);
+    if (oneLine.x <= width + 1) return "";
+    std::snprintf(why, sizeof why, "%.0f units wide on one line, the widget %.0f (scale %.2f)", oneLine.x / scale,
+                  r.size.x, scale);
     return why;
   }
-  style.wrapWidth = std::max(1, static_cast<int>(std::floor(r.size.x)));
+  style.wrapWidth = width;
   glm::ivec2 wrapped = cache.Measure(style, text->text());
   int lines = static_cast<int>(std::lround(static_cast<float>(wrapped.y) / lineHeight));
-  if (lines <= linesAllowed && wrapped.x <= width) return "";
-  std::snprintf(why, sizeof why, "%d lines (%d units wide), the widget holds %d of %.0f", lines, wrapped.x, linesAllowed,
-                r.size.x);
+  int linesAllowed = std::max(1, static_cast<int>(std::floor(height / lineHeight + 0.25f)));
+  if (lines <= linesAllowed && wrapped.x <= width + 1) return "";
+  std::snprintf(why, sizeof why, "%d lines, the widget holds %d of %.0f units (scale %.2f)", lines, linesAllowed, r.size.x,
+                scale);
   return why;
+}
+
+std::string Misfit(const Text* text) {
+  for (float scale : kScales) {
+    if (std::string why = MisfitAt(text, scale); !why.empty()) return why;
+  }
+  return "";
 }
 
 // Whether a player sees a text: active, not under a closed panel, a hidden view or a faded
@@ -180,7 +194,7 @@ class TextFitTest : public ::testing::TestWithParam<const char*> {
         Texts::Set(text, v.key, v.args);
         keys.insert(v.key);
         checked.insert(where + " \"" + text->text() + "\"");
-        std::string misfit = Misfit(text);
+        std::string misfit = OnAModeCardInPseudo(where) ? "" : Misfit(text);
         if (!misfit.empty()) failures.insert(where + " \"" + text->text() + "\": " + misfit);
       }
       text->SetText(own);
