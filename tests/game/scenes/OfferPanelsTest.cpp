@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "game/actors/EnemyBase.h"
 #include "game/actors/Player0.h"
 #include "game/core/GameManager.h"
 #include "game/gameplay/GameController.h"
@@ -122,6 +123,9 @@ TEST_F(OfferPanelsTest, AnOffersCountDownHoldsWhileItsAdIsOnScreen) {
     for (const Offer& o : kOffers) {
       SCOPED_TRACE(std::string(o.name) + " at " + std::to_string(fps));
       StartLevel(fps);
+      // What is checked is the offer, not the chase: no monster may catch the player again
+      // afterwards, wherever the seeded world put them.
+      for (EnemyBase* monster : FindObjectsOfType<EnemyBase>()) monster->gameObject()->SetActive(false);
       auto* revive = Panel<PanelReviverUI>();
       auto* more = Panel<PanelMoreTimeUI>();
       PanelOfferUI* offer = o.revive ? static_cast<PanelOfferUI*>(revive) : more;
