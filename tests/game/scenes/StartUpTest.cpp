@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/Root.h"
+#include "game/core/Texts.h"
 #include "game/gameplay/GameController.h"
 #include "game/scenes/GameScenes.h"
 #include "game/services/AdsController.h"
@@ -91,13 +92,20 @@ TEST_F(StartUpTest, StartingAModeReachesTheGameplaySceneWithItsEffectsPool) {
 
 // A catalogue the game cannot run without stops the start on a screen that says so, with the
 // one line naming the file and the field, instead of an empty menu.
+// The English texts are every language's fallback: without them the screen says so in
+// built-in English.
 TEST(StartUpWithBrokenDataTest, EmptyModeCatalogueShowsWhyTheGameCannotStart) {
-  for (const char* modes : {R"({"modes": []})", "{ torn"}) {
-    SCOPED_TRACE(modes);
+  struct Case {
+    const char* file;
+    const char* text;
+  } cases[] = {{"data/modes.json", R"({"modes": []})"}, {"data/modes.json", "{ torn"}, {"data/texts/en.json", "{ torn"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + c.text);
     TestHarness h;
+    Texts::Reset();
     const auto assets = h.settingsDir() / "assets";
-    std::filesystem::create_directories(assets / "data");
-    std::ofstream(assets / "data" / "modes.json") << modes;
+    std::filesystem::create_directories((assets / c.file).parent_path());
+    std::ofstream(assets / c.file) << c.text;
     Assets::AddSearchFolder(assets);
     Root::ResetStatics();
     Reachability::SetForcedOnline(true);
@@ -106,19 +114,44 @@ TEST(StartUpWithBrokenDataTest, EmptyModeCatalogueShowsWhyTheGameCannotStart) {
     h.Step(150);  // a good start reaches the menu in about 90 frames
     EXPECT_EQ(SceneManager::ActiveSceneIndex(), GameScenes::kStart) << "the menu is never reached";
     EXPECT_EQ(h.log().Count(LogLevel::Error), 1);
-    EXPECT_TRUE(h.log().Contains(LogLevel::Error, "modes.json: "));
+    EXPECT_TRUE(h.log().Contains(LogLevel::Error, std::filesystem::path(c.file).filename().string() + ": "));
     GameObject* screen = h.engine().Find("CannotStart");
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->activeInHierarchy());
     std::string shown;
     for (Text* t : screen->GetComponentsInChildren<Text>()) shown += t->text() + "\n";
     EXPECT_NE(shown.find("cannot start"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("data/modes.json"), std::string::npos) << shown;
+    EXPECT_NE(shown.find(c.file), std::string::npos) << shown;
     Reachability::SetForcedOnline(false);
     SceneManager::ClearRegistrations();
     Root::ResetStatics();
     Assets::ClearSearchFolders();
+    Texts::Reset();
   }
+}
+
+// A broken catalogue of another language logs its line and the game plays on in English.
+TEST(StartUpWithBrokenDataTest, ABrokenLanguagePlaysInEnglish) {
+  TestHarness h;
+  Texts::Reset();
+  const auto assets = h.settingsDir() / "assets";
+  std::filesystem::create_directories(assets / "data" / "texts");
+  std::ofstream(assets / "data" / "texts" / "es.json") << R"({"language": "es", "name": "Español", "texts": {"menu": 3}})";
+  Assets::AddSearchFolder(assets);
+  Root::ResetStatics();
+  Reachability::SetForcedOnline(true);
+  Texts::SetOverride("es");
+  GameScenes::RegisterAll();
+  SceneManager::LoadScene(GameScenes::kStart);
+  EXPECT_TRUE(h.StepUntil([] { return SceneManager::ActiveSceneIndex() == GameScenes::kMenu; }, 600));
+  EXPECT_EQ(h.log().Count(LogLevel::Error), 1);
+  EXPECT_TRUE(h.log().Contains(LogLevel::Error, "data/texts/es.json: field texts.menu"));
+  EXPECT_EQ(Texts::Get("menu.play"), "PLAY");
+  Reachability::SetForcedOnline(false);
+  SceneManager::ClearRegistrations();
+  Root::ResetStatics();
+  Assets::ClearSearchFolders();
+  Texts::Reset();
 }
 
 }  // namespace
