@@ -266,11 +266,13 @@ TEST_P(TextFitTest, EveryTutorialLineFitsTheCaptionBand) {
   ASSERT_TRUE(h.StepUntil([] { return SceneManager::ActiveSceneIndex() == GameScenes::kTutorial; }, 900));
   h.StepSeconds(2.0f);
   Look("tutorial");
+  // Every tutorial text of the catalogue, so a coach step added later is measured too (the
+  // praise words are short enough for the band as well).
   std::vector<Variant> lines;
-  for (auto step : {TutorialCoach::Step::Intro, TutorialCoach::Step::Walk, TutorialCoach::Step::FindBird,
-                    TutorialCoach::Step::CarryHome, TutorialCoach::Step::Hidden, TutorialCoach::Step::Home}) {
-    lines.push_back({TutorialCoach::Line(step), {}});
+  for (const auto& [key, entry] : Texts::Catalogue("en")->entries) {
+    if (key.starts_with("tutorial.")) lines.push_back({key.c_str(), {}});
   }
+  ASSERT_TRUE(Texts::Has(TutorialCoach::Line(TutorialCoach::Step::Walk)));
   TryVariants("CaptionBand/Caption", lines);
 
   std::printf("fit check %s, tutorial: %zu texts in widgets, %zu catalogue keys\n", GetParam(), checked.size(), keys.size());
