@@ -107,6 +107,44 @@ TEST_F(CharacterTest, ACompanionDyingOnAMissionLeavesItOpen) {
   EXPECT_FALSE(mission->completed);
 }
 
+// A companion walking into a shut door mostly opens it only to pass: it slides open (0.5 s), holds
+// a second and shuts by itself (0.4 s); now and then it leaves it open. Forty walks into the door.
+TEST_F(CharacterTest, CompanionsMostlyOpenADoorJustToPassAndItShutsItselfBehindThem) {
+  PlayerAI* ai = world.SpawnCompanion();
+  ai->StopMove();
+  h.Step();
+  // Away from the companion, so only the walks below touch it.
+  auto* doorObject = GameObject::Create("Door");
+  doorObject->transform().SetPosition({6.0f, 3.0f, 0.0f});
+  auto* door = doorObject->AddComponent<Door>();
+  auto* area = GameObject::Create("Area", &doorObject->transform());
+  area->tag = GameTags::kItemActivated;
+  auto* trigger = area->AddComponent<BoxCollider2D>();
+  trigger->isTrigger = true;
+  int quick = 0, leftOpen = 0;
+  for (int walk = 0; walk < 40; ++walk) {
+    ASSERT_FALSE(door->opened) << "walk " << walk << ", " << quick << " quick";
+    ai->OnTriggerEnter2D(trigger);
+    ASSERT_TRUE(door->_onUpdate) << "it opens at once";
+    h.StepSeconds(0.55f);
+    ASSERT_TRUE(door->opened) << "open after half a second";
+    h.StepSeconds(0.9f);
+    ASSERT_TRUE(door->opened) << "held for a second";
+    h.StepSeconds(0.6f);
+    if (!door->opened && !door->_onUpdate) {
+      ++quick;
+    } else {
+      ++leftOpen;
+      h.StepSeconds(1.0f);
+      ASSERT_TRUE(door->opened) << "a door left open stays open";
+      door->Close();
+      h.StepSeconds(0.5f);
+    }
+  }
+  EXPECT_GE(quick, 26) << leftOpen << " left open";
+  EXPECT_GE(leftOpen, 2) << quick << " shut by themselves";
+}
+
 TEST_F(CharacterTest, CompanionsOpenADoorTheyWalkIntoThePlayerOnlyOffersIt) {
   struct Case {
     bool player;

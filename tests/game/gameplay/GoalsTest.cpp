@@ -130,6 +130,31 @@ TEST_P(GoalsTest, CaptainsGrowTheGaugeAndTheSixthWins) {
   EXPECT_TRUE(Won());
 }
 
+// Five captains brought home show five of six and win nothing, however long the player waits;
+// the sixth wins after the win's delay.
+TEST_P(GoalsTest, FiveCaptainsShowFiveOfSixAndOnlyTheSixthWins) {
+  StartLevelPoint* point = MakeStartPoint();
+  h.Step();
+  point->SetModePointWoggle(true, 6);
+  hud->UpdateComplete(6);
+  for (int i = 0; i < 5; ++i) point->CollectCaptainWoggle(nullptr);
+  EXPECT_EQ(Count(), "5/6");
+  EXPECT_FALSE(point->vfxWinStartPoint->activeSelf());
+  EXPECT_FALSE(gc->player->isWin);
+  h.StepSeconds(3.0f);
+  EXPECT_FALSE(Won());
+  EXPECT_FALSE(gc->player->isWin) << "the count-down runs on";
+
+  point->CollectCaptainWoggle(nullptr);
+  EXPECT_EQ(Count(), "6/6");
+  EXPECT_TRUE(point->vfxWinStartPoint->activeSelf());
+  EXPECT_TRUE(gc->player->isWin);
+  h.StepSeconds(1.1f);
+  EXPECT_FALSE(Won());
+  h.StepSeconds(0.2f);
+  EXPECT_TRUE(Won());
+}
+
 TEST_P(GoalsTest, AGaugeCountBelowZeroShowsTheFullGauge) {
   StartLevelPoint* point = MakeStartPoint();
   point->SetModePointWoggle(true, -2);

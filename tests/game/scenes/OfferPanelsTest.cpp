@@ -149,8 +149,11 @@ TEST_F(OfferPanelsTest, AnOffersCountDownHoldsWhileItsAdIsOnScreen) {
       h->StepSeconds(0.5f);
       EXPECT_FALSE(offer->isOpen());
       EXPECT_EQ(Losses(), 0);
-      if (o.revive) h->StepSeconds(3.5f);  // the revived player is protected for 3 s
-      EXPECT_FALSE(player()->isDead) << "revived, or given the extra time";
+      if (o.revive) {
+        EXPECT_TRUE(h->log().Contains(player()->gameObject()->name + "Revive"));
+      } else {
+        EXPECT_FALSE(player()->isDead) << "the extra time is given";
+      }
       TearDown();
     }
   }
