@@ -118,4 +118,75 @@ TEST_F(TaskPanelsTest, HalfAGestureDoesNotFinish) {
   EXPECT_FALSE(Task(1)->tackComplete) << "letting go early aborts the hold";
 }
 
+// Every step of every panel is needed, and each part snaps only from its own distance (70 canvas
+// units from its mark): one step short, or a part dropped half as far again, finishes nothing;
+// the last step, or a drop a little nearer, finishes it.
+TEST_F(TaskPanelsTest, EachPanelNeedsAllItsStepsAndItsPartsSnapOnlyWhenNearTheirMark) {
+  constexpr float kSnap = 70.0f;
+  struct Case {
+    const char* name;
+    int missionId;
+    std::function<void(TestHarness&)> shortOf, rest;
+  };
+  auto tap = [](float x) { return [x](TestHarness& h) { h.Tap(OnCard(x, -90)); }; };
+  auto taps = [](std::vector<float> xs) {
+    return [xs](TestHarness& h) {
+      for (float x : xs) h.Tap(OnCard(x, -90));
+    };
+  };
+  auto hold = [](float seconds) {
+    return [seconds](TestHarness& h) {
+      h.PointerDown(OnCard(0, -150));
+      h.StepSeconds(seconds);
+      h.PointerUp(OnCard(0, -150));
+      h.Step();
+    };
+  };
+  // The plug's socket stands at (420, -60), the jars' marks at (-260, 120) and (260, 120).
+  // A dropped part stays where it was let go; the second drag picks it up there.
+  auto plugTo = [](float from, float off) {
+    return [from, off](TestHarness& h) { h.Drag(OnCard(from, -60), OnCard(420 - off, -60), 12); };
+  };
+  auto jarsTo = [](float fromOff, float off, bool start) {
+    return [fromOff, off, start](TestHarness& h) {
+      h.Drag(start ? OnCard(-380, -220) : OnCard(-260, 120 - fromOff), OnCard(-260, 120 - off), 10);
+      h.Drag(start ? OnCard(380, -220) : OnCard(260, 120 - fromOff), OnCard(260, 120 - off), 10);
+    };
+  };
+  const Case cases[] = {
+      {"switches 1 and 2 of 3", 0, taps({-450, -150}), tap(150)},
+      {"switches 1 and 3 of 3", 0, taps({-450, 150}), tap(-150)},
+      {"switches 2 and 3 of 3", 0, taps({-150, 150}), tap(-450)},
+      {"the wrench held 1.35 of 1.5 s", 1, hold(1.35f), hold(1.6f)},
+      {"the plug dropped 1.5 snaps off", 2, plugTo(-440, 1.5f * kSnap), plugTo(420 - 1.5f * kSnap, 0.8f * kSnap)},
+      {"the jars dropped 1.5 snaps off", 4, jarsTo(0, 1.5f * kSnap, true), jarsTo(1.5f * kSnap, 0.8f * kSnap, false)},
+      {"the lever pulled three quarters down", 3,
+       [](TestHarness& h) { h.Drag(OnCard(-250, 170), OnCard(-250, 170 - 0.75f * 460), 12); },
+       [](TestHarness& h) { h.Drag(OnCard(-250, 170 - 0.75f * 460), OnCard(-250, -420), 12); }},
+      {"the charge waited 1.8 of 2 s (with the half second below)", 5,
+       [](TestHarness& h) {
+         h.Tap(OnCard(300, -60));
+         h.StepSeconds(1.3f);
+       },
+       [](TestHarness& h) { h.StepSeconds(0.3f); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int done = 0;
+    ui->OpenMissionTask(c.missionId, false, [&] { ++done; });
+    h.StepSeconds(0.4f);
+    c.shortOf(h);
+    h.StepSeconds(0.5f);
+    EXPECT_FALSE(Task(c.missionId)->tackComplete);
+    EXPECT_EQ(done, 0);
+    c.rest(h);
+    h.StepSeconds(0.1f);
+    EXPECT_TRUE(Task(c.missionId)->tackComplete);
+    EXPECT_EQ(done, 1);
+    h.StepSeconds(1.0f);
+    ui->CloseAllPanel();
+    h.StepSeconds(0.5f);
+  }
+}
+
 }  // namespace
