@@ -9,6 +9,42 @@
 namespace hush {
 namespace {
 
+// Where a parse gives up, as an editor shows it: "line L, column C" (both from 1; the column
+// counts bytes), or "at the end" when the text stops before the value does.
+std::string WhereParsingStops(std::string_view text) {
+  struct Stop : nlohmann::json_sax<nlohmann::json> {
+    size_t position = 0;
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(size_t where, const std::string&, const nlohmann::detail::exception&) override {
+      position = where;
+      return false;
+    }
+  } stop;
+  nlohmann::json::sax_parse(text.begin(), text.end(), &stop);
+  // The parser counts the character it stopped at from 1.
+  const size_t offset = stop.position > 0 ? stop.position - 1 : 0;
+  if (offset >= text.size()) return "at the end";
+  size_t line = 1, lineStart = 0;
+  for (size_t i = 0; i < offset; ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      lineStart = i + 1;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1);
+}
+
 using Json = JsonReader::Json;
 
 enum class Whole { Yes, NotANumber, Fraction, TooBig };
@@ -97,7 +133,7 @@ bool JsonReader::ToInt(const Json& value, int& out) {
 bool JsonReader::Parse(std::string_view text, Json& out) {
   if (failed_) return false;
   out = Json::parse(text.begin(), text.end(), nullptr, false);
-  if (out.is_discarded()) return Record(file_ + ": not valid JSON");
+  if (out.is_discarded()) return Record(file_ + ": not valid JSON (" + WhereParsingStops(text) + ")");
   if (!out.is_object()) return Fail("", "an object" + Got(&out));
   return true;
 }

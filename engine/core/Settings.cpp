@@ -1,6 +1,8 @@
 #include "engine/core/Settings.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,8 +27,17 @@ using FileState = Settings::FileState;
 
 constexpr const char* kFileName = "settings.json";
 constexpr const char* kBackupSuffix = ".bak";
-constexpr const char* kTempSuffix = ".tmp";
+constexpr const char* kTempInfix = ".tmp-";
 constexpr const char* kAsideInfix = ".corrupt-";
+constexpr const char* kNewerInfix = ".newer-";
+// One copy of the game writes a data folder: it holds an exclusive lock on this file for as
+// long as the store is open.
+constexpr const char* kLockName = "settings.lock";
+// A backup counts as newer than its main file when written this much later: one save writes
+// both within a moment, and some file systems keep times to two seconds.
+constexpr int64_t kNewerBackupMarginSeconds = 5;
+// Temporary names are tried with these many numbers before a save gives up.
+constexpr int kTempNameAttempts = 100;
 // A failed save waits this long before its first retry, then twice as long each time up to the
 // cap: a full disk or a read-only folder rarely mends within a frame, and a line per frame
 // helps nobody.
@@ -49,6 +60,10 @@ struct Store {
   std::string lastFailure;
   int64_t lastAttemptTicks = 0;
   int64_t retryAtTicks = 0;
+  // The folder lock's descriptor, -1 without one.
+  int lockFd = -1;
+  // Another copy of the game holds the folder: this one reads it and writes nothing.
+  bool lockedOut = false;
 };
 
 Store& S() {
@@ -74,12 +89,30 @@ fs::path WithSuffix(fs::path file, const std::string& suffix) {
 
 std::string Reason(int error) { return std::strerror(error); }
 
-// Writes bytes to a new file and flushes it; the cause of a failure, or empty.
-std::string WriteAll(const fs::path& path, const std::string& bytes) {
-  if (int error = Fault("create", path)) return "cannot create " + path.filename().string() + ": " + Reason(error);
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return "cannot create " + path.filename().string() + ": " + Reason(errno);
-  int error = Fault("write", path);
+// Creates a temporary file beside `file` under a name no file or link holds (the name is made
+// unique and the creation refuses anything existing), so a save never writes through a link
+// someone put in the folder. The descriptor, or -1 with errno set.
+int CreateTemporary(const fs::path& file, fs::path& temp) {
+  static unsigned counter = 0;
+  for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
+    temp = WithSuffix(file, kTempInfix + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+// Writes bytes to a new temporary file beside `file` and flushes it; the cause of a failure,
+// or empty with the file's name in temp.
+std::string WriteTemporary(const fs::path& file, const std::string& bytes, fs::path& temp) {
+  temp = WithSuffix(file, ".tmp");
+  // Causes name the file saved, not the temporary name, which differs at every attempt.
+  const std::string what = "the temporary file for " + file.filename().string();
+  if (int error = Fault("create", temp)) return "cannot create " + what + ": " + Reason(error);
+  int fd = CreateTemporary(file, temp);
+  if (fd < 0) return "cannot create " + what + ": " + Reason(errno);
+  int error = Fault("write", temp);
   size_t done = 0;
   while (error == 0 && done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -93,8 +126,35 @@ std::string WriteAll(const fs::path& path, const std::string& bytes) {
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error == 0) return {};
-  ::unlink(path.c_str());  // a half-written temporary file only wastes the space that ran out
-  return "cannot write " + path.filename().string() + ": " + Reason(error);
+  ::unlink(temp.c_str());  // a half-written temporary file only wastes the space that ran out
+  return "cannot write " + what + ": " + Reason(error);
+}
+
+// Removes temporary files an earlier copy left behind when it was stopped mid-save (only the
+// names, never what a link points at); called with the folder lock held.
+void RemoveLeftoverTemporaries(const fs::path& dir) {
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(dir, ec)) {
+    const std::string name = entry.path().filename().string();
+    for (const std::string& prefix : {std::string(kFileName) + kTempInfix,
+                                     std::string(kFileName) + kBackupSuffix + kTempInfix}) {
+      if (name.compare(0, prefix.size(), prefix) == 0) ::unlink(entry.path().c_str());
+    }
+  }
+}
+
+// Takes the folder lock; false when another process holds it.
+bool LockFolder(const fs::path& dir) {
+  Store& s = S();
+  const fs::path path = dir / kLockName;
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return true;  // a folder that takes no lock file cannot be saved to either; saves say why
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return errno != EWOULDBLOCK;
+  }
+  s.lockFd = fd;
+  return true;
 }
 
 void SyncDirectory(const fs::path& dir) {
@@ -125,13 +185,13 @@ bool EnsureDirectory(const fs::path& dir, std::string& cause) {
 
 // Moves a damaged file out of the way under a name no earlier file holds, so it is kept for
 // inspection. When it cannot be moved, nothing may be written over it this run.
-void MoveAside(const fs::path& file) {
+void MoveAside(const fs::path& file, const char* infix = kAsideInfix) {
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
                            std::chrono::system_clock::now().time_since_epoch())
                            .count();
   std::error_code ec;
   for (int n = 1; n <= kMaxAsideNamesPerSecond; ++n) {
-    fs::path aside = WithSuffix(file, kAsideInfix + std::to_string(seconds) + (n > 1 ? "-" + std::to_string(n) : ""));
+    fs::path aside = WithSuffix(file, infix + std::to_string(seconds) + (n > 1 ? "-" + std::to_string(n) : ""));
     if (fs::exists(fs::symlink_status(aside, ec))) continue;
     if (int error = Fault("rename", file)) {
       ec = std::error_code(error, std::generic_category());
@@ -139,7 +199,8 @@ void MoveAside(const fs::path& file) {
       fs::rename(file, aside, ec);
     }
     if (ec) break;
-    Log::Error("Settings: kept the damaged file aside as " + aside.filename().string());
+    Log::Error("Settings: kept the " + std::string(infix == kNewerInfix ? "newer" : "damaged") + " file aside as " +
+               aside.filename().string());
     return;
   }
   Log::Error("Settings: could not move the damaged file " + file.string() + " aside (" +
@@ -184,6 +245,20 @@ FileState Read(const fs::path& file, std::map<std::string, Value>& values, std::
   return FileState::Dropped;
 }
 
+// The next save turns the main file into the backup. A backup written later than the main file
+// (an older main file put back by hand or by a copying tool) holds values the main file may
+// lack: it is kept aside, with a line, rather than overwritten.
+void KeepNewerBackup(const fs::path& main, const fs::path& backup) {
+  struct stat mainStat {}, backupStat {};
+  if (::stat(main.c_str(), &mainStat) != 0 || ::lstat(backup.c_str(), &backupStat) != 0) return;
+  if (!S_ISREG(backupStat.st_mode)) return;
+  // Within a few seconds is one save (and coarse file times); a copy put back is older.
+  if (backupStat.st_mtim.tv_sec <= mainStat.st_mtim.tv_sec + kNewerBackupMarginSeconds) return;
+  Log::Error("Settings: the backup " + backup.filename().string() + " is newer than " + main.filename().string() +
+             "; playing on with " + main.filename().string() + " and keeping the backup aside");
+  MoveAside(backup, kNewerInfix);
+}
+
 void Load() {
   Store& s = S();
   const fs::path main = MainFile();
@@ -194,6 +269,7 @@ void Load() {
   const FileState mainState = Read(main, values, error, &dropped);
   if (mainState == FileState::Clean) {
     s.values = std::move(values);
+    KeepNewerBackup(main, backup);
     return;
   }
   std::map<std::string, Value> backupValues;
@@ -283,17 +359,21 @@ bool Settings::WriteFile(const fs::path& file, const std::map<std::string, Value
     else json[key] = std::get<std::string>(v);
   }
   const std::string bytes = json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-  const fs::path temp = WithSuffix(file, kTempSuffix);
-  if (cause = WriteAll(temp, bytes); !cause.empty()) return fail(cause);
-  // The previous file becomes the backup by copy, so a complete main file exists at every moment.
+  // The previous file becomes the backup by copy, so a complete main file exists at every
+  // moment; the backup is written first, so it is never newer than the main file.
   std::string previous;
   std::error_code ec;
   if (keepBackup && fs::exists(file, ec) && ReadAll(file, previous) == 0) {
     const fs::path backup = WithSuffix(file, kBackupSuffix);
-    const fs::path backupTemp = WithSuffix(backup, kTempSuffix);
+    fs::path backupTemp;
     // A backup that cannot be refreshed keeps the older one; the save itself goes on.
-    if (WriteAll(backupTemp, previous).empty()) fs::rename(backupTemp, backup, ec);
+    if (WriteTemporary(backup, previous, backupTemp).empty()) {
+      fs::rename(backupTemp, backup, ec);
+      if (ec) ::unlink(backupTemp.c_str());
+    }
   }
+  fs::path temp;
+  if (cause = WriteTemporary(file, bytes, temp); !cause.empty()) return fail(cause);
   if (int e = Fault("rename", temp)) ec = std::error_code(e, std::generic_category());
   else fs::rename(temp, file, ec);
   if (ec) {
@@ -314,13 +394,32 @@ bool Settings::Open(const fs::path& directory) {
     s.lastFailure = cause;  // the saves that fail for the same cause add no line
     return false;
   }
+  if (!LockFolder(directory)) {
+    s.lockedOut = true;
+    s.writable = false;
+    Log::Error("Settings: another copy of the game is using the data folder " + directory.string() +
+               "; this one plays with its stored values and saves nothing");
+  } else {
+    RemoveLeftoverTemporaries(directory);
+  }
   Load();
+  if (s.lockedOut) s.writable = false;
   return true;
 }
 
 void Settings::Close() {
-  if (!S().directory.empty()) Flush();
-  S() = Store{};
+  Store& s = S();
+  if (!s.directory.empty()) {
+    Flush();
+    // Saving has failed since the last save that worked (a full disk all session long): what
+    // changed since is lost now, and the player should hear of it once, at the end.
+    if (s.dirty && s.writable && s.failedSaves > 0) {
+      Log::Error("Settings: quitting with changes that could not be saved to " + MainFile().string() + " (" +
+                 s.lastFailure + "); they are lost");
+    }
+  }
+  if (s.lockFd >= 0) ::close(s.lockFd);
+  s = Store{};
 }
 
 fs::path Settings::Directory() { return S().directory; }

@@ -11,17 +11,25 @@ namespace hush {
 /// The stored-settings store: integers and strings by key, kept in one JSON file
 /// (settings.json) in the data directory. Saves are atomic (temporary file, flush, rename,
 /// flush directory) and keep the previous file as settings.json.bak, but only a file that was
-/// read cleanly or written by the store ever becomes the backup.
+/// read cleanly or written by the store ever becomes the backup. Temporary files get names of
+/// their own and are only ever created new, so a save never writes through a link or a file
+/// someone placed in the folder.
+///
+/// One copy of the game writes a folder: the store holds a lock on settings.lock while open. A
+/// second copy on the same folder says so in one line, plays with the stored values and saves
+/// nothing, so neither copy clobbers the other's saves.
 ///
 /// Opening: a corrupt file, or one with values that had to be dropped, is moved aside (never
 /// deleted) and the backup is tried; values the main file lost are taken from the backup. A
 /// file that exists but cannot be read is not corrupt: the backup is tried, and the store plays
-/// on in memory without writing over what it could not read.
+/// on in memory without writing over what it could not read. A backup written after the main
+/// file (an older main file put back) is kept aside with a line rather than overwritten.
 ///
 /// Saving: the store saves by itself at the end of any frame in which it changed, and on pause
 /// and quit. A failing save keeps the values in memory, logs once per distinct cause and is
 /// retried after a growing delay (1 s doubling up to a minute) and at every pause and quit; the
-/// first save that works again says so once.
+/// first save that works again says so once, and closing with changes that never reached the
+/// disk says once that they are lost.
 class Settings {
  public:
   /// Opens the store in a directory (created when missing) and loads it. False, with one

@@ -104,7 +104,11 @@ TEST(JsonReader, EachKindReadsOrFailsWithOneLineNamingFileFieldAndWhatWasExpecte
        nullptr, "f.json: field o.\"odd key\\x07\": expected a whole number, got true"},
       {"[1]", [](auto&, auto&, auto&) { return true; }, nullptr,
        "f.json: field (top level): expected an object, got an array"},
-      {"{\"n\": ", [](auto&, auto&, auto&) { return true; }, nullptr, "f.json: not valid JSON"},
+      // Where the text stops making sense, as an editor counts lines and columns.
+      {"{\"n\": ", [](auto&, auto&, auto&) { return true; }, nullptr, "f.json: not valid JSON (at the end)"},
+      {"{\n  \"a\": 1,\n  \"b\": tru\n}", [](auto&, auto&, auto&) { return true; }, nullptr,
+       "f.json: not valid JSON (line 3, column 11)"},
+      {"{\"a\": 1}}", [](auto&, auto&, auto&) { return true; }, nullptr, "f.json: not valid JSON (line 1, column 9)"},
   };
   for (const ReadCase& c : cases) {
     SCOPED_TRACE(c.text);

@@ -23,25 +23,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadText(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 std::vector<fs::path> AsideFiles(const fs::path& dir) {
   std::vector<fs::path> out;
   for (auto& e : fs::directory_iterator(dir)) {
     if (e.path().filename().string().find(".corrupt-") != std::string::npos) out.push_back(e.path());
   }
   return out;
-}
-
-int ErrorLinesWith(const LogCapture& log, const std::string& text) {
-  int n = 0;
-  for (const LogLine& l : log.Lines()) n += l.level == LogLevel::Error && l.text.find(text) != std::string::npos;
-  return n;
 }
 
 // Removes the fault hook whatever a test does.
