@@ -138,6 +138,25 @@ bool JsonReader::Parse(std::string_view text, Json& out) {
   return true;
 }
 
+bool JsonReader::IsInsideFolder(std::string_view name) {
+  if (!name.empty() && name.front() == '/') return false;
+  if (name.find('\0') != std::string_view::npos) return false;
+  size_t start = 0;
+  while (start <= name.size()) {
+    size_t end = name.find('/', start);
+    if (end == std::string_view::npos) end = name.size();
+    if (name.substr(start, end - start) == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+bool JsonReader::AssetName(std::string_view path, std::string_view name) {
+  if (failed_) return false;
+  if (IsInsideFolder(name)) return true;
+  return Fail(path, "a name inside the asset folder (not absolute, no \"..\" part)");
+}
+
 bool JsonReader::IntValue(const Json& v, std::string_view path, int& out, int min, int max) {
   if (failed_) return false;
   int64_t whole = 0;

@@ -59,6 +59,13 @@ class JsonReader {
   /// Checks that a value is an object (array items that must be objects).
   bool IsObject(const Json& value, std::string_view path);
 
+  /// Checks a name read from the file that the game joins to an asset folder ("art/" + name +
+  /// ".png", a sound file): it must stay inside that folder, so it may be neither absolute nor
+  /// hold a ".." part. Empty names pass (the caller decides whether one may be empty).
+  bool AssetName(std::string_view path, std::string_view name);
+  /// Whether a name stays inside the folder it is joined to (see AssetName).
+  static bool IsInsideFolder(std::string_view name);
+
   /// Reports a fault found by the caller's own check (an unknown name, an order, a range);
   /// returns false so it can end a chain.
   bool Fail(std::string_view path, std::string_view expected);

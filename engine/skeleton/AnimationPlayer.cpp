@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -23,8 +26,12 @@ bool AnimationPlayer::SetAnimation(std::string_view name, bool loop) {
   if (current_ && current_->name == name && loop_ == loop) return true;
   const Animation* next = data_ ? data_->FindAnimation(name) : nullptr;
   if (!next) {
-    Log::Error("skeleton " + (data_ ? data_->path : std::string("(none)")) + ": no animation \"" +
-               std::string(name) + "\"");
+    // A body whose file did not load has said so once already; a file that lacks an animation
+    // says so once per name, not at every character that asks for it each frame.
+    static std::set<std::pair<std::string, std::string>> reported;
+    if (data_ && reported.emplace(data_->path, std::string(name)).second) {
+      Log::Error("skeleton " + data_->path + ": no animation \"" + std::string(name) + "\"");
+    }
     return false;
   }
   current_ = next;

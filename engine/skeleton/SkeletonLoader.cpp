@@ -132,7 +132,10 @@ class Builder {
       const std::string at = JsonReader::Field("regions", name);
       RegionData region;
       region.name = name;
-      if (!r_.IsObject(r, at) || !r_.String(r, at, "image", region.image)) return false;
+      if (!r_.IsObject(r, at) || !r_.String(r, at, "image", region.image) ||
+          !r_.AssetName(JsonReader::Field(at, "image"), region.image)) {
+        return false;
+      }
       const json* rect = r_.Array(r, at, "rect");
       if (!rect) return false;
       const std::string rectAt = at + ".rect";
@@ -477,8 +480,10 @@ std::shared_ptr<const SkeletonData> SkeletonLoader::LoadShared(const std::string
   auto& cache = Cache();
   auto it = cache.find(path);
   if (it != cache.end()) return it->second;
+  // A file that failed is remembered as failed: its one line is not repeated for every
+  // character that would wear it.
   auto data = Load(path);
-  if (data) cache.emplace(path, data);
+  cache.emplace(path, data);
   return data;
 }
 

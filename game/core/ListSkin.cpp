@@ -86,7 +86,10 @@ bool ListSkin::LoadFromText(const std::string& text, const std::string& fileName
       std::string where = std::string(key) + "[" + std::to_string(i) + "]";
       SkinIdIcon s;
       if (!reader.Int((*list)[i], where, "id", s.id)) return false;
-      if (!reader.String((*list)[i], where, "icon", s.icon)) return false;
+      if (!reader.String((*list)[i], where, "icon", s.icon) ||
+          !reader.AssetName(hush::JsonReader::Field(where, "icon"), s.icon)) {
+        return false;
+      }
       if (!reader.OptionalBool((*list)[i], where, "disable", s.disable)) return false;
       // The shop's k-th item shows skin k, so ids must run 0, 1, 2... without gaps.
       if (idsArePositions && s.id != static_cast<int>(i)) return reader.Fail(where + ".id", std::to_string(i));

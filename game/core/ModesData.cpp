@@ -60,8 +60,14 @@ bool ModesData::LoadFromText(const std::string& text, const std::string& fileNam
     m.modeGameType = *parsed;
     if (!reader.String(e, where, "ModeText", m.ModeText)) return false;
     if (!reader.OptionalString(e, where, "description", m.description)) return false;
-    if (!reader.OptionalString(e, where, "ModeIMG", m.ModeIMG)) return false;
-    if (!reader.OptionalString(e, where, "modeImgChallenge", m.modeImgChallenge)) return false;
+    if (!reader.OptionalString(e, where, "ModeIMG", m.ModeIMG) ||
+        !reader.AssetName(hush::JsonReader::Field(where, "ModeIMG"), m.ModeIMG)) {
+      return false;
+    }
+    if (!reader.OptionalString(e, where, "modeImgChallenge", m.modeImgChallenge) ||
+        !reader.AssetName(hush::JsonReader::Field(where, "modeImgChallenge"), m.modeImgChallenge)) {
+      return false;
+    }
     if (!reader.OptionalBool(e, where, "isUnlockFree", m.isUnlockFree)) return false;
     if (!reader.OptionalInt(e, where, "crystalToUnclok", m.crystalToUnlock, 0)) return false;
     if (!reader.OptionalBool(e, where, "isMostPlayer", m.isMostPlayer)) return false;

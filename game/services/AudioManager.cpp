@@ -54,7 +54,8 @@ void AudioManager::Play(const std::string& v) {
 void AudioManager::PlaySfxGamePlay(const std::string& v) {
   auto it = listSound.find(v);
   if (it == listSound.end()) {
-    Log::Error("listSound not contiant " + v);
+    // A key a broken table lost is asked for at every coin and tap: one line per key says it.
+    if (_missingKeysReported.insert(v).second) Log::Error("listSound not contiant " + v);
     return;
   }
   AudioSource* speaker = soundSpeaker.Get();

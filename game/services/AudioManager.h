@@ -1,4 +1,5 @@
 #pragma once
+#include <set>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -67,6 +68,8 @@ class AudioManager : public hush::Component {
   static AudioManager* Create(AudioTable table);
 
  private:
+  /// Sound keys asked for and missing from the table, each reported once.
+  std::set<std::string> _missingKeysReported;
   void ApplyLevel(const std::shared_ptr<hush::AudioMixerGroup>& group, const char* parameter, bool on) const;
 };
 

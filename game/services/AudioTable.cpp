@@ -53,7 +53,8 @@ struct Loader {
       for (size_t c = 0; c < names->size(); ++c) {
         const std::string clipAt = JsonReader::Item(at + ".listAudio", c);
         std::string name;
-        if (!JsonReader(file).StringValue((*names)[c], clipAt, name)) {
+        JsonReader clipReader(file);
+        if (!clipReader.StringValue((*names)[c], clipAt, name) || !clipReader.AssetName(clipAt, name)) {
           broken = true;
         } else if (AudioClipPtr clip = LoadClip(name, clipAt)) {
           track.track.listAudio.push_back(std::move(clip));

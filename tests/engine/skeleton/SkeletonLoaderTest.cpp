@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/skeleton/AnimationPlayer.h"
 #include "engine/skeleton/SkeletonLoader.h"
 #include "engine/skeleton/SkeletonRig.h"
 
@@ -55,6 +60,38 @@ std::string Replace(std::string text, const std::string& from, const std::string
   return text;
 }
 
+// A broken file is read once however many characters want it: a truncated one once logged a
+// line for every character spawned (tens of thousands in a few bot runs).
+TEST(SkeletonLoader, ABrokenFileSharedByManyBodiesGivesOneLine) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("hush-skeleton-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "truncated.json").string();
+  std::ifstream in(kMini, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::ofstream(path, std::ios::binary) << text.substr(0, text.size() / 2);
+  SkeletonLoader::ClearCache();
+  LogCapture log;
+  for (int body = 0; body < 50; ++body) EXPECT_FALSE(SkeletonLoader::LoadShared(path)) << body;
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
+  EXPECT_NE(log.Lines().at(0).text.find("truncated.json: not valid JSON"), std::string::npos) << log.Lines()[0].text;
+  // The bodies that lack the data ask for their animations every frame: the load's line is all.
+  AnimationPlayer lost(nullptr);
+  for (int frame = 0; frame < 50; ++frame) EXPECT_FALSE(lost.SetAnimation("run", true));
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
+  // A good file without an animation says so once per name.
+  auto mini = SkeletonLoader::LoadShared(kMini);
+  ASSERT_TRUE(mini) << "a good file next to it still loads";
+  AnimationPlayer player(mini.get());
+  for (int frame = 0; frame < 50; ++frame) {
+    EXPECT_FALSE(player.SetAnimation("fly", true));
+    EXPECT_FALSE(player.SetAnimation(frame % 2 ? "fly" : "swim", false));
+  }
+  EXPECT_EQ(log.Count(LogLevel::Error), 3);
+  SkeletonLoader::ClearCache();
+  std::filesystem::remove_all(dir);
+}
+
 // Each broken file must give exactly one error line naming the file and the faulty item.
 TEST(SkeletonLoader, BrokenFilesGiveOneLineNamingTheItem) {
   const std::string base = kBase;
@@ -98,6 +135,10 @@ TEST(SkeletonLoader, BrokenFilesGiveOneLineNamingTheItem) {
        "field animations.go.bones.b.rotate[1].time: expected key times that are non-negative and rising"},
       {"number of the wrong type", Replace(base, R"("angle":1)", R"("angle":"one")"),
        "field animations.go.bones.b.rotate[0].angle: expected a number, got a string"},
+      {"image outside the art folder", Replace(base, R"("image":"i")", R"("image":"../../home/any")"),
+       "field regions.r.image: expected a name inside the asset folder"},
+      {"image from the root", Replace(base, R"("image":"i")", R"("image":"/etc/any")"),
+       "field regions.r.image: expected a name inside the asset folder"},
       {"whole pixels", Replace(base, "[0,0,8,8]", "[0,0,8,18446744073709551615]"),
        "field regions.r.rect[3]: expected a whole number from 1 to 2147483647"},
   };

@@ -82,6 +82,10 @@ TEST(ListSkinLoadTest, IdsMustRunWithoutGaps) {
                                      "listSkinBot": [{"id": 18446744073709551615, "icon": "c"}]})", "skins.json"));
   EXPECT_TRUE(h.log().Contains(LogLevel::Error, "skins.json: field listSkinBot[0].id: expected a whole number from "
                                                 "-2147483648 to 2147483647, got 18446744073709551615"));
+  // Icons are drawn from art/look_NAME.png: a name may not climb out of the art folder.
+  EXPECT_FALSE(skins.LoadFromText(R"({"listSkinResource": [{"id": 0, "icon": "x/../../../secret"}],
+                                     "listSkinBot": [{"id": 0, "icon": "c"}]})", "skins.json"));
+  EXPECT_TRUE(h.log().Contains(LogLevel::Error, "skins.json: field listSkinResource[0].icon: expected a name inside the asset folder"));
 }
 
 }  // namespace

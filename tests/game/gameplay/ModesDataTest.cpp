@@ -93,6 +93,11 @@ TEST(ModesDataTest, BrokenCatalogueNamesFileAndField) {
        "field modes[0].crystalToUnclok: expected a whole number from 0 to 2147483647, got 18446744073709551615"},
       {R"({"modes": [{"modeGameType": "BloodHunt", "ModeText": "A", "isCommingSoon": 1}]})",
        "field modes[0].isCommingSoon: expected true or false"},
+      // Pictures are drawn from art/NAME.png: a name may not leave that folder.
+      {R"({"modes": [{"modeGameType": "BloodHunt", "ModeText": "A", "ModeIMG": "../../../../tmp/any"}]})",
+       "field modes[0].ModeIMG: expected a name inside the asset folder"},
+      {R"({"modes": [{"modeGameType": "BloodHunt", "ModeText": "A", "modeImgChallenge": "/home/any"}]})",
+       "field modes[0].modeImgChallenge: expected a name inside the asset folder"},
   };
   for (const Case& c : cases) {
     TestHarness h;

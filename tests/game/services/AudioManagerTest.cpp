@@ -132,8 +132,15 @@ TEST_F(AudioManagerTest, MissingKeyLogsTheLineAndTheCurrentSoundGoesOn) {
   AudioManager* m = Start();
   AudioManager::Play("Click");
   const size_t starts = out->History().size();
-  AudioManager::Play("NoSuchKey");
+  // A broken table asks for the same lost key at every coin: one line per key, not per play.
+  for (int play = 0; play < 20; ++play) {
+    AudioManager::Play("NoSuchKey");
+    AudioManager::Play(play % 2 ? "NoSuchKey" : "AnotherLostKey");
+    harness.Step();
+  }
+  EXPECT_EQ(harness.log().Count(LogLevel::Error), 2);
   EXPECT_TRUE(harness.log().Contains(LogLevel::Error, "listSound not contiant NoSuchKey"));
+  EXPECT_TRUE(harness.log().Contains(LogLevel::Error, "listSound not contiant AnotherLostKey"));
   EXPECT_EQ(out->History().size(), starts);
   EXPECT_EQ(SoundHeard(m), "Click#0");
 }

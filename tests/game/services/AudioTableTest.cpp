@@ -35,6 +35,10 @@ TEST_F(AudioTableTest, BrokenRowsAreLeftOutEachWithOneLineNamingFileKeyAndClip) 
       {"field soundTracksSerializers[3].key: expected a non-empty string"},
       {"field soundTracksSerializers[4].listAudio[0]", "not_a_wav.wav", "not a WAV file"},
       {"field soundTracksSerializers[5].listAudio: expected an array"},
+      // Names that climb out of the asset folder or start from the root are refused, even
+      // where a file stands (the first one reaches this very fixture by the way of "..").
+      {"field soundTracksSerializers[6].listAudio[0]: expected a name inside the asset folder"},
+      {"field soundTracksSerializers[7].listAudio[0]: expected a name inside the asset folder"},
       {"field musicTracksSerializers: expected at least 8", "got 1"},
   };
   const auto& lines = harness.log().Lines();
