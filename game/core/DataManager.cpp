@@ -1,5 +1,8 @@
 #include "game/core/DataManager.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 
 void DataManager::Init() {
@@ -10,6 +13,13 @@ void DataManager::Init() {
   // first start on (and a hand-edited file shows where each one lives).
   for (DataValue* v : {&coinData, &scoreData, &crystalData}) {
     if (!hush::Settings::HasKey(v->DataKey())) hush::Settings::SetInt(v->DataKey(), v->Value());
+    // A balance below nothing can only come from a hand-edited or damaged file: it counts
+    // from 0, said once (0 is stored, so the next start is quiet).
+    if (v->Value() < 0) {
+      hush::Log::Error("Settings: stored \"" + v->DataKey() + "\" is " + std::to_string(v->Value()) +
+                       ", below 0; counting from 0");
+      v->SetData(0);
+    }
   }
 }
 

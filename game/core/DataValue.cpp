@@ -1,5 +1,9 @@
 #include "game/core/DataValue.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/Settings.h"
 #include "game/services/Precondition.h"
 
@@ -24,9 +28,17 @@ void DataValue::SetData(int value) {
   hush::Settings::SetInt(DataKey(), value_);
 }
 
-void DataValue::AddValue(int gain) { SetData(value_ + gain); }
+namespace {
+// Sums stop at the ends of the stored integer instead of wrapping: a balance at its top plus a
+// win must not be stored negative.
+int Saturated(int64_t value) {
+  return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+}  // namespace
 
-void DataValue::SpendValue(int amount) { SetData(value_ - amount); }
+void DataValue::AddValue(int gain) { SetData(Saturated(static_cast<int64_t>(value_) + gain)); }
+
+void DataValue::SpendValue(int amount) { SetData(Saturated(static_cast<int64_t>(value_) - amount)); }
 
 void DataValue::Reset() { SetData(0); }
 

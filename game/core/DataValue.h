@@ -32,9 +32,10 @@ class DataValue {
   void Init(const std::string& dataName);
   /// The one write path: memory, then the event, then the store.
   void SetData(int value);
-  /// SetData with Value + gain.
+  /// SetData with Value + gain, stopping at the ends of int rather than wrapping.
   void AddValue(int gain);
-  /// Spends: SetData with Value - amount. No lower bound: callers check the balance.
+  /// Spends: SetData with Value - amount, stopping at the ends of int. No lower bound:
+  /// callers check the balance.
   void SpendValue(int amount);
   /// SetData with 0.
   void Reset();

@@ -1,5 +1,7 @@
 #include "game/core/ModeGame.h"
 
+#include <limits>
+
 #include "engine/core/Settings.h"
 
 using hush::Settings;
@@ -15,12 +17,13 @@ void ModeGame::Unlock() {
   Settings::SetInt(UnlockKey(), 1);
 }
 
+// A tally at the top of int stays there rather than wrapping to a negative count.
 void ModeGame::Win() {
-  ++coutWin;
+  if (coutWin < std::numeric_limits<int>::max()) ++coutWin;
   Settings::SetInt(WinKey(), coutWin);
 }
 
 void ModeGame::Lose() {
-  ++coutLose;
+  if (coutLose < std::numeric_limits<int>::max()) ++coutLose;
   Settings::SetInt(LoseKey(), coutLose);
 }

@@ -2,8 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <limits>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/testing/TestHarness.h"
 #include "game/core/DataManager.h"
@@ -33,6 +36,46 @@ TEST(DataValueTest, ChangesGoThroughEventAndStore) {
   coins.Reset();
   EXPECT_EQ(seen.back(), 0);
   EXPECT_EQ(Settings::GetInt("Data_coin_value"), 0);
+}
+
+// Sums stop at the ends of int: coins at 2^31 - 1 plus a win were once stored negative.
+TEST(DataValueTest, GainsAndSpendsStopAtTheEndsOfInt) {
+  TestHarness h;
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  const struct {
+    int start;
+    int gain;
+    int spend;
+    int expected;
+  } cases[] = {
+      {kMax, 100, 0, kMax}, {kMax - 5, 5, 0, kMax}, {kMax - 5, 3, 0, kMax - 2},
+      {kMin + 1, 0, 10, kMin}, {10, 0, kMin, kMax}, {0, kMin, 0, kMin},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.start << " + " << c.gain << " - " << c.spend);
+    DataValue coins("coin");
+    coins.SetData(c.start);
+    coins.AddValue(c.gain);
+    coins.SpendValue(c.spend);
+    EXPECT_EQ(coins.Value(), c.expected);
+    EXPECT_EQ(Settings::GetInt("Data_coin_value"), c.expected);
+  }
+}
+
+// A hand-edited file with a balance below 0 counts from 0 and says so once.
+TEST(DataManagerTest, ANegativeStoredBalanceCountsFromZeroWithOneLine) {
+  TestHarness h;
+  Settings::SetInt("Data_coin_value", -5000);
+  Settings::SetInt("Data_score_value", 12);
+  auto* dm = GameObject::Create("root")->AddComponent<DataManager>();
+  dm->Init();
+  EXPECT_EQ(dm->coinData.Value(), 0);
+  EXPECT_EQ(Settings::GetInt("Data_coin_value"), 0);
+  EXPECT_EQ(dm->crystalData.Value(), 12);
+  EXPECT_EQ(h.log().Count(LogLevel::Error), 1);
+  EXPECT_TRUE(h.log().Contains(LogLevel::Error, "\"Data_coin_value\" is -5000, below 0"));
+  dm->Init();
+  EXPECT_EQ(h.log().Count(LogLevel::Error), 1) << "once";
 }
 
 TEST(DataValueTest, NullNameAndNullObjectRaise) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <filesystem>
 #include <string>
 
@@ -53,6 +55,14 @@ TEST(ModesDataTest, ResultsAreStoredOnTheFirstMatchingEntryOnly) {
   EXPECT_EQ(again.ListInfoMap[1].coutWin, 1);
   EXPECT_EQ(again.ListInfoMap[1].coutLose, 1);
   EXPECT_TRUE(again.ListInfoMap[1].isUnlock);
+  // A tally at the top of int stays there: it once wrapped to a negative count.
+  Settings::SetInt("ModeBloodHunt_win", std::numeric_limits<int>::max());
+  Settings::SetInt("ModeBloodHunt_lose", std::numeric_limits<int>::max());
+  again.Reload();
+  again.Win(ModeGameType::BloodHunt);
+  again.Lose(ModeGameType::BloodHunt);
+  EXPECT_EQ(Settings::GetInt("ModeBloodHunt_win"), std::numeric_limits<int>::max());
+  EXPECT_EQ(Settings::GetInt("ModeBloodHunt_lose"), std::numeric_limits<int>::max());
 }
 
 TEST(ModesDataTest, ShippedCatalogueHasEightModesInMenuOrder) {
