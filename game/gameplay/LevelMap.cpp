@@ -82,6 +82,17 @@ class Checker {
       return json_.Fail("tilewidth", "64 x 64 pixel tiles (half a unit each), got " + std::to_string(t.tileWidth) +
                                          " x " + std::to_string(t.tileHeight));
     }
+    if (t.width > LevelMap::kMaxTilesAcross || t.height > LevelMap::kMaxTilesAcross) {
+      return json_.Fail("width", "a map of at most " + std::to_string(LevelMap::kMaxTilesAcross) + " x " +
+                                     std::to_string(LevelMap::kMaxTilesAcross) + " tiles, got " + std::to_string(t.width) +
+                                     " x " + std::to_string(t.height));
+    }
+    size_t objectCount = 0;
+    for (const hush::TiledLayer& layer : t.layers) objectCount += layer.objects.size();
+    if (objectCount > static_cast<size_t>(LevelMap::kMaxObjects)) {
+      return json_.Fail("layers", "at most " + std::to_string(LevelMap::kMaxObjects) + " objects in all, got " +
+                                      std::to_string(objectCount));
+    }
     const hush::TiledLayer* tiles = t.FindLayer(C::kTilesLayer);
     if (!tiles || tiles->kind != hush::TiledLayer::Kind::Tiles) {
       return json_.Fail("layers", "a tile layer \"tiles\" with the floor and the walls");
@@ -110,7 +121,7 @@ class Checker {
         map_.solid[static_cast<size_t>(t.height - 1 - row) * t.width + x] = isSolid ? 1 : 0;
       }
     }
-    return Counts() && Rooms() && Reachable();
+    return Counts() && Stacking() && Rooms() && Reachable();
   }
 
  private:
@@ -203,6 +214,16 @@ class Checker {
       return json_.Fail("layer \"spawns\"", "exactly one SpawnArea, got " + std::to_string(count(C::kSpawnArea)));
     }
     return true;
+  }
+
+  bool Stacking() {
+    glm::ivec2 cell{0};
+    const int most = map_.MostSolidsOverACell(&cell);
+    if (most <= LevelMap::kMaxSolidsPerCell) return true;
+    return json_.Fail("layer \"props\"", "at most " + std::to_string(LevelMap::kMaxSolidsPerCell) +
+                                             " solid pieces (cabinets, machines, solid furniture) over one cell, got " +
+                                             std::to_string(most) + " over the cell at tile " + std::to_string(cell.x) +
+                                             ", " + std::to_string(map_.height - 1 - cell.y));
   }
 
   bool Rooms() {
@@ -319,6 +340,39 @@ bool LevelMap::FurnitureBlocks(glm::vec2 point) const {
   return false;
 }
 
+namespace {
+// Calls visit(x, y) for each cell whose scan circle a solid object touches: the cells it blocks.
+template <class Visit>
+void ForEachBlockedCell(const LevelMap& map, const LevelObject& o, Visit visit) {
+  const float reach = 0.5f * std::sqrt(o.size.x * o.size.x + o.size.y * o.size.y) + LevelMap::kScanRadius;
+  const int x0 = std::max(0, static_cast<int>(std::floor((o.center.x - reach) / LevelMap::kTileUnits)));
+  const int x1 = std::min(map.width - 1, static_cast<int>(std::floor((o.center.x + reach) / LevelMap::kTileUnits)));
+  const int y0 = std::max(0, static_cast<int>(std::floor((o.center.y - reach) / LevelMap::kTileUnits)));
+  const int y1 = std::min(map.height - 1, static_cast<int>(std::floor((o.center.y + reach) / LevelMap::kTileUnits)));
+  for (int y = y0; y <= y1; ++y) {
+    for (int x = x0; x <= x1; ++x) {
+      if (DistanceToBox(map.CellCenter(x, y), o.center, o.size, o.angleDegrees) <= LevelMap::kScanRadius) visit(x, y);
+    }
+  }
+}
+}  // namespace
+
+int LevelMap::MostSolidsOverACell(glm::ivec2* cellOut) const {
+  std::vector<int> count(static_cast<size_t>(width) * height, 0);
+  int most = 0;
+  for (const LevelObject& o : objects) {
+    if (!IsSolidDecoration(o) && !IsSolidProp(o)) continue;
+    ForEachBlockedCell(*this, o, [&](int x, int y) {
+      int& n = count[static_cast<size_t>(y) * width + x];
+      if (++n > most) {
+        most = n;
+        if (cellOut) *cellOut = {x, y};
+      }
+    });
+  }
+  return most;
+}
+
 std::vector<uint8_t> LevelMap::WalkableCells() const {
   std::vector<uint8_t> walk(static_cast<size_t>(width) * height, 0);
   for (size_t i = 0; i < walk.size(); ++i) walk[i] = solid[i] ? 0 : 1;
@@ -327,18 +381,7 @@ std::vector<uint8_t> LevelMap::WalkableCells() const {
   // are tested.
   for (const LevelObject& o : objects) {
     if (!IsSolidDecoration(o) && !IsSolidProp(o)) continue;
-    float reach = 0.5f * std::sqrt(o.size.x * o.size.x + o.size.y * o.size.y) + kScanRadius;
-    int x0 = std::max(0, static_cast<int>(std::floor((o.center.x - reach) / kTileUnits)));
-    int x1 = std::min(width - 1, static_cast<int>(std::floor((o.center.x + reach) / kTileUnits)));
-    int y0 = std::max(0, static_cast<int>(std::floor((o.center.y - reach) / kTileUnits)));
-    int y1 = std::min(height - 1, static_cast<int>(std::floor((o.center.y + reach) / kTileUnits)));
-    for (int y = y0; y <= y1; ++y) {
-      for (int x = x0; x <= x1; ++x) {
-        if (DistanceToBox(CellCenter(x, y), o.center, o.size, o.angleDegrees) <= kScanRadius) {
-          walk[static_cast<size_t>(y) * width + x] = 0;
-        }
-      }
-    }
+    ForEachBlockedCell(*this, o, [&](int x, int y) { walk[static_cast<size_t>(y) * width + x] = 0; });
   }
   return walk;
 }

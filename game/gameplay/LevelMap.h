@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/ext/vector_int2.hpp>
 
 #include "engine/tiled/TiledMap.h"
 
@@ -51,7 +52,8 @@ struct LevelObject {
 ///   tile with "solid" blocks movement and paths; and DecoLamp, DecoFan, DecoBalloon objects,
 ///   moving decoration placed at their anchor);
 /// - every start point, mission point, door, cabinet, pipe, spawn area and circuit point on or
-///   next to a cell that can be walked to from the start point, doors open.
+///   next to a cell that can be walked to from the start point, doors open;
+/// - no more than the limits below: tiles across and up, objects, solid pieces over one cell.
 class LevelMap {
  public:
   /// The map's file name (for error lines).
@@ -75,6 +77,14 @@ class LevelMap {
   /// Radius of the circle the path-finding scan tests at each cell centre: a cell next to a wall
   /// stays walkable, a cell under furniture does not.
   static constexpr float kScanRadius = 0.2f;
+  /// What a map may hold, so a map the checker passes is one the game can play at its frame
+  /// rate: tiles across and up (the shipped maps are at most 96 x 68), objects in all (at most
+  /// 331 shipped), and solid pieces (cabinets, machines, solid furniture) blocking any one cell
+  /// (at most 1 shipped). Fifty thousand cabinets stacked in one room once passed the check and
+  /// took the physics down.
+  static constexpr int kMaxTilesAcross = 256;
+  static constexpr int kMaxObjects = 2000;
+  static constexpr int kMaxSolidsPerCell = 6;
 
   /// Reads and checks a map; on the first problem fills error with one line naming the file, the
   /// layer, the object and the field, and leaves out unchanged.
@@ -103,4 +113,6 @@ class LevelMap {
   bool IsSolidDecoration(const LevelObject& object) const;
   /// Whether a prop stands on a solid footprint of its object's size (cabinets, machines).
   bool IsSolidProp(const LevelObject& object) const;
+  /// The most solid pieces that block one cell, and that cell (x, y) in cellOut when given.
+  int MostSolidsOverACell(glm::ivec2* cellOut = nullptr) const;
 };

@@ -9,14 +9,18 @@
 #include <string_view>
 
 #include "engine/ads/AdConfig.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/platform/InputScript.h"
 #include "engine/skeleton/SkeletonLoader.h"
+#include "engine/testing/TestHarness.h"
 #include "game/economy/EconomyCatalogue.h"
 #include "game/core/ListSkin.h"
-#include "game/gameplay/LevelMap.h"
 #include "game/core/ModesData.h"
+#include "game/gameplay/LevelBuilder.h"
+#include "game/gameplay/LevelMap.h"
+#include "game/scenes/GameTemplates.h"
 
 namespace {
 
@@ -62,7 +66,16 @@ void Run(std::string_view text) {
 #elif HUSH_FUZZ_TARGET == 7
   LevelMap map;
   std::string error;
-  LevelMap::Read(text, "fuzz.tmj", map, error);
+  if (!LevelMap::Read(text, "fuzz.tmj", map, error)) return;
+  // A map the checker passes is one the game plays: it is built as a level and its physics
+  // stepped, then taken down again for the next input.
+  static hush::TestHarness harness;
+  static const bool templates = (GameTemplates::RegisterAll(), true);
+  (void)templates;
+  hush::GameObject* root = LevelBuilder::Build(map, "Level/fuzz");
+  harness.Step(2);
+  hush::Destroy(root);
+  harness.Step();
 #elif HUSH_FUZZ_TARGET == 8
   EconomyCatalogue economy;
   economy.LoadFromText(std::string(text), "economy.json");

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -151,6 +153,31 @@ TEST(LevelMapTest, BrokenMapsEachGiveTheirOneLine) {
          m["layers"].push_back({{"name", "decoration"}, {"type", "objectgroup"}, {"objects", {lamp, sofa}}});
        },
        "house.tmj: field layer \"decoration\" object 22.gid: expected a tile object (a piece of furniture from a tileset)"},
+      // Limits a map the game can play within: a checked map once took the physics down.
+      {"too large",
+       [](json& m) {
+         m["width"] = 300;
+         Layer(m, "tiles")["width"] = 300;
+         Layer(m, "tiles")["data"] = json(std::vector<int>(300 * 22, 0));
+       },
+       "house.tmj: field width: expected a map of at most 256 x 256 tiles, got 300 x 22"},
+      {"too many objects",
+       [](json& m) {
+         for (int i = 0; i < LevelMap::kMaxObjects; ++i) {
+           Layer(m, "points")["objects"].push_back({{"id", 100 + i}, {"type", "EndPoint"}, {"x", 300}, {"y", 300}, {"point", true}});
+         }
+       },
+       "house.tmj: field layers: expected at most 2000 objects in all, got "},
+      {"cabinets stacked",
+       [](json& m) {
+         json cabinet = Object(m, "props", "Cabinet");
+         for (int i = 0; i < LevelMap::kMaxSolidsPerCell; ++i) {
+           cabinet["id"] = 100 + i;
+           Layer(m, "props")["objects"].push_back(cabinet);
+         }
+       },
+       "house.tmj: field layer \"props\": expected at most 6 solid pieces (cabinets, machines, solid furniture) over one "
+       "cell, got 7 over the cell at tile "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -202,6 +229,10 @@ TEST(LevelMapTest, EveryShippedMapPassesAndItsScannedGridMatchesTheChecker) {
     EXPECT_EQ(differ, 0);
     EXPECT_EQ(root->GetComponent<LevelController>()->listMissionIngame.size(), map.ObjectsOf("MissionPoint").size());
     EXPECT_TRUE(root->GetComponent<LevelController>()->startPoint);
+    // Room to spare under the limits the checker enforces, for larger layouts to come.
+    EXPECT_LE(std::max(map.width, map.height), LevelMap::kMaxTilesAcross / 2);
+    EXPECT_LE(static_cast<int>(map.objects.size()), LevelMap::kMaxObjects / 2);
+    EXPECT_LE(map.MostSolidsOverACell(), LevelMap::kMaxSolidsPerCell / 2);
     Destroy(root);
     h.Step();
   }
