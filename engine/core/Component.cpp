@@ -18,6 +18,7 @@ void Component::SetEnabled(bool enabled) {
     }
     if (!onEnableCalled_ && enabled_) {
       onEnableCalled_ = true;
+      Engine::Get().WaitToStart(this);
       OnEnable();
     }
   } else if (onEnableCalled_) {

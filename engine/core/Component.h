@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -98,6 +99,8 @@ class Component : public Object {
   bool removed_ = false;         // Destroy was called on the component
   bool wantsUpdate_ = true;      // false once the base Update ran: no override
   bool wantsLateUpdate_ = true;
+  bool waitsToStart_ = false;    // on the engine's list of components to start
+  uint64_t sequence_ = 0;        // creation order, which Start and the per-frame hooks follow
   std::unordered_map<std::string, std::function<void()>> methods_;
 };
 

@@ -54,8 +54,21 @@ void Engine::Register(GameObject* go) {
 }
 
 void Engine::RegisterComponent(Component* c) {
+  c->sequence_ = nextSequence_++;
   updateList_.push_back(c);
-  pendingStart_.push_back(c);
+}
+
+void Engine::WaitToStart(Component* c) {
+  if (c->started_ || c->waitsToStart_) return;
+  c->waitsToStart_ = true;
+  if (!startPass_) {
+    pendingStart_.push_back(c);
+  } else if (c->sequence_ > startCursor_) {
+    // Still ahead of the pass: it starts in it, in its place.
+    pendingStart_.insert(std::upper_bound(pendingStart_.begin(), pendingStart_.end(), c, EarlierMade), c);
+  } else {
+    nextFrameStarts_.push_back(c);  // the pass is beyond it, as it is beyond everything older
+  }
 }
 
 int Engine::AddSystem(FrameStage stage, std::function<void()> fn, int order, bool runWhilePaused) {
@@ -96,40 +109,72 @@ void Engine::Step(float realSeconds) {
   systems_->Compact();
 }
 
+bool Engine::EarlierMade(const Component* a, const Component* b) { return a->sequence_ < b->sequence_; }
+
+bool Engine::ReadyToStart(const Component* c) {
+  return !c->removed_ && !c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy() &&
+         !c->gameObject_->destroying_;
+}
+
+void Engine::MergeInOrder(std::vector<Component*>& list, const std::vector<Component*>& more) {
+  size_t middle = list.size();
+  list.insert(list.end(), more.begin(), more.end());
+  std::inplace_merge(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(middle), list.end(), EarlierMade);
+}
+
 void Engine::RunStarts() {
-  // Components added by a Start run their Start in this same pass.
+  // In creation order, as if every component waited in one list: one made by a Start, or enabled
+  // by it and newer than it, starts in this same pass; an older one enabled now, next frame.
+  std::sort(pendingStart_.begin(), pendingStart_.end(), EarlierMade);
+  startPass_ = true;
   for (size_t i = 0; i < pendingStart_.size(); ++i) {
     Component* c = pendingStart_[i];
-    if (!c || c->removed_ || c->started_) continue;
-    if (!c->enabled_ || !c->gameObject_->activeInHierarchy() || c->gameObject_->destroying_)
-      continue;
+    startCursor_ = c->sequence_;
+    if (!ReadyToStart(c)) continue;
     c->started_ = true;
+    justStarted_.push_back(c);
     c->Start();
   }
-  std::erase_if(pendingStart_, [](Component* c) { return !c || c->removed_ || c->started_; });
+  startPass_ = false;
+  startCursor_ = 0;
+  // What is not ready leaves the list: it comes back when it is next enabled on an active object.
+  std::erase_if(pendingStart_, [](Component* c) {
+    if (ReadyToStart(c)) return false;
+    c->waitsToStart_ = false;
+    return true;
+  });
+  pendingStart_.insert(pendingStart_.end(), nextFrameStarts_.begin(), nextFrameStarts_.end());
+  nextFrameStarts_.clear();
+  if (justStarted_.empty()) return;
+  std::sort(justStarted_.begin(), justStarted_.end(), EarlierMade);
+  MergeInOrder(updaters_, justStarted_);
+  MergeInOrder(lateUpdaters_, justStarted_);
+  justStarted_.clear();
 }
 
 void Engine::RunUpdates() {
-  RunPerFrameHook(&Component::wantsUpdate_, &Component::Update);
+  RunPerFrameHook(updaters_, &Component::wantsUpdate_, &Component::Update);
 }
 
 void Engine::RunLateUpdates() {
-  RunPerFrameHook(&Component::wantsLateUpdate_, &Component::LateUpdate);
+  RunPerFrameHook(lateUpdaters_, &Component::wantsLateUpdate_, &Component::LateUpdate);
 }
 
-void Engine::RunPerFrameHook(bool Component::*wants, void (Component::*hook)()) {
-  // Components added during this pass wait for the next frame.
-  size_t n = updateList_.size();
+void Engine::RunPerFrameHook(std::vector<Component*>& list, bool Component::*wants, void (Component::*hook)()) {
+  // Only the Start pass adds to the list; components started later wait for the next frame.
+  size_t n = list.size();
+  bool someHaveNone = false;
   hookPass_ = true;
   for (size_t i = 0; i < n; ++i) {
-    Component* c = updateList_[i];
+    Component* c = list[i];
     // Destroyed components leave the list between passes (see RunDestruction).
     HUSH_ASSERT(!c->removed_, "a per-frame hook reached a destroyed component");
-    if (!(c->*wants) || !c->started_ || !c->enabled_) continue;
-    if (!c->gameObject_->activeInHierarchy() || c->gameObject_->destroying_) continue;
+    if (!c->enabled_ || !c->gameObject_->activeInHierarchy() || c->gameObject_->destroying_) continue;
     (c->*hook)();
+    someHaveNone = someHaveNone || !(c->*wants);
   }
   hookPass_ = false;
+  if (someHaveNone) std::erase_if(list, [wants](Component* c) { return !(c->*wants); });
 }
 
 // ---- routines and delayed calls ----
@@ -250,8 +295,13 @@ void Engine::RunDestruction() {
 }
 
 void Engine::CompactUpdateList() {
+  auto gone = [](Component* c) { return c->removed_; };
   std::erase_if(updateList_, [](Component* c) { return !c || c->removed_; });
-  std::erase_if(pendingStart_, [](Component* c) { return !c || c->removed_; });
+  std::erase_if(pendingStart_, gone);
+  std::erase_if(nextFrameStarts_, gone);
+  std::erase_if(updaters_, gone);
+  std::erase_if(lateUpdaters_, gone);
+  std::erase_if(justStarted_, gone);
 }
 
 void Engine::ReleaseObject(GameObject* go) {

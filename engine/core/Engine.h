@@ -151,11 +151,16 @@ class Engine {
 
   void Register(GameObject* go);
   void RegisterComponent(Component* c);
+  void WaitToStart(Component* c);
   void RunStage(FrameStage stage);
   void RunStarts();
   void RunUpdates();
   void RunLateUpdates();
-  void RunPerFrameHook(bool Component::*wants, void (Component::*hook)());
+  void RunPerFrameHook(std::vector<Component*>& list, bool Component::*wants, void (Component::*hook)());
+  static bool EarlierMade(const Component* a, const Component* b);
+  static bool ReadyToStart(const Component* c);
+  // Adds components (in creation order) to a list in creation order.
+  static void MergeInOrder(std::vector<Component*>& list, const std::vector<Component*>& more);
   void RunDestruction();
   void DestroyNow(GameObject* go);
   void DestroyComponentNow(Component* c);
@@ -164,7 +169,18 @@ class Engine {
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> updateList_;  // every component in creation order; null when gone
+  // Components enabled on an active object that have not started yet (in no order; a Start pass
+  // sorts them), and those an older one enabled during the pass, which wait for the next frame.
   std::vector<Component*> pendingStart_;
+  std::vector<Component*> nextFrameStarts_;
+  bool startPass_ = false;
+  uint64_t startCursor_ = 0;  // the sequence the Start pass has reached
+  // Started components that may have an Update (a LateUpdate), in creation order: a component
+  // leaves once its base hook ran. Most of a level's components have neither.
+  std::vector<Component*> updaters_;
+  std::vector<Component*> lateUpdaters_;
+  std::vector<Component*> justStarted_;
+  uint64_t nextSequence_ = 1;
   std::vector<Object*> destroyQueue_;
   std::unique_ptr<StageSystems> systems_;
   std::unique_ptr<RoutineScheduler> routines_;

@@ -34,6 +34,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     c->Awake();
     if (c->enabled_ && !c->removed_ && activeInHierarchy_ && !c->onEnableCalled_) {
       c->onEnableCalled_ = true;
+      Engine::Get().WaitToStart(c);
       c->OnEnable();
     }
   }
@@ -66,6 +67,7 @@ void GameObject::RefreshActive(bool parentActive) {
         }
         if (c->enabled_ && !c->onEnableCalled_ && activeInHierarchy_) {
           c->onEnableCalled_ = true;
+          Engine::Get().WaitToStart(c);
           c->OnEnable();
         }
       } else {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Time.h"
 #include "engine/testing/TestHarness.h"
 
 using namespace hush;
@@ -86,6 +90,82 @@ TEST_F(LifecycleTest, UpdatesFollowCreationOrder) {
   gCalls.clear();
   h.Step();
   EXPECT_EQ(gCalls, (Calls{"x.Update", "y.Update", "x.LateUpdate", "y.LateUpdate"}));
+}
+
+// Runs a script of actions from inside its own hooks: ("Update", 2) is its Update in frame 2.
+class Scripted : public Recorder {
+ public:
+  using Recorder::Recorder;
+  std::map<std::pair<std::string, int64_t>, std::function<void()>> script;
+  void Start() override { Recorder::Start(), Run("Start"); }
+  void Update() override { Recorder::Update(), Run("Update"); }
+  void LateUpdate() override { Recorder::LateUpdate(), Run("LateUpdate"); }
+
+ private:
+  void Run(const std::string& hook) {
+    if (auto it = script.find({hook, Time::frameCount}); it != script.end()) it->second();
+  }
+};
+
+// A component without per-frame hooks of its own, as most are.
+class Quiet : public Component {
+ public:
+  explicit Quiet(std::string label) : label_(std::move(label)) {}
+  void Start() override { gCalls.push_back(label_ + ".Start"); }
+
+ private:
+  std::string label_;
+};
+
+// The frame loop keeps lists of what waits to start and what has per-frame hooks; whatever
+// happens inside a frame, every Start and hook runs when, and in the order, the plain rules say:
+// Start before the first Update, a component made during a Start pass starts in that pass, one
+// made or enabled during Update starts next frame, an older component enabled during a Start
+// pass waits a frame, and hooks run in creation order.
+TEST_F(LifecycleTest, StartsAndHooksFollowTheRulesWhateverChangesInsideAFrame) {
+  auto frameOf = [] { return std::to_string(Time::frameCount) + ":"; };
+  auto* a = GameObject::Create("a")->AddComponent<Scripted>("a");
+  auto* b = GameObject::Create("b")->AddComponent<Recorder>("b");
+  b->SetEnabled(false);
+  GameObject* hidden = GameObject::Create("hidden");
+  hidden->SetActive(false);
+  GameObject::Create("c", &hidden->transform())->AddComponent<Recorder>("c");
+  GameObject::Create("d")->AddComponent<Quiet>("d");
+  auto* h1 = GameObject::Create("h")->AddComponent<Recorder>("h");
+  h1->SetEnabled(false);
+  Recorder* i1 = nullptr;
+  a->script[{"Start", 1}] = [&] { GameObject::Create("g")->AddComponent<Recorder>("g"); };
+  a->script[{"Update", 2}] = [&] {
+    b->SetEnabled(true);
+    hidden->SetActive(true);
+    auto* e = GameObject::Create("e")->AddComponent<Scripted>("e");
+    i1 = GameObject::Create("i")->AddComponent<Recorder>("i");
+    i1->SetEnabled(false);
+    e->script[{"Start", 3}] = [&] { h1->SetEnabled(true), i1->SetEnabled(true); };
+    e->script[{"LateUpdate", 3}] = [&] { a->SetEnabled(false); };
+  };
+  a->script[{"Update", 4}] = [&] { Destroy(b); };
+  for (int frame = 1; frame <= 5; ++frame) {
+    if (frame == 4) a->SetEnabled(true);
+    gCalls.clear();
+    h.Step();
+    std::string got;
+    for (const std::string& c : gCalls) got += " " + c;
+    gCalls = {frameOf() + got};
+    static const char* kExpected[] = {
+        "",
+        "1: a.Start g.Awake g.OnEnable d.Start g.Start a.Update g.Update a.LateUpdate g.LateUpdate",
+        "2: a.Update b.OnEnable c.Awake c.OnEnable e.Awake e.OnEnable i.Awake i.OnEnable i.OnDisable g.Update "
+        "a.LateUpdate g.LateUpdate",
+        "3: b.Start c.Start e.Start h.OnEnable i.OnEnable i.Start a.Update b.Update c.Update g.Update e.Update i.Update "
+        "a.LateUpdate b.LateUpdate c.LateUpdate g.LateUpdate e.LateUpdate a.OnDisable i.LateUpdate",
+        "4: h.Start a.Update b.Update c.Update h.Update g.Update e.Update i.Update a.LateUpdate b.LateUpdate "
+        "c.LateUpdate h.LateUpdate g.LateUpdate e.LateUpdate i.LateUpdate b.OnDisable b.OnDestroy",
+        "5: a.Update c.Update h.Update g.Update e.Update i.Update a.LateUpdate c.LateUpdate h.LateUpdate g.LateUpdate "
+        "e.LateUpdate i.LateUpdate",
+    };
+    EXPECT_EQ(gCalls[0], kExpected[frame]) << "frame " << frame;
+  }
 }
 
 TEST_F(LifecycleTest, RefReadsAbsentAfterDestructionIncludingChildren) {
