@@ -18,14 +18,29 @@ glm::mat4 Transform::LocalMatrix() const {
 namespace {
 // Stamps of built world matrices; 0 is never one, so a fresh cache is always built.
 uint64_t gNextWorldStamp = 1;
+// The read-only pass running (0: none) and how deeply passes nest.
+uint64_t gReadOnlyPass = 0;
+uint64_t gNextReadOnlyPass = 1;
+int gReadOnlyDepth = 0;
+
 }  // namespace
+
+Transform::ReadOnlyPass::ReadOnlyPass() {
+  if (gReadOnlyDepth++ == 0) gReadOnlyPass = gNextReadOnlyPass++;
+}
+
+Transform::ReadOnlyPass::~ReadOnlyPass() {
+  if (--gReadOnlyDepth == 0) gReadOnlyPass = 0;
+}
 
 const Transform::WorldCache& Transform::World() const {
   WorldCache& c = cache_;
+  if (gReadOnlyPass != 0 && c.checkedInPass == gReadOnlyPass) return c;
   const WorldCache* parentWorld = parent_ ? &parent_->World() : nullptr;
   uint64_t parentStamp = parentWorld ? parentWorld->stamp : 0;
-  bool same = c.stamp != 0 && c.parent == parent_ && c.parentStamp == parentStamp && c.position == localPosition &&
-              c.rotation == localRotation && c.scale == localScale;
+  bool same = c.stamp != 0 && c.parent == parent_ && c.parentStamp == parentStamp &&
+              c.position == localPosition && c.rotation == localRotation && c.scale == localScale;
+  c.checkedInPass = gReadOnlyPass;
   if (same) return c;
   c.world = parentWorld ? parentWorld->world * LocalMatrix() : LocalMatrix();
   c.position = localPosition;
@@ -36,6 +51,8 @@ const Transform::WorldCache& Transform::World() const {
   c.stamp = gNextWorldStamp++;
   return c;
 }
+
+uint64_t Transform::WorldStamp() const { return World().stamp; }
 
 glm::mat4 Transform::LocalToWorldMatrix() const { return World().world; }
 

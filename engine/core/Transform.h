@@ -17,9 +17,22 @@ class GameObject;
 ///
 /// The world matrix is kept between calls: it is built again only when this transform's local
 /// values, its parent or anything up the parent chain changed since (the locals are plain
-/// fields, so the check compares them with the values the matrix was built from).
+/// fields, so the check compares them with the values the matrix was built from, up the chain).
+/// Inside a ReadOnlyPass each transform is checked once.
 class Transform {
  public:
+  /// While one lives, nothing moves, turns, scales or re-parents a transform, so a world matrix
+  /// checked once in the pass holds for the rest of it: passes that read thousands of world
+  /// poses (culling, bringing colliders up to date) check each chain once instead of once per
+  /// call. Passes nest.
+  class ReadOnlyPass {
+   public:
+    ReadOnlyPass();
+    ~ReadOnlyPass();
+    ReadOnlyPass(const ReadOnlyPass&) = delete;
+    ReadOnlyPass& operator=(const ReadOnlyPass&) = delete;
+  };
+
   explicit Transform(GameObject* owner) : gameObject_(owner) {}
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
@@ -61,6 +74,9 @@ class Transform {
   glm::mat4 LocalMatrix() const;
   /// Local-to-world matrix.
   glm::mat4 LocalToWorldMatrix() const;
+  /// A number that changes whenever the world matrix changes (never 0): what is derived from
+  /// the world pose holds while it stays the same.
+  uint64_t WorldStamp() const;
   /// Maps a local point to the world.
   glm::vec3 TransformPoint(glm::vec3 local) const;
   /// Maps a world point into this transform's local space.
@@ -105,6 +121,7 @@ class Transform {
     const Transform* parent = nullptr;
     uint64_t parentStamp = 0;
     uint64_t stamp = 0;
+    uint64_t checkedInPass = 0;  // the ReadOnlyPass that last found it current
   };
   const WorldCache& World() const;
 

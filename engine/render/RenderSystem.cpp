@@ -63,6 +63,8 @@ void RenderSystem::Register(VirtualCamera* v) { virtualCameras_.push_back(v); }
 void RenderSystem::Unregister(VirtualCamera* v) { std::erase(virtualCameras_, v); }
 
 void RenderSystem::UpdateVisibility() {
+  // Culling reads the world pose of every renderer and moves nothing.
+  Transform::ReadOnlyPass pass;
   std::vector<RectF> views;
   for (Camera* c : cameras_) {
     if (c->isActiveAndEnabled()) views.push_back(c->ViewRect());
@@ -111,15 +113,19 @@ bool RenderSystem::SameAsLastDrawn(const Camera* cam, glm::ivec2 size) const {
 void RenderSystem::Draw() {
   Camera* cam = Camera::main();
   list_.Clear();
-  for (Renderer* r : renderers_) {
-    if (!r->visible_) continue;
-    // Depth sorts larger first (farther); standing higher up the screen is farther too.
-    glm::vec3 at = r->transform().position();
-    list_.SetOrder({.space = DrawSpace::World,
-                    .sortingLayer = r->sortingLayer,
-                    .sortingOrder = r->sortingOrder,
-                    .depth = r->sortByFeet ? at.y : at.z});
-    r->Submit(list_);
+  {
+    // Renderers hand in what they show; none of them moves anything.
+    Transform::ReadOnlyPass pass;
+    for (Renderer* r : renderers_) {
+      if (!r->visible_) continue;
+      // Depth sorts larger first (farther); standing higher up the screen is farther too.
+      glm::vec3 at = r->transform().position();
+      list_.SetOrder({.space = DrawSpace::World,
+                      .sortingLayer = r->sortingLayer,
+                      .sortingOrder = r->sortingOrder,
+                      .depth = r->sortByFeet ? at.y : at.z});
+      r->Submit(list_);
+    }
   }
   std::vector<DrawSource*> sources;
   for (DrawSource* s : sources_) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,17 +60,41 @@ TEST(TransformTest, AKeptWorldMatrixFollowsEveryChangeUpTheChain) {
       {"the middle comes out to the top", [&] { mid->transform().SetParent(nullptr, true); }},
       {"nothing changes", [] {}},
   };
-  for (const Change& c : changes) {
-    SCOPED_TRACE(c.name);
-    // Asked once before the change, so a kept matrix is there to go stale.
-    (void)leaf->transform().LocalToWorldMatrix();
-    (void)mid->transform().position();
-    c.apply();
-    ExpectSame(leaf->transform().LocalToWorldMatrix(), Fresh(leaf->transform()));
-    ExpectSame(mid->transform().LocalToWorldMatrix(), Fresh(mid->transform()));
-    glm::vec3 p = glm::vec3(Fresh(leaf->transform())[3]);
-    EXPECT_NEAR(leaf->transform().position().x, p.x, 1e-4f);
-    EXPECT_NEAR(leaf->transform().position().y, p.y, 1e-4f);
+  // Asked before the change between frames or inside a read-only pass (which checks each chain
+  // once), then after it outside a pass or inside a new one.
+  for (bool askedInPass : {false, true}) {
+    for (bool answeredInPass : {false, true}) {
+      for (const Change& c : changes) {
+        SCOPED_TRACE(std::string(c.name) + (askedInPass ? ", asked in a pass" : "") +
+                     (answeredInPass ? ", answered in a pass" : ""));
+        uint64_t stampBefore = 0;
+        {
+          std::optional<Transform::ReadOnlyPass> pass;
+          if (askedInPass) pass.emplace();
+          (void)leaf->transform().LocalToWorldMatrix();
+          (void)mid->transform().position();
+          stampBefore = leaf->transform().WorldStamp();
+        }
+        const glm::mat4 before = Fresh(leaf->transform());
+        c.apply();
+        std::optional<Transform::ReadOnlyPass> pass;
+        if (answeredInPass) pass.emplace();
+        ExpectSame(leaf->transform().LocalToWorldMatrix(), Fresh(leaf->transform()));
+        ExpectSame(mid->transform().LocalToWorldMatrix(), Fresh(mid->transform()));
+        glm::vec3 p = glm::vec3(Fresh(leaf->transform())[3]);
+        EXPECT_NEAR(leaf->transform().position().x, p.x, 1e-4f);
+        EXPECT_NEAR(leaf->transform().position().y, p.y, 1e-4f);
+        // What is derived from the world pose may be kept exactly while the stamp stays; and it
+        // does stay while nothing changes.
+        const bool sameStamp = leaf->transform().WorldStamp() == stampBefore;
+        if (sameStamp) {
+          EXPECT_EQ(before, Fresh(leaf->transform()));
+        }
+        if (std::string(c.name) == "nothing changes") {
+          EXPECT_TRUE(sameStamp);
+        }
+      }
+    }
   }
 }
 
