@@ -12,6 +12,11 @@ class BoxCollider2D : public Collider2D {
  protected:
   void BuildPieces(const glm::mat3& toBody, float radiusScale,
                    std::vector<Piece>& out) const override;
+  bool ShapeAsRemembered() const override { return size == builtSize_; }
+  void RememberShape() override { builtSize_ = size; }
+
+ private:
+  glm::vec2 builtSize_{};
 };
 
 }  // namespace hush

@@ -12,6 +12,11 @@ class CircleCollider2D : public Collider2D {
  protected:
   void BuildPieces(const glm::mat3& toBody, float radiusScale,
                    std::vector<Piece>& out) const override;
+  bool ShapeAsRemembered() const override { return radius == builtRadius_; }
+  void RememberShape() override { builtRadius_ = radius; }
+
+ private:
+  float builtRadius_{};
 };
 
 }  // namespace hush

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/TransformStamp.h"
 
 class b2Body;
 class b2Fixture;
@@ -58,6 +57,10 @@ class Collider2D : public Component {
   /// frame and `radiusScale` is the scale a circle's radius takes.
   virtual void BuildPieces(const glm::mat3& toBody, float radiusScale,
                            std::vector<Piece>& out) const = 0;
+  /// Whether the shape's own values (size, radius, corners) are those RememberShape recorded.
+  virtual bool ShapeAsRemembered() const = 0;
+  /// Records the shape's own values as the ones its pieces were built from.
+  virtual void RememberShape() = 0;
 
  private:
   friend class PhysicsWorld;
@@ -77,9 +80,11 @@ class Collider2D : public Component {
   const void* attachParent_ = nullptr;  // parent transform then
   glm::vec2 ownBodyPosition_{0.0f};
   float ownBodyAngle_ = 0.0f;
-  // Where the shape sits in its body's frame, kept while the transform chain (which holds the
-  // body's transform too) stays as stamped: a wall's is worked out once, not every step.
-  TransformStamp placedStamp_;
+  // Where the shape sits in its body's frame, kept while the object's world matrix (which
+  // follows the body's transform too) stays as stamped: a wall's is worked out once, not every
+  // step. 0: not placed.
+  uint64_t placedWorldStamp_ = 0;
+  glm::vec2 builtOffset_{0.0f};
   glm::mat3 placedToBody_{1.0f};
   float placedRadiusScale_ = 1.0f;
 };

@@ -141,7 +141,7 @@ PhysicsWorld& PhysicsWorld::Get() {
 void PhysicsWorld::Register(Collider2D* c) {
   colliders_.push_back(c);
   c->attachEpoch_ = 0;
-  c->placedStamp_.Clear();
+  c->placedWorldStamp_ = 0;
 }
 
 void PhysicsWorld::Unregister(Collider2D* c) {
@@ -211,26 +211,37 @@ void PhysicsWorld::DestroyOwnBody(Collider2D* c) {
   DestroyFixtures(c);
   world_->DestroyBody(c->ownBody_);
   c->ownBody_ = nullptr;
-  c->placedStamp_.Clear();
+  c->placedWorldStamp_ = 0;
 }
 
 void PhysicsWorld::SyncColliders() {
+  // Bringing colliders up to date reads world poses and moves none (bodies are written back
+  // after the step): each transform chain is checked once, not once per collider on it.
+  Transform::ReadOnlyPass pass;
   // Index loop: looking up a body never runs game code, but stay safe if the list grows.
   for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(colliders_[i]);
 }
 
 void PhysicsWorld::SyncCollider(Collider2D* c) {
   RefreshAttachment(c);
-  Placement placed = Place(c);
-  std::vector<Collider2D::Piece>& pieces = scratchPieces_;
-  pieces.clear();
-  c->BuildPieces(placed.toBody, placed.radiusScale, pieces);
-  bool same = placed.body == c->builtBody_ && c->builtTrigger_ == c->isTrigger &&
-              c->builtDensity_ == c->density && c->builtFriction_ == c->friction &&
-              c->builtRestitution_ == c->restitution && SamePieces(pieces, c->builtPieces_);
-  if (!same) {
-    RebuildFixtures(c, placed.body, pieces);
-    return;
+  bool moved = false;
+  Placement placed = Place(c, moved);
+  bool sameMaterial = placed.body == c->builtBody_ && c->builtTrigger_ == c->isTrigger &&
+                      c->builtDensity_ == c->density && c->builtFriction_ == c->friction &&
+                      c->builtRestitution_ == c->restitution;
+  // Most colliders (walls, furniture, a character's on its body) neither moved in their body's
+  // frame nor changed shape: their pieces are the ones built.
+  bool sameShape = !moved && c->builtOffset_ == c->offset && c->ShapeAsRemembered();
+  if (!sameMaterial || !sameShape) {
+    std::vector<Collider2D::Piece>& pieces = scratchPieces_;
+    pieces.clear();
+    c->BuildPieces(placed.toBody, placed.radiusScale, pieces);
+    c->builtOffset_ = c->offset;
+    c->RememberShape();
+    if (!sameMaterial || !SamePieces(pieces, c->builtPieces_)) {
+      RebuildFixtures(c, placed.body, pieces);
+      return;
+    }
   }
   if (int layer = c->gameObject()->layer; layer != c->builtLayer_) {
     c->builtLayer_ = layer;
@@ -248,20 +259,21 @@ void PhysicsWorld::RefreshAttachment(Collider2D* c) {
     DestroyFixtures(c);
     if (rb) DestroyOwnBody(c);
     c->attached_ = rb;
-    c->placedStamp_.Clear();
+    c->placedWorldStamp_ = 0;
   }
   c->attachEpoch_ = bodyEpoch_;
   c->attachParent_ = parent;
 }
 
-PhysicsWorld::Placement PhysicsWorld::Place(Collider2D* c) {
+PhysicsWorld::Placement PhysicsWorld::Place(Collider2D* c, bool& moved) {
   const Transform& t = c->transform();
   Rigidbody2D* rb = c->attached_;
   if (rb) EnsureBody(rb);
   b2Body* body = rb ? rb->body_ : c->ownBody_;
   // Nothing on the way to the root moved (the body's transform is on that way too): the shape
   // sits where it sat.
-  if (body && c->placedStamp_.Matches(t)) return {body, c->placedToBody_, c->placedRadiusScale_};
+  const uint64_t stamp = t.WorldStamp();
+  if (body && c->placedWorldStamp_ == stamp) return {body, c->placedToBody_, c->placedRadiusScale_};
 
   glm::mat3 world = WorldMatrix2D(t);
   glm::mat3 toBody;
@@ -285,10 +297,13 @@ PhysicsWorld::Placement PhysicsWorld::Place(Collider2D* c) {
     body = c->ownBody_;
     toBody = InversePose(p, angle) * world;
   }
+  // Moved in its body's frame (or placed anew): the pieces are built again. A body that only
+  // carries its colliders along leaves them where they were in its frame.
+  float radiusScale = std::max(glm::length(glm::vec2(world[0])), glm::length(glm::vec2(world[1])));
+  moved = c->placedWorldStamp_ == 0 || toBody != c->placedToBody_ || radiusScale != c->placedRadiusScale_;
   c->placedToBody_ = toBody;
-  c->placedRadiusScale_ =
-      std::max(glm::length(glm::vec2(world[0])), glm::length(glm::vec2(world[1])));
-  c->placedStamp_.Take(t);
+  c->placedRadiusScale_ = radiusScale;
+  c->placedWorldStamp_ = stamp;
   return {body, toBody, c->placedRadiusScale_};
 }
 

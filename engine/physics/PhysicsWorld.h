@@ -77,7 +77,8 @@ class PhysicsWorld : public EngineService {
   void SyncColliders();
   void SyncCollider(Collider2D* c);
   void RefreshAttachment(Collider2D* c);
-  Placement Place(Collider2D* c);
+  // Sets `moved` when the shape's place in its body's frame changed since it was last placed.
+  Placement Place(Collider2D* c, bool& moved);
   void RebuildFixtures(Collider2D* c, b2Body* body, const std::vector<Collider2D::Piece>& pieces);
   void SyncBodies(float seconds);
   void WriteBack();

@@ -13,6 +13,11 @@ class PolygonCollider2D : public Collider2D {
  protected:
   void BuildPieces(const glm::mat3& toBody, float radiusScale,
                    std::vector<Piece>& out) const override;
+  bool ShapeAsRemembered() const override { return points == builtPoints_; }
+  void RememberShape() override { builtPoints_ = points; }
+
+ private:
+  std::vector<glm::vec2> builtPoints_{};
 };
 
 }  // namespace hush

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -132,64 +133,77 @@ TEST(PhysicsBodies, QueriesFilterByLayerAndTriggerAndFindTheNearestHit) {
   EXPECT_EQ(Physics2D::OverlapCircle({0.0f, 5.0f}, 0.1f), wall->GetComponent<BoxCollider2D>());
 }
 
-// A wall's placement is worked out once and kept while nothing on its way to the root changes;
-// every kind of change up that way must still move it. Each case changes one thing, then a ray
-// along +x from the origin must meet the wall's near face where the change put it.
-TEST(PhysicsBodies, AWallWithoutABodyFollowsEveryChangeUpItsChain) {
+// Runs a change from inside its Update, once.
+class ChangeInUpdate : public Component {
+ public:
+  std::function<void()> change;
+  void Update() override {
+    if (change) std::exchange(change, nullptr)();
+  }
+};
+
+// A wall's placement and pieces are worked out once and kept while nothing on its way to the
+// root and nothing of its own shape changes; every kind of change must still move it. The wall
+// sits six levels deep (a room inside four empty levels of a street). Each case changes one
+// thing, between frames or from inside an Update, then a ray along +x from the origin must meet
+// the wall's near face where the change put it.
+TEST(PhysicsBodies, AWallWithoutABodyFollowsEveryChangeUpItsChainAndToItsShape) {
+  struct Walls {
+    GameObject* street;
+    GameObject* room;
+    GameObject* wall;
+    Collider2D* collider;
+    GameObject* house;
+  };
   struct Case {
     const char* change;
-    std::function<void(GameObject* room, GameObject* wall, BoxCollider2D* box, GameObject* house)>
-        apply;
+    std::function<void(Walls&)> apply;
     float faceX;
   };
+  auto box = [](Walls& w) { return static_cast<BoxCollider2D*>(w.collider); };
   const Case cases[] = {
-      {"nothing", [](GameObject*, GameObject*, BoxCollider2D*, GameObject*) {}, 2.75f},
-      {"the wall moves",
-       [](GameObject*, GameObject* w, BoxCollider2D*, GameObject*) {
-         w->transform().localPosition.x = 2.0f;
-       },
-       3.75f},
-      {"its room moves",
-       [](GameObject* r, GameObject*, BoxCollider2D*, GameObject*) {
-         r->transform().localPosition.x = 3.0f;
-       },
-       3.75f},
-      {"its room grows",
-       [](GameObject* r, GameObject*, BoxCollider2D*, GameObject*) {
-         r->transform().localScale = {2.0f, 2.0f, 1.0f};
-       },
-       3.5f},
+      {"nothing", [](Walls&) {}, 2.75f},
+      {"the wall moves", [](Walls& w) { w.wall->transform().localPosition.x = 2.0f; }, 3.75f},
+      {"its room moves", [](Walls& w) { w.room->transform().localPosition.x = 3.0f; }, 3.75f},
+      {"the top of its chain moves", [](Walls& w) { w.street->transform().localPosition.x = 1.0f; }, 3.75f},
+      {"its room grows", [](Walls& w) { w.room->transform().localScale = {2.0f, 2.0f, 1.0f}; }, 3.5f},
       {"its room turns",
-       [](GameObject* r, GameObject*, BoxCollider2D*, GameObject*) {
-         r->transform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});  // the wall now stands at y = 1
-       },
-       -1.0f},
-      {"its size changes",
-       [](GameObject*, GameObject*, BoxCollider2D* b, GameObject*) {
-         b->size = {1.5f, 4.0f};
-       },
-       2.25f},
+       // The wall now stands at y = 1.
+       [](Walls& w) { w.room->transform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f}); }, -1.0f},
+      {"its size changes", [&](Walls& w) { box(w)->size = {1.5f, 4.0f}; }, 2.25f},
+      {"its offset changes", [](Walls& w) { w.collider->offset = {0.5f, 0.0f}; }, 3.25f},
       {"its room goes into a moved house",
-       [](GameObject* r, GameObject*, BoxCollider2D*, GameObject* house) {
-         r->transform().SetParent(&house->transform(), false);
-       },
-       3.75f},
+       [](Walls& w) { w.room->transform().SetParent(&w.house->transform(), false); }, 3.75f},
   };
+  enum class When { BetweenFramesThenAStep, BetweenFramesThenAQuery, InsideAnUpdate };
   for (const Case& c : cases) {
-    for (bool stepFirst : {true, false}) {
-      SCOPED_TRACE(std::string(c.change) + (stepFirst ? ", seen by a step" : ", seen by a query"));
+    for (When when : {When::BetweenFramesThenAStep, When::BetweenFramesThenAQuery, When::InsideAnUpdate}) {
+      SCOPED_TRACE(std::string(c.change) + (when == When::BetweenFramesThenAStep    ? ", between frames, seen by a step"
+                                            : when == When::BetweenFramesThenAQuery ? ", between frames, seen by a query"
+                                                                                    : ", inside an Update"));
       TestHarness h;
-      GameObject* house = GameObject::Create("House");
-      house->transform().localPosition.x = 1.0f;
-      GameObject* room = GameObject::Create("Room");
-      GameObject* wall = GameObject::Create("Wall", &room->transform());
-      wall->transform().localPosition = {1.0f, 0.0f, 0.0f};
-      auto* box = wall->AddComponent<BoxCollider2D>();
-      box->size = {0.5f, 4.0f};
-      room->transform().localPosition = {2.0f, 0.0f, 0.0f};
+      Walls w{};
+      w.house = GameObject::Create("House");
+      w.house->transform().localPosition.x = 1.0f;
+      w.street = GameObject::Create("Street");
+      Transform* inner = &w.street->transform();
+      for (int level = 0; level < 3; ++level) inner = &GameObject::Create("Level", inner)->transform();
+      w.room = GameObject::Create("Room", inner);
+      w.wall = GameObject::Create("Wall", &w.room->transform());
+      w.wall->transform().localPosition = {1.0f, 0.0f, 0.0f};
+      auto* wallBox = w.wall->AddComponent<BoxCollider2D>();
+      wallBox->size = {0.5f, 4.0f};
+      w.collider = wallBox;
+      w.room->transform().localPosition = {2.0f, 0.0f, 0.0f};
+      auto* changer = GameObject::Create("Changer")->AddComponent<ChangeInUpdate>();
       h.Step(2);  // placed, and kept
-      c.apply(room, wall, box, house);
-      if (stepFirst) h.Step();
+      if (when == When::InsideAnUpdate) {
+        changer->change = [&] { c.apply(w); };
+        h.Step();
+      } else {
+        c.apply(w);
+        if (when == When::BetweenFramesThenAStep) h.Step();
+      }
       RaycastHit2D hit = Physics2D::Raycast({0.0f, 0.0f}, {1.0f, 0.0f}, 10.0f);
       if (c.faceX < 0.0f) {
         EXPECT_FALSE(hit);
@@ -199,6 +213,32 @@ TEST(PhysicsBodies, AWallWithoutABodyFollowsEveryChangeUpItsChain) {
       }
     }
   }
+}
+
+// A circle's radius and a polygon's corners are its own shape too: a change to either, with
+// nothing else changing, must rebuild it.
+TEST(PhysicsBodies, CirclesAndPolygonsFollowChangesToTheirShape) {
+  TestHarness h;
+  GameObject* round = GameObject::Create("Round");
+  round->transform().localPosition = {3.0f, 0.0f, 0.0f};
+  auto* circle = round->AddComponent<CircleCollider2D>();
+  circle->radius = 0.5f;
+  GameObject* cornered = GameObject::Create("Cornered");
+  cornered->transform().localPosition = {3.0f, 5.0f, 0.0f};
+  auto* polygon = cornered->AddComponent<PolygonCollider2D>();
+  polygon->points = {{-0.5f, -1.0f}, {0.5f, -1.0f}, {0.5f, 1.0f}, {-0.5f, 1.0f}};
+  auto faceX = [](float y) {
+    RaycastHit2D hit = Physics2D::Raycast({0.0f, y}, {1.0f, 0.0f}, 10.0f);
+    return hit ? hit.point.x : -1.0f;
+  };
+  h.Step(2);
+  EXPECT_NEAR(faceX(0.0f), 2.5f, 1e-3f);
+  EXPECT_NEAR(faceX(5.0f), 2.5f, 1e-3f);
+  circle->radius = 1.0f;
+  polygon->points[0].x = polygon->points[3].x = -1.5f;
+  h.Step();
+  EXPECT_NEAR(faceX(0.0f), 2.0f, 1e-3f);
+  EXPECT_NEAR(faceX(5.0f), 1.5f, 1e-3f);
 }
 
 }  // namespace
