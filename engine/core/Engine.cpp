@@ -244,6 +244,7 @@ void Engine::DestroyComponentNow(Component* c) {
   CancelCalls(c, std::string());
   if (c->awoken_) c->OnDestroy();
   c->removed_ = true;
+  ++GameObject::structureVersion_;
   StopRoutinesOf(c);  // OnDestroy may have started one
   CancelCalls(c, std::string());
 }

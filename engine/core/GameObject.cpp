@@ -27,6 +27,7 @@ bool GameObject::IsRemoved(const Component* c) { return c->removed_; }
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->gameObject_ = this;
+  ++structureVersion_;
   components_.push_back(std::move(component));
   Engine::Get().RegisterComponent(c);
   if (activeInHierarchy_) {
@@ -48,6 +49,7 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::OnParentChanged() {
+  ++structureVersion_;
   Transform* p = transform_.parent();
   RefreshActive(p ? p->gameObject()->activeInHierarchy_ : true);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -103,6 +104,10 @@ class GameObject final : public Object {
   }
   /// Every component, in the order added.
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  /// A number that changes whenever any object gets or loses a component or changes parent, so
+  /// what is found by looking round the hierarchy (the groups above a button) may be kept while
+  /// it stays the same.
+  static uint64_t StructureVersion() { return structureVersion_; }
 
  private:
   friend class Engine;
@@ -129,6 +134,7 @@ class GameObject final : public Object {
   bool destroying_ = false;
   int sceneIndex_ = 0;
   size_t engineSlot_ = 0;
+  static inline uint64_t structureVersion_ = 1;
 };
 
 /// Marks a game object or a component for destruction at the end of the frame.

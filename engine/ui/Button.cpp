@@ -6,9 +6,21 @@
 
 namespace hush {
 
+void Button::FindSurroundings() const {
+  if (foundInVersion_ == GameObject::StructureVersion()) return;
+  foundInVersion_ = GameObject::StructureVersion();
+  ownGraphic_ = gameObject()->GetComponent<Graphic>();
+  groupsAbove_.clear();
+  for (const Transform* t = &transform(); t; t = t->parent()) {
+    std::vector<CanvasGroup*> here = t->gameObject()->GetComponents<CanvasGroup>();
+    for (size_t i = 0; i < here.size(); ++i) groupsAbove_.push_back({here[i], i + 1 == here.size()});
+  }
+}
+
 Graphic* Button::targetGraphic() const {
   if (Graphic* g = target_.Get()) return g;
-  return gameObject()->GetComponent<Graphic>();
+  FindSurroundings();
+  return ownGraphic_;
 }
 
 void Button::SetTargetGraphic(Graphic* graphic) {
@@ -17,7 +29,22 @@ void Button::SetTargetGraphic(Graphic* graphic) {
   ApplyTint();
 }
 
-bool Button::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(gameObject()); }
+bool Button::IsInteractable() const {
+  if (!interactable) return false;
+  // As CanvasGroup::AllowsInteraction walks them: every enabled group up to the first object
+  // with one that ignores its parents.
+  FindSurroundings();
+  bool stop = false;
+  for (const GroupAbove& above : groupsAbove_) {
+    const CanvasGroup* g = above.group;
+    if (g->enabled()) {
+      if (!g->interactable) return false;
+      stop = stop || g->ignoreParentGroups;
+    }
+    if (stop && above.lastOnItsObject) break;
+  }
+  return true;
+}
 
 void Button::OnPointerDown(PointerEventData& /*data*/) {
   pressed_ = IsInteractable();

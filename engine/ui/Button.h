@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -7,6 +10,7 @@
 
 namespace hush {
 
+class CanvasGroup;
 class Graphic;
 
 /// Tints of a button's target graphic by state.
@@ -40,7 +44,8 @@ class Button : public Component,
   Graphic* targetGraphic() const;
   /// Chooses the graphic that shows the state.
   void SetTargetGraphic(Graphic* graphic);
-  /// Whether clicks are accepted now: own flag and every canvas group above.
+  /// Whether clicks are accepted now: own flag and every canvas group above (the groups are
+  /// looked up again only when the hierarchy changed; their flags are read every time).
   bool IsInteractable() const;
   /// Whether a pointer holds the button down.
   bool isPressed() const { return pressed_; }
@@ -63,6 +68,15 @@ class Button : public Component,
 
  private:
   void ApplyTint();
+  // What the button found round it when the hierarchy was last as it is now.
+  void FindSurroundings() const;
+  struct GroupAbove {
+    CanvasGroup* group;
+    bool lastOnItsObject;  // where a group that ignores its parents ends the walk
+  };
+  mutable uint64_t foundInVersion_ = 0;
+  mutable Graphic* ownGraphic_ = nullptr;
+  mutable std::vector<GroupAbove> groupsAbove_;
   Ref<Graphic> target_;
   bool pressed_ = false;
   bool hovered_ = false;
