@@ -9,6 +9,11 @@ namespace hush {
 RectF SpriteRenderer::WorldBounds() const {
   if (!sprite.valid()) return {};
   glm::vec2 s = (size.x != 0.0f || size.y != 0.0f) ? size : sprite.WorldSize();
+  const uint64_t stamp = transform().WorldStamp();
+  if (stamp == boundsStamp_ && s == boundsSize_ && sprite.pivot == boundsPivot_) return bounds_;
+  boundsStamp_ = stamp;
+  boundsSize_ = s;
+  boundsPivot_ = sprite.pivot;
   glm::mat4 m = transform().LocalToWorldMatrix();
   float left = -sprite.pivot.x * s.x, bottom = -sprite.pivot.y * s.y;
   glm::vec2 lo(1e30f), hi(-1e30f);
@@ -18,7 +23,8 @@ RectF SpriteRenderer::WorldBounds() const {
     lo = glm::min(lo, w);
     hi = glm::max(hi, w);
   }
-  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  bounds_ = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  return bounds_;
 }
 
 void SpriteRenderer::Submit(DrawList& list) {

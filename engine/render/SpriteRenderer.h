@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/vec2.hpp>
 
 #include "engine/render/Renderer.h"
@@ -22,6 +23,14 @@ class SpriteRenderer : public Renderer {
 
   RectF WorldBounds() const override;
   void Submit(DrawList& list) override;
+
+ private:
+  // The bounds last worked out and what they were worked out from: most sprites of a level
+  // never move, and culling asks every frame.
+  mutable uint64_t boundsStamp_ = 0;
+  mutable glm::vec2 boundsSize_{0.0f};
+  mutable glm::vec2 boundsPivot_{0.0f};
+  mutable RectF bounds_{};
 };
 
 }  // namespace hush
