@@ -36,7 +36,7 @@ TextCache::TextCache() {
 TextCache::~TextCache() {
   if (Engine::Exists()) Engine::Get().RemoveSystem(systemId_);
   entries_.clear();
-  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  for (auto& [key, opened] : fonts_) TTF_CloseFont(opened.font);
   // TTF_Init counts; balance it so repeated engines (tests) do not leak.
   if (ttfReady_) TTF_Quit();
 }
@@ -46,7 +46,10 @@ TextCache& TextCache::Get() { return Engine::Get().Service<TextCache>(); }
 TTF_Font* TextCache::OpenFont(const TextStyle& style) {
   if (!ttfReady_) return nullptr;
   std::string key = FontKey(style);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  if (auto it = fonts_.find(key); it != fonts_.end()) {
+    it->second.lastUsedFrame = frame_;
+    return it->second.font;
+  }
   if (failedFonts_.count(key)) return nullptr;
   std::string family = style.font.empty() ? std::string(kDefaultFontFamily) : style.font;
   std::string file = Font::FindFile(style.bold && style.font.empty() ? family + ":bold" : family);
@@ -58,7 +61,7 @@ TTF_Font* TextCache::OpenFont(const TextStyle& style) {
     failedFonts_[key] = true;
     return nullptr;
   }
-  fonts_[key] = font;
+  fonts_[key] = {font, frame_};
   return font;
 }
 
@@ -98,6 +101,11 @@ void TextCache::EndFrame() {
   ++frame_;
   if (frame_ % 60 != 0) return;
   std::erase_if(entries_, [&](const auto& kv) { return frame_ - kv.second.lastUsedFrame > kTextCacheKeepFrames; });
+  std::erase_if(fonts_, [&](const auto& kv) {
+    if (frame_ - kv.second.lastUsedFrame <= kTextCacheKeepFrames) return false;
+    TTF_CloseFont(kv.second.font);
+    return true;
+  });
 }
 
 }  // namespace hush

@@ -55,7 +55,9 @@ class TextCache : public EngineService {
   int64_t renderCount() const { return renderCount_; }
   /// Number of cached texts.
   size_t size() const { return entries_.size(); }
-  /// Drops entries unused for a while; runs once a frame after the render pass.
+  /// Number of fonts open (one per family, size and weight in use).
+  size_t fontCount() const { return fonts_.size(); }
+  /// Drops entries and fonts unused for a while; runs once a frame after the render pass.
   void EndFrame();
 
  private:
@@ -63,9 +65,15 @@ class TextCache : public EngineService {
     TextureRef texture;
     int64_t lastUsedFrame = 0;
   };
+  struct OpenedFont {
+    TTF_Font* font = nullptr;
+    int64_t lastUsedFrame = 0;
+  };
   TTF_Font* OpenFont(const TextStyle& style);
   std::unordered_map<std::string, Entry> entries_;
-  std::unordered_map<std::string, TTF_Font*> fonts_;
+  // Sizes follow the window: a window dragged through many sizes would otherwise keep a font
+  // open for every size it passed.
+  std::unordered_map<std::string, OpenedFont> fonts_;
   std::unordered_map<std::string, bool> failedFonts_;
   int64_t renderCount_ = 0;
   int64_t frame_ = 0;

@@ -312,6 +312,27 @@ TEST(TextCache, UnchangedTextIsRasterisedOnce) {
   EXPECT_EQ(cache.size(), 0u);
 }
 
+// A window dragged through many sizes asks for texts at a new size in each frame: the fonts of
+// sizes no longer asked for are closed after a while, and the one still in use stays open.
+TEST(TextCache, FontsOfSizesNoLongerAskedForAreClosed) {
+  TestHarness h;
+  TextCache& cache = TextCache::Get();
+  for (int size = 10; size < 70; ++size) {
+    ASSERT_NE(cache.Render({.pixelSize = size}, "Play"), nullptr);
+    EXPECT_GT(cache.LineHeight({.pixelSize = 24}), 0);
+    h.Step();
+  }
+  EXPECT_EQ(cache.fontCount(), 60u);  // 24 among them
+  for (int frame = 0; frame < 400; ++frame) {
+    EXPECT_GT(cache.LineHeight({.pixelSize = 24}), 0);
+    h.Step();
+  }
+  EXPECT_EQ(cache.fontCount(), 1u);
+  EXPECT_EQ(cache.size(), 0u);
+  ASSERT_NE(cache.Render({.pixelSize = 30}, "Play"), nullptr);  // opened again when asked for again
+  EXPECT_EQ(cache.fontCount(), 2u);
+}
+
 TEST(Particles, BurstDiesOutAndLoopKeepsEmitting) {
   TestHarness h;
   GameObject* a = GameObject::Create("Burst");
