@@ -2,6 +2,10 @@
 
 #include <SDL_ttf.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/core/Log.h"
 #include "engine/render/Font.h"
 
@@ -10,6 +14,8 @@ namespace {
 // A text not asked for during this many frames (about five seconds) is dropped, so a count-down
 // that shows a new number every frame does not grow the cache without bound.
 constexpr int64_t kTextCacheKeepFrames = 300;
+// Dropping at least this many texts at once hands the freed memory back to the system.
+constexpr size_t kTrimAfterDroppedEntries = 64;
 // After the render pass, which may still ask for texts.
 constexpr int kTextCacheSystemOrder = 2000;
 
@@ -100,12 +106,18 @@ int TextCache::LineHeight(const TextStyle& style) {
 void TextCache::EndFrame() {
   ++frame_;
   if (frame_ % 60 != 0) return;
-  std::erase_if(entries_, [&](const auto& kv) { return frame_ - kv.second.lastUsedFrame > kTextCacheKeepFrames; });
-  std::erase_if(fonts_, [&](const auto& kv) {
+  size_t dropped = std::erase_if(entries_, [&](const auto& kv) { return frame_ - kv.second.lastUsedFrame > kTextCacheKeepFrames; });
+  dropped += std::erase_if(fonts_, [&](const auto& kv) {
     if (frame_ - kv.second.lastUsedFrame <= kTextCacheKeepFrames) return false;
     TTF_CloseFont(kv.second.font);
     return true;
   });
+#ifdef __GLIBC__
+  // Texts come and go in bursts (a window dragged through sizes rasterises every label at each
+  // size): the memory they held lies between blocks still in use, where the allocator keeps it
+  // for the process unless asked to hand it back.
+  if (dropped >= kTrimAfterDroppedEntries) malloc_trim(0);
+#endif
 }
 
 }  // namespace hush
