@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <cstring>
 #include <utility>
 
@@ -45,7 +49,19 @@ void CopyRows(uint8_t* dst, int pitch, int width, int rowBegin, int rowEnd, cons
       std::memcpy(to, from, static_cast<size_t>(width) * 4);
       continue;
     }
-    for (int x = 0; x < width; ++x) {
+    int x = 0;
+#ifdef __SSE2__
+    // Four pixels at a time: the swap is most of a window's copy.
+    const __m128i keep = _mm_set1_epi32(static_cast<int>(0xFF00FF00u)), low = _mm_set1_epi32(0xFF);
+    for (; x + 4 <= width; x += 4) {
+      __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+      __m128i swapped = _mm_or_si128(_mm_and_si128(v, keep),
+                                     _mm_or_si128(_mm_and_si128(_mm_srli_epi32(v, 16), low),
+                                                  _mm_slli_epi32(_mm_and_si128(v, low), 16)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), swapped);
+    }
+#endif
+    for (; x < width; ++x) {
       uint32_t v = from[x];
       to[x] = (v & 0xFF00FF00u) | ((v >> 16) & 0xFFu) | ((v & 0xFFu) << 16);
     }
