@@ -21,6 +21,10 @@
 #include "game/gameplay/Room.h"
 #include "game/props/StartLevelPoint.h"
 #include "game/gameplay/TutorialCoach.h"
+#include "game/core/Texts.h"
+#include "game/props/Cabinet.h"
+#include "engine/core/Input.h"
+#include "engine/ui/Text.h"
 #include "game/gameplay/TutorialSceneManager.h"
 #include "game/ui/UILoadingScene.h"
 #include "game/props/GamePlayMenu.h"
@@ -177,6 +181,61 @@ TEST_F(TutorialTest, TheBirdCarriedHomeWinsAndTheCameraStaysOnTheNest) {
   h->StepSeconds(3.0f);
   EXPECT_TRUE(target->gameObject()->activeSelf()) << "still on the nest";
   EXPECT_EQ(target->follow(), &nest->transform());
+}
+
+// The coach's line follows what the player does, whatever came before: walk, find the bird, carry
+// it home, hide (also with the bird, and the carrying line again once out), and home.
+TEST_F(TutorialTest, TheCoachsLineFollowsWhatThePlayerDoes) {
+  StartTutorial();
+  h->StepSeconds(4.0f);  // past the introduction
+  auto coaches = FindObjectsOfType<TutorialCoach>();
+  ASSERT_EQ(coaches.size(), 1u);
+  auto line = [&] { return coaches[0]->caption->text(); };
+  auto press = [&](int key) {
+    h->KeyDown(key);
+    h->Step();
+    h->KeyUp(key);
+    h->Step(2);
+  };
+  auto cabinets = FindObjectsOfType<Cabinet>();
+  ASSERT_FALSE(cabinets.empty());
+  Cabinet* cabinet = cabinets.front();
+
+  EXPECT_EQ(line(), Texts::Get("tutorial.walk"));
+  player()->transform().SetPosition(player()->transform().position() + glm::vec3(1.5f, 0.0f, 0.0f));
+  h->Step(2);
+  EXPECT_EQ(line(), Texts::Get("tutorial.findBird"));
+
+  // Hiding with empty hands, then out again.
+  player()->transform().SetPosition(cabinet->transform().position());
+  ASSERT_TRUE(h->StepUntil([&] { return static_cast<bool>(gc()->gamePlayMenu->useAction); }, 30));
+  press(Key::Space);
+  ASSERT_TRUE(player()->isCabinetHide);
+  EXPECT_EQ(line(), Texts::Get("tutorial.hidden"));
+  press(Key::Space);
+  ASSERT_FALSE(player()->isCabinetHide);
+  EXPECT_EQ(line(), Texts::Get("tutorial.findBird"));
+
+  player()->transform().SetPosition(level()->listKey[0]->transform().position());
+  ASSERT_TRUE(h->StepUntil([&] { return static_cast<bool>(player()->keyDrop); }, 30));
+  h->Step();
+  EXPECT_EQ(line(), Texts::Get("tutorial.carryHome"));
+
+  // Hiding with the bird: the hiding line, then the carrying line once out.
+  player()->transform().SetPosition(cabinet->transform().position());
+  ASSERT_TRUE(h->StepUntil([&] { return static_cast<bool>(gc()->gamePlayMenu->useAction); }, 30));
+  press(Key::Space);
+  ASSERT_TRUE(player()->isCabinetHide);
+  ASSERT_TRUE(player()->keyDrop);
+  EXPECT_EQ(line(), Texts::Get("tutorial.hidden"));
+  press(Key::Space);
+  ASSERT_FALSE(player()->isCabinetHide);
+  EXPECT_EQ(line(), Texts::Get("tutorial.carryHome"));
+
+  player()->transform().SetPosition(level()->startPoint->transform().position());
+  ASSERT_TRUE(h->StepUntil([&] { return gc()->gamePlayMenu->_countComplete == 1; }, 30));
+  h->Step();
+  EXPECT_EQ(line(), Texts::Get("tutorial.home"));
 }
 
 }  // namespace
