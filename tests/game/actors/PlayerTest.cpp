@@ -198,6 +198,47 @@ TEST_F(PlayerTest, AStickTakenOffTheScreenLetsGoAndNothingSteers) {
   EXPECT_EQ(world.pad->velocityDirection(), glm::vec3(0.0f));  // the lost finger steers no more
 }
 
+// A stick switched off in the middle of a drag (its layer hidden, or the stick itself turned
+// off) lets go of that finger: switched on again, a new finger takes it and steers, and the old
+// finger's later moves and release change nothing.
+TEST_F(PlayerTest, AStickSwitchedOffMidDragLetsGoOfItsFingerForTheNextOne) {
+  EventSystem& events = EventSystem::Get();
+  for (bool wholeLayer : {true, false}) {
+    SCOPED_TRACE(wholeLayer ? "its layer hidden" : "the stick turned off");
+    const int oldFinger = wholeLayer ? 3 : 5, newFinger = oldFinger + 1;
+    events.HandleEvent({PointerEventType::Down, oldFinger, kCentre});
+    h.Step();
+    events.HandleEvent({PointerEventType::Move, oldFinger, kCentre + glm::vec2(300, 0)});
+    h.Step();
+    ASSERT_GT(world.pad->velocityDirection().x, 0.9f);
+    if (wholeLayer) {
+      world.pad->gameObject()->SetActive(false);
+    } else {
+      world.pad->SetEnabled(false);
+    }
+    h.Step();
+    if (wholeLayer) {
+      world.pad->gameObject()->SetActive(true);
+    } else {
+      world.pad->SetEnabled(true);
+    }
+    h.Step();
+    EXPECT_EQ(world.pad->velocityDirection(), glm::vec3(0.0f)) << "the lost finger steers no more";
+    events.HandleEvent({PointerEventType::Down, newFinger, kCentre});
+    h.Step();
+    events.HandleEvent({PointerEventType::Move, newFinger, kCentre + glm::vec2(0, 300)});  // down the screen
+    h.Step();
+    EXPECT_LT(world.pad->velocityDirection().y, -0.9f) << "the new finger steers";
+    events.HandleEvent({PointerEventType::Move, oldFinger, kCentre + glm::vec2(-300, 0)});
+    events.HandleEvent({PointerEventType::Up, oldFinger, kCentre + glm::vec2(-300, 0)});
+    h.Step();
+    EXPECT_LT(world.pad->velocityDirection().y, -0.9f) << "the old finger changes nothing";
+    events.HandleEvent({PointerEventType::Up, newFinger, kCentre + glm::vec2(0, 300)});
+    h.Step();
+    EXPECT_EQ(world.pad->velocityDirection(), glm::vec3(0.0f));
+  }
+}
+
 TEST_F(PlayerTest, ASecondFingerNeitherMovesNorReleasesTheStick) {
   h.PointerDown(kCentre);
   h.Step();

@@ -2,6 +2,8 @@
 // and its sleeping monster, the introduction over the level, and the bird carried home.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 
 #include "engine/core/Time.h"
@@ -23,6 +25,9 @@
 #include "game/gameplay/TutorialCoach.h"
 #include "game/core/Texts.h"
 #include "game/props/Cabinet.h"
+#include "game/props/Door.h"
+#include "game/props/GamePlayMenu.h"
+#include "game/ui/ButtonUI.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/TutorialSceneManager.h"
@@ -236,6 +241,67 @@ TEST_F(TutorialTest, TheCoachsLineFollowsWhatThePlayerDoes) {
   ASSERT_TRUE(h->StepUntil([&] { return gc()->gamePlayMenu->_countComplete == 1; }, 30));
   h->Step();
   EXPECT_EQ(line(), Texts::Get("tutorial.home"));
+}
+
+// Leaving a place undoes what entering did: out of a cabinet the walls stop the player as they did
+// before it hid; walked away from a door, its use button goes.
+TEST_F(TutorialTest, LeavingACabinetOrADoorUndoesWhatEnteringDid) {
+  StartTutorial();
+  h->StepSeconds(4.0f);  // past the introduction
+  auto press = [&](int key) {
+    h->KeyDown(key);
+    h->Step();
+    h->KeyUp(key);
+    h->Step(2);
+  };
+  // Walks right for four seconds from a place; where the player ends up.
+  auto walkRightFrom = [&](glm::vec3 from) {
+    player()->transform().SetPosition(from);
+    h->Step(2);
+    h->KeyDown(Key::Right);
+    h->StepSeconds(4.0f);
+    h->KeyUp(Key::Right);
+    h->Step(2);
+    return player()->transform().position();
+  };
+  auto useShown = [&] {
+    ButtonUI* use = gc()->gamePlayMenu->_useButton.Get();
+    return use && use->gameObject()->activeInHierarchy();
+  };
+  Cabinet* cabinet = FindObjectsOfType<Cabinet>().front();
+  const glm::vec3 at = cabinet->transform().position();
+  const glm::vec3 before = walkRightFrom(at);
+  ASSERT_LT(glm::distance(before, at), 18.0f) << "a wall stops the walk well before its 22 units";
+
+  player()->transform().SetPosition(at);
+  ASSERT_TRUE(h->StepUntil([&] { return useShown(); }, 30));
+  press(Key::Space);
+  ASSERT_TRUE(player()->isCabinetHide);
+  press(Key::Space);
+  ASSERT_FALSE(player()->isCabinetHide);
+  const glm::vec3 after = walkRightFrom(at);
+  EXPECT_LT(glm::distance(after, before), 0.3f) << "the same wall stops the player again";
+
+  // Somewhere well away from every door: the bird's place or the nest, whichever is further.
+  auto doors = FindObjectsOfType<Door>();
+  ASSERT_FALSE(doors.empty());
+  auto nearestDoor = [&](glm::vec3 p) {
+    float best = 1e9f;
+    for (Door* d : doors) best = std::min(best, glm::distance(p, d->transform().position()));
+    return best;
+  };
+  glm::vec3 away = level()->listKey[0]->transform().position();
+  if (glm::vec3 nest = level()->startPoint->transform().position(); nearestDoor(nest) > nearestDoor(away)) away = nest;
+  ASSERT_GT(nearestDoor(away), 3.0f);
+  for (Door* door : doors) {
+    SCOPED_TRACE(door->gameObject()->name);
+    player()->transform().SetPosition(door->transform().position());
+    ASSERT_TRUE(h->StepUntil([&] { return useShown(); }, 30)) << "the door offers the use button";
+    player()->transform().SetPosition(away);
+    h->Step(3);
+    EXPECT_FALSE(useShown());
+    EXPECT_FALSE(gc()->gamePlayMenu->useAction);
+  }
 }
 
 }  // namespace
