@@ -1,5 +1,6 @@
 #include "game/economy/PanelLuckyWheelUI.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -35,6 +36,10 @@ constexpr int64_t kTicksPerMinute = 600'000'000;
 // player however late the first visit to the wheel comes (the tutorial and a level or two may
 // come first); the first spin removes it.
 constexpr const char* kFirstFreeSpinKey = "FirstFreeSpinDue";
+// Stored in the frame an ad pays for a spin and removed in the frame that spin pays its prize:
+// an ad spin cut short by a quit or a kill comes back at the next start as a free spin that
+// still adds the ad's bonus.
+constexpr const char* kPaidAdSpinKey = "AdSpinPending";
 constexpr Color kSliceText{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kSliceLit{0.0f, 1.0f, 0.0f, 1.0f};
 
@@ -49,7 +54,7 @@ void PanelLuckyWheelUI::Init() {
   // there until it is taken.
   _lastFreeLuckyWheel = LastOpenGameStamp::Load(LocalClock::NowTicks());
   if (_lastFreeLuckyWheel == 0) Settings::SetInt(kFirstFreeSpinKey, 1);
-  else if (Settings::HasKey(kFirstFreeSpinKey)) _lastFreeLuckyWheel = 0;
+  else if (Settings::HasKey(kFirstFreeSpinKey) || Settings::HasKey(kPaidAdSpinKey)) _lastFreeLuckyWheel = 0;
 }
 
 void PanelLuckyWheelUI::Open() {
@@ -64,13 +69,14 @@ void PanelLuckyWheelUI::Open() {
     }
   }
   _gains = std::move(gains);
+  if (!_onUpdate) HighlightSlice(-1);  // the last prize's light goes out
   PanelUI::Open();
 }
 
 void PanelLuckyWheelUI::StartLockWheel() {
   if (_onUpdate || Items.empty()) return;
   _onUpdate = true;
-  StartRoutine(IStartLockWheel(0));
+  StartRoutine(IStartLockWheel(Settings::HasKey(kPaidAdSpinKey) ? _adsGain : 0));
 }
 
 void PanelLuckyWheelUI::StartLockWheelAds() {
@@ -79,7 +85,9 @@ void PanelLuckyWheelUI::StartLockWheelAds() {
   Ref<PanelLuckyWheelUI> self = this;
   RewardedOffer::Request(
       [self] {
-        if (self) self->StartRoutine(self->IStartLockWheel(self->_adsGain));
+        if (!self) return;
+        Settings::SetInt(kPaidAdSpinKey, 1);
+        self->StartRoutine(self->IStartLockWheel(self->_adsGain));
       },
       [self] {
         // No ad, or closed before it paid: the wheel is free again, nothing spun.
@@ -101,22 +109,39 @@ Routine PanelLuckyWheelUI::IStartLockWheel(int adsGain) {
     co_await NextFrame{};
   }
   _speed = 0.0f;
+  // The wheel eases into the middle of the slice it stopped in: the prize stays the same and
+  // the pointer never rests on a line.
+  const float stoppedAt = WheelAngle();
+  int slice = SliceAt(stoppedAt);
+  const float middle = (static_cast<float>(slice) + 0.5f) * 360.0f / static_cast<float>(Items.size());
+  for (float t = 0.0f; t < kSettleSeconds;) {
+    t += Time::unscaledDeltaTime;
+    const float k = std::min(t / kSettleSeconds, 1.0f);
+    SetWheelAngle(stoppedAt + (middle - stoppedAt) * (1.0f - (1.0f - k) * (1.0f - k)));
+    if (k < 1.0f) co_await NextFrame{};
+  }
   _onUpdate = false;
-  int slice = SliceAt(WheelAngle());
   int prize = slice < static_cast<int>(_gains.size()) ? _gains[slice] : 0;
   Log::Info("Scrool " + std::to_string(slice) + "coins" + std::to_string(prize));
   CollectCrystal(prize + adsGain);
   if (UIManager* ui = Root::UIManager(); ui && slice < static_cast<int>(Items.size()) && Items[slice]) {
     ui->ShowCrystalFx(Items[slice]->transform().position(), prize + adsGain);
   }
-  for (GameObject* item : Items) {
-    if (Text* text = SliceText(item)) text->color = kSliceText;
-  }
+  // The prize that paid stays lit under the pointer until the next spin or opening.
+  HighlightSlice(slice);
+}
+
+void PanelLuckyWheelUI::SetWheelAngle(float degrees) {
+  if (!_circleTransform) return;
+  glm::vec3 euler = _circleTransform->localEulerAngles();
+  euler.z = degrees;
+  _circleTransform->SetLocalEulerAngles(euler);
 }
 
 void PanelLuckyWheelUI::CollectCrystal(int crystal) {
   _lastFreeLuckyWheel = LastOpenGameStamp::Advance(LocalClock::NowTicks());
   Settings::DeleteKey(kFirstFreeSpinKey);
+  Settings::DeleteKey(kPaidAdSpinKey);
   if (GameManager* gm = Root::GameManager()) gm->GainCurrencyCrystal(crystal);
 }
 

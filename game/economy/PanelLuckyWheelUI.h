@@ -38,6 +38,9 @@ class PanelLuckyWheelUI : public PanelUI {
   float _speed = 0.0f;
   /// Slice highlighted now.
   int _index = -1;
+  /// Seconds a stopped wheel takes to settle into the middle of its slice, so it never rests
+  /// on the line between two prizes.
+  static constexpr float kSettleSeconds = 0.25f;
 
   /// Binds the two spin buttons and reads the last spin's time (a first start stores now).
   void Init() override;
@@ -48,7 +51,8 @@ class PanelLuckyWheelUI : public PanelUI {
   void StartLockWheel();
   /// The spin for an ad: busy at once, spinning once the ad has paid, idle again when it will not.
   void StartLockWheelAds();
-  /// The spin itself; adsGain is added to the prize.
+  /// The spin itself, ending in the middle of a slice whose prize stays lit; adsGain is added to
+  /// the prize.
   hush::Routine IStartLockWheel(int adsGain);
   /// Pays a prize and restarts the six-hour wait.
   void CollectCrystal(int crystal);
@@ -67,4 +71,5 @@ class PanelLuckyWheelUI : public PanelUI {
 
  private:
   void HighlightSlice(int slice);
+  void SetWheelAngle(float degrees);
 };

@@ -108,6 +108,10 @@ void PanelWinUI::WinAndClaim(int coin, int crystal, glm::vec3 coinFx) {
   _update = false;
   _onClaim = true;
   hush::Log::Info("Win claim " + std::to_string(coin) + " coins " + std::to_string(crystal) + " crystals");
+  // The gain lines end on what this claim pays: the ad claim pays more coins and crystals than
+  // they first said.
+  if (_gainCoinText) _gainCoinText->SetDisplay(std::to_string(coin));
+  if (_gainCrystalText) _gainCrystalText->SetDisplay(std::to_string(crystal));
   UIManager* ui = Root::UIManager();
   if (ui) ui->ShowCoinFx(coinFx, kCoinFlightCount);
   if (GameManager* gm = Root::GameManager()) gm->GainCurrencyCoin(coin);

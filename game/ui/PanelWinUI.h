@@ -55,7 +55,7 @@ class PanelWinUI : public PanelUI {
   void Update() override;
 
   /// Pays coin and crystal once, with their flights from coinFx and from the multiplier button,
-  /// and goes back to the menu 0.85 s later.
+  /// shows what it paid in the gain lines, and goes back to the menu 0.85 s later.
   void WinAndClaim(int coin, int crystal, glm::vec3 coinFx);
 
   /// Index of the label under a scale position (0 at the left end, the labels' total width at

@@ -65,13 +65,19 @@ TEST_P(LuckyWheelTiming, SpeedsUpHoldsAndStopsOnThePrizeUnderThePointer) {
   EXPECT_EQ(lit->color.g, 1.0f);
   EXPECT_EQ(lit->color.r, 0.0f);
   float spun = SpinToTheEnd();
-  EXPECT_NEAR(Time::unscaledTime - begun, 9.6f, 3 * dt) << "after " << spun << " s";
+  EXPECT_NEAR(Time::unscaledTime - begun, 9.6f + PanelLuckyWheelUI::kSettleSeconds, 3 * dt) << "after " << spun << " s";
   int slice = wheel->SliceAt(wheel->WheelAngle());
   int prize = wheel->_gains.at(slice);
   EXPECT_EQ(Crystals(), crystals + prize);
   EXPECT_TRUE(h->log().Contains("Scrool " + std::to_string(slice) + "coins" + std::to_string(prize)));
-  for (GameObject* item : wheel->Items) EXPECT_EQ(item->GetComponentInChildren<Text>()->color.g, 1.0f);
-  EXPECT_EQ(lit->color.r, 1.0f) << "every slice back to white";
+  // It rests in the middle of the slice that pays, never on a line, and that prize stays lit.
+  const float step = 360.0f / static_cast<float>(wheel->Items.size());
+  EXPECT_NEAR(wheel->WheelAngle(), (static_cast<float>(slice) + 0.5f) * step, 0.01f);
+  for (size_t i = 0; i < wheel->Items.size(); ++i) {
+    const Color& color = wheel->Items[i]->GetComponentInChildren<Text>()->color;
+    EXPECT_EQ(color.g, 1.0f);
+    EXPECT_EQ(color.r, static_cast<int>(i) == slice ? 0.0f : 1.0f) << "the winner lit, every other slice white";
+  }
   h->Step();
   EXPECT_FALSE(Shown(wheel->_freeButton));
   EXPECT_TRUE(Shown(wheel->_videosButton));
@@ -133,6 +139,38 @@ TEST_F(LuckyWheelTest, AnAdThatNeverComesLeavesTheWheelIdleAndClosable) {
   EXPECT_EQ(wheel->_speed, 0.0f);
   wheel->Close();
   EXPECT_FALSE(wheel->isOpen());
+}
+
+// An ad spin is paid when its ad ends and pays its prize some ten seconds later: stopped in
+// between (killed, nothing saved on the way out), the next start offers it again as a free spin
+// that still adds the ad's bonus; once taken, the wait is the usual one.
+TEST_F(LuckyWheelTest, AnAdSpinCutShortComesBackAtTheNextStart) {
+  StartWithFreeSpin();
+  Tap(wheel->_freeButton);
+  SpinToTheEnd();
+  h->StepSeconds(1.0f);
+  ASSERT_TRUE(Shown(wheel->_videosButton));
+  const int before = Crystals();
+  Tap(wheel->_videosButton);
+  ASSERT_TRUE(h->StepUntil([&] { return wheel->_speed > 0.0f; }, 60 * 20)) << "the ad has paid: the wheel turns";
+  h->StepSeconds(2.0f);
+  Root::ResetStatics();
+  h->Kill();
+  StartGame();
+  EXPECT_EQ(Crystals(), before);
+  wheel = dynamic_cast<PanelLuckyWheelUI*>(menu()->_popupLockWheelUI);
+  ASSERT_NE(wheel, nullptr);
+  Tap(menu()->_buttonLucky);
+  h->StepSeconds(0.5f);
+  ASSERT_TRUE(wheel->isOpen());
+  EXPECT_EQ(Countdown(), "Free spin") << "the spin the ad paid for";
+  Tap(wheel->_freeButton);
+  SpinToTheEnd();
+  const int slice = wheel->SliceAt(wheel->WheelAngle());
+  EXPECT_EQ(Crystals(), before + wheel->_gains.at(slice) + wheel->_adsGain);
+  EXPECT_FALSE(Settings::HasKey("AdSpinPending"));
+  h->Step();
+  EXPECT_EQ(Countdown(), "5h 59m");
 }
 
 TEST_F(LuckyWheelTest, TheFreeSpinComesBackSixHoursAfterTheLastSpin) {

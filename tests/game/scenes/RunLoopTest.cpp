@@ -121,6 +121,9 @@ TEST_F(RunLoopTest, WinPanelPaysEachClaimOnceAndGoesBackToTheMenu) {
     EXPECT_EQ(Coins(), coins + c.coins);
     EXPECT_EQ(Crystals(), crystals + c.crystals);
     EXPECT_EQ(Settings::GetInt("Data_coin_value"), coins + c.coins) << "stored at once";
+    // The panel ends on what was paid: an ad claim once showed +3 crystals and paid 5.
+    EXPECT_EQ(TextOf(win->_gainCoinText), std::to_string(c.coins));
+    EXPECT_EQ(TextOf(win->_gainCrystalText), std::to_string(Settings::GetInt("Data_score_value") - crystals));
     EXPECT_GT(ui()->_panelCoinEffect->InFlight(), 0);
     h->StepSeconds(PanelWinUI::kClaimToMenuSeconds + 0.05f);
     EXPECT_TRUE(ui()->_loadingSceneWindow->IsLoading()) << "the menu loads 0.85 s after the claim";
