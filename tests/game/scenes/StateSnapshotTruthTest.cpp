@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/testing/TestHarness.h"
 #include "engine/ui/Text.h"
+#include "game/actors/Character.h"
 #include "game/gameplay/GameController.h"
 #include "game/props/MissionInLevel.h"
 #include "game/props/GamePlayMenu.h"
