@@ -177,9 +177,13 @@ double ResizeStorm(const std::string& display, const fs::path& dir, std::string&
                       dir.string(), "--size", "960x540"},
                      log, display);
   Display* x = XOpenDisplay(display.c_str());
+  // An error (a window gone between looking it up and resizing it) is counted, not fatal.
+  XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
   Window window = 0;
-  bool shown = x && WaitFor([&] { return (window = FindGameWindow(x)) != 0; }, kStartTimeoutSeconds) &&
-               WaitFor([&] { return ReadAll(log).find(kLevelPlaying) != std::string::npos; }, kStartTimeoutSeconds);
+  // Looked up once the level plays: the game may open and close a window of its own while it
+  // chooses a renderer.
+  bool shown = x && WaitFor([&] { return ReadAll(log).find(kLevelPlaying) != std::string::npos; }, kStartTimeoutSeconds) &&
+               WaitFor([&] { return (window = FindGameWindow(x)) != 0; }, kStartTimeoutSeconds);
   if (!shown) {
     if (x) XCloseDisplay(x);
     Stop(game);
