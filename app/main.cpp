@@ -1,5 +1,8 @@
 // The game's entry point: command-line options, then a window or a headless run.
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <csignal>
 #include <cstdio>
@@ -92,6 +95,17 @@ void RefuseLater(const std::string&) { hush::App::RequestExit(kRefusedExitCode);
 
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+// Called by the page (web/pre.js).
+extern "C" {
+// Writes the game's state snapshot (as --state-out does) to a file of the page's memory.
+EMSCRIPTEN_KEEPALIVE int hush_web_state(const char* path) { return StateSnapshot::Write(path) ? 1 : 0; }
+// The page is being hidden or closed: what is stored goes to the file now, as on a phone's
+// trip to the background, so the page can hand it to the browser's storage.
+EMSCRIPTEN_KEEPALIVE void hush_web_hidden() { hush::Settings::Flush(); }
+}
+#endif
+
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   GameOptions options;
@@ -131,6 +145,12 @@ int main(int argc, char** argv) {
   if (options.seeded) hush::Random::InitState(options.seed);
   bool scratchDataDir = false;
   if (replaying && !replay.PrepareDataFolder(options.dataDir, scratchDataDir)) return 1;
+#ifdef __EMSCRIPTEN__
+  // The page keeps this folder in the browser's storage (web/pre.js); a window has no place
+  // to remember on a page.
+  if (options.dataDir.empty()) options.dataDir = "/persistent";
+  options.app.rememberWindow = false;
+#endif
   if (options.dataDir.empty()) {
     // The user's data folder ($XDG_DATA_HOME/hushrooms/hushrooms/ on Linux).
     if (char* pref = SDL_GetPrefPath("hushrooms", "hushrooms")) {
@@ -158,6 +178,12 @@ int main(int argc, char** argv) {
   if (!options.language.empty()) Texts::SetOverride(options.language);
   hush::Reachability::SetOffline(options.offline);
   hush::Reachability::SetForcedOnline(options.app.headless && !options.offline);
+#ifdef __EMSCRIPTEN__
+  // In the browser everything the game needs, its house ads included, is in the page's cached
+  // files: an installed page plays with no network, so the connection gates (start-up, mode
+  // start) stay open offline.
+  hush::Reachability::SetForcedOnline(!options.offline);
+#endif
   options.ads.offline = options.offline;
   if (options.seeded) options.ads.seed = options.seed;
   hush::ConfigureAdNetwork(options.ads);

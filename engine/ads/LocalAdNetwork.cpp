@@ -18,7 +18,9 @@ constexpr double kClockEpsilonSeconds = 1e-6;
 LocalAdNetwork::LocalAdNetwork(LocalAdNetworkOptions options)
     : options_(std::move(options)), random_(options_.seed) {
   if (!options_.isReachable) options_.isReachable = [] { return Reachability::IsReachable(); };
+#ifndef __EMSCRIPTEN__
   worker_ = std::thread([this] { WorkerLoop(); });
+#endif
 }
 
 LocalAdNetwork::~LocalAdNetwork() {
@@ -27,7 +29,7 @@ LocalAdNetwork::~LocalAdNetwork() {
     stopping_ = true;
   }
   wake_.notify_all();
-  worker_.join();
+  if (worker_.joinable()) worker_.join();
 }
 
 void LocalAdNetwork::SetSdkInitializedHandler(std::function<void()> handler) {
@@ -76,12 +78,21 @@ void LocalAdNetwork::Schedule(float delaySeconds, std::function<void()> run) {
 }
 
 void LocalAdNetwork::Deliver(std::function<void()> event) {
+#ifdef __EMSCRIPTEN__
+  // The browser build runs without threads: the event goes to the game's hand-over queue at
+  // once, as the worker would have done.
+  event();
+  std::lock_guard lock(mutex_);
+  ++handedOver_;
+  ++deliveredCount_;
+#else
   {
     std::lock_guard lock(mutex_);
     outbox_.push_back(std::move(event));
     ++handedOver_;
   }
   wake_.notify_one();
+#endif
 }
 
 void LocalAdNetwork::Advance(float seconds) {

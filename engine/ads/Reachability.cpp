@@ -1,8 +1,12 @@
 #include "engine/ads/Reachability.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/socket.h>
+#endif
 
 #include <atomic>
 #include <chrono>
@@ -26,6 +30,7 @@ int64_t NowNanos() {
       .count();
 }
 
+#ifndef __EMSCRIPTEN__
 bool LooksLikeCarrier(std::string_view name) {
   // Cellular modems show up under these names on Linux and Android.
   for (std::string_view prefix : {"rmnet", "wwan", "ccmni", "pdp", "usb"}) {
@@ -33,9 +38,15 @@ bool LooksLikeCarrier(std::string_view name) {
   }
   return false;
 }
+#endif
 }  // namespace
 
 NetworkReachability Reachability::CheckInterfaces() {
+#ifdef __EMSCRIPTEN__
+  // A page sees no interfaces; the browser says whether it is online.
+  return EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) ? NetworkReachability::ReachableViaLocalAreaNetwork
+                                                          : NetworkReachability::NotReachable;
+#else
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
   NetworkReachability best = NetworkReachability::NotReachable;
@@ -53,6 +64,7 @@ NetworkReachability Reachability::CheckInterfaces() {
   }
   freeifaddrs(list);
   return best;
+#endif
 }
 
 NetworkReachability Reachability::Get() {

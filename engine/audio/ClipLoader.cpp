@@ -3,6 +3,10 @@
 namespace hush {
 
 void ClipLoader::Load(std::vector<AudioClipPtr> clips) {
+#ifdef __EMSCRIPTEN__
+  // The browser build runs without threads: each clip is read the first time it plays.
+  clips.clear();
+#endif
   if (clips.empty()) return;
   std::lock_guard lock(mutex_);
   threads_.emplace_back([clips = std::move(clips)](std::stop_token stop) {

@@ -1,6 +1,9 @@
 #include "engine/platform/App.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -32,9 +35,11 @@ constexpr long kHeadlessDefaultFrames = 600;
 constexpr float kMaxWindowFrameSeconds = 0.25f;
 // Extra frames after an input script's last event, so its effects can play out.
 constexpr long kScriptTailFrames = 30;
+#ifndef __EMSCRIPTEN__
 // While nobody can see the window, the game steps this often (waking early for any event):
 // enough for sound and timers, close to nothing for the processor.
 constexpr int kUnseenStepMilliseconds = 100;
+#endif
 bool gQuitRequested = false;
 int gExitCode = 0;
 constexpr const char* kDesktopAdvice =
@@ -162,23 +167,136 @@ void UpdateSizes(SDL_Window* window, RenderDevice& device, PlatformEvents& event
   Screen::height = px.y;
 }
 
+#ifndef __EMSCRIPTEN__
+// (A page's frames are paced by the browser.)
 double Seconds(Uint64 from, Uint64 to) { return static_cast<double>(to - from) / SDL_GetPerformanceFrequency(); }
+#endif
 
 bool IsOverlayKey(const SDL_Event& e) {
   return (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && e.key.keysym.sym == SDLK_F3;
 }
 
+// What the frames of an open window share.
+struct WindowLoop {
+  WindowLoop(Engine& engine, const AppOptions& o, AppWindow& window, WindowRenderer& renderer, InputScript& script,
+             InputRecorder& recorder)
+      : engine(engine),
+        o(o),
+        window(window),
+        renderer(renderer),
+        script(script),
+        recorder(recorder),
+        visibility(window.sdl()) {}
+  Engine& engine;
+  const AppOptions& o;
+  AppWindow& window;
+  WindowRenderer& renderer;
+  InputScript& script;
+  InputRecorder& recorder;
+  std::unique_ptr<PlatformEvents> events = std::make_unique<PlatformEvents>();
+  WindowVisibility visibility;
+  FrameStatsOverlay overlay;
+  long frame = 0;
+  double elapsed = 0.0;
+  // Whether the last frame could be seen (was drawn).
+  bool seen = true;
+};
+
+void StartLoop(WindowLoop& loop) {
+  PlatformEvents::InstallBackgroundSaveFilter();
+  UpdateSizes(loop.window.sdl(), *loop.renderer.device(), *loop.events);
+  RenderSystem::Get().SetDevice(loop.renderer.device());
+}
+
+// One frame of the window: its events, the input script, the engine's step and the drawing.
+// False when the run ends there (a quit, a lost renderer, a finished automatic player).
+bool RunFrame(WindowLoop& loop, float dt) {
+  PlatformEvents& events = *loop.events;
+  RenderSystem& rs = RenderSystem::Get();
+  Input::BeginFrame();
+  loop.recorder.BeginFrame(loop.frame);
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    loop.visibility.Handle(e);
+    if (loop.window.Handle(e)) continue;
+    if (IsOverlayKey(e)) {
+      if (e.type == SDL_KEYDOWN && !e.key.repeat) loop.overlay.SetShown(!loop.overlay.shown());
+      continue;
+    }
+    events.Handle(e, loop.engine);
+  }
+  if (events.QuitRequested() || gQuitRequested) return false;
+  if (events.TakeResized()) UpdateSizes(loop.window.sdl(), *loop.renderer.device(), events);
+  loop.script.Feed(loop.frame, loop.elapsed,
+                   glm::vec2(static_cast<float>(Screen::width), static_cast<float>(Screen::height)));
+  // Minimised, hidden, covered or (on a phone) in the background: the engine still steps
+  // (paused objects were told on focus loss), but nothing is drawn.
+  loop.seen = loop.visibility.Visible() && !events.InBackground();
+  if (loop.visibility.TakeExposed()) rs.RequestRedraw();
+  rs.SetDrawingEnabled(loop.seen);
+  // A replayed recording steps its frames as long as they were when it was made.
+  float stepSeconds = loop.script.FrameSeconds(dt);
+  loop.recorder.EndInput(stepSeconds, ScreenPixels());
+  loop.engine.Step(stepSeconds);
+  loop.recorder.EndFrame();
+  if (loop.renderer.CheckHealth()) {
+    if (!loop.renderer.device()) return false;
+    loop.window.ApplyLooks();
+    rs.SetDevice(loop.renderer.device());
+    UpdateSizes(loop.window.sdl(), *loop.renderer.device(), events);
+    rs.RequestRedraw();
+  }
+  return !(loop.o.finished && loop.o.finished());
+}
+
+int FinishLoop(WindowLoop& loop) {
+  RenderSystem& rs = RenderSystem::Get();
+  int rc = 0;
+  if (!loop.o.screenshotPath.empty() && !rs.SaveScreenshot(loop.o.screenshotPath)) rc = 1;
+  loop.window.Remember();
+  loop.engine.NotifyApplicationQuit();
+  rs.SetDevice(nullptr);
+  rs.SetSkipUnchangedFrames(false);
+  SDL_SetEventFilter(nullptr, nullptr);
+  return rc;
+}
+
+#ifdef __EMSCRIPTEN__
+// The browser calls this for each frame (paced to the display, and not at all while the tab is
+// hidden); the step is the time since the last call.
+void BrowserFrame(void* arg) {
+  auto* loop = static_cast<WindowLoop*>(arg);
+  static double last = emscripten_get_now();
+  double now = emscripten_get_now();
+  float dt = static_cast<float>(std::min<double>((now - last) / 1000.0, kMaxWindowFrameSeconds));
+  last = now;
+  if (dt <= 0.0f) dt = 1.0f / AppOptions::kDefaultFrameCap;
+  bool more = RunFrame(*loop, dt) && (loop->o.frames < 0 || loop->frame + 1 < loop->o.frames);
+  loop->elapsed += dt;
+  ++loop->frame;
+  if (!more) {
+    emscripten_cancel_main_loop();
+    FinishLoop(*loop);
+  }
+}
+
+// The page owns the frame loop, so this never returns: emscripten leaves main's stack as it
+// is, and what main and RunWindow made stays alive for the frames.
+int Loop(Engine& engine, const AppOptions& o, AppWindow& window, WindowRenderer& renderer, InputScript& script,
+         InputRecorder& recorder) {
+  auto* loop = new WindowLoop(engine, o, window, renderer, script, recorder);
+  StartLoop(*loop);
+  RenderSystem::Get().SetSkipUnchangedFrames(true);
+  emscripten_set_main_loop_arg(BrowserFrame, loop, 0, 1);
+  return 0;
+}
+#else
 // The loop of a window that is open and drawn into.
 int Loop(Engine& engine, const AppOptions& o, AppWindow& window, WindowRenderer& renderer, InputScript& script,
          InputRecorder& recorder) {
-  PlatformEvents::InstallBackgroundSaveFilter();
-  auto eventsOwner = std::make_unique<PlatformEvents>();
-  PlatformEvents& events = *eventsOwner;
-  WindowVisibility visibility(window.sdl());
-  FrameStatsOverlay overlay;
-  UpdateSizes(window.sdl(), *renderer.device(), events);
+  WindowLoop loop(engine, o, window, renderer, script, recorder);
+  StartLoop(loop);
   RenderSystem& rs = RenderSystem::Get();
-  rs.SetDevice(renderer.device());
 
   const int cap = o.EffectiveFrameCap();
   const double periodSeconds = cap > 0 ? 1.0 / cap : 0.0;
@@ -190,46 +308,13 @@ int Loop(Engine& engine, const AppOptions& o, AppWindow& window, WindowRenderer&
   // frame": a sleep that overran (a busy machine wakes us late) is made up by the next one, so
   // the rate holds at the cap on average.
   double deadline = Seconds(0, last) + periodSeconds;
-  double elapsed = 0.0;
   float dt = 1.0f / static_cast<float>(cap > 0 ? cap : AppOptions::kDefaultFrameCap);
-  for (long f = 0; o.frames < 0 || f < o.frames; ++f) {
-    Input::BeginFrame();
-    recorder.BeginFrame(f);
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-      visibility.Handle(e);
-      if (window.Handle(e)) continue;
-      if (IsOverlayKey(e)) {
-        if (e.type == SDL_KEYDOWN && !e.key.repeat) overlay.SetShown(!overlay.shown());
-        continue;
-      }
-      events.Handle(e, engine);
-    }
-    if (events.QuitRequested() || gQuitRequested) break;
-    if (events.TakeResized()) UpdateSizes(window.sdl(), *renderer.device(), events);
-    script.Feed(f, elapsed, glm::vec2(static_cast<float>(Screen::width), static_cast<float>(Screen::height)));
-    // Minimised, hidden, covered or (on a phone) in the background: the engine still steps
-    // (paused objects were told on focus loss), but nothing is drawn.
-    bool seen = visibility.Visible() && !events.InBackground();
-    if (visibility.TakeExposed()) rs.RequestRedraw();
-    rs.SetDrawingEnabled(seen);
-    // A replayed recording steps its frames as long as they were when it was made.
-    float stepSeconds = script.FrameSeconds(dt);
-    recorder.EndInput(stepSeconds, ScreenPixels());
-    engine.Step(stepSeconds);
-    recorder.EndFrame();
-    if (renderer.CheckHealth()) {
-      if (!renderer.device()) break;
-      window.ApplyLooks();
-      rs.SetDevice(renderer.device());
-      UpdateSizes(window.sdl(), *renderer.device(), events);
-      rs.RequestRedraw();
-    }
-    if (o.finished && o.finished()) break;
+  for (; o.frames < 0 || loop.frame < o.frames; ++loop.frame) {
+    if (!RunFrame(loop, dt)) break;
 
     Uint64 now = SDL_GetPerformanceCounter();
     double busySeconds = Seconds(last, now);
-    if (!seen) {
+    if (!loop.seen) {
       SDL_WaitEventTimeout(nullptr, kUnseenStepMilliseconds);
       deadline = Seconds(0, SDL_GetPerformanceCounter()) + periodSeconds;
     } else if (periodSeconds > 0.0) {
@@ -240,20 +325,14 @@ int Loop(Engine& engine, const AppOptions& o, AppWindow& window, WindowRenderer&
     }
     now = SDL_GetPerformanceCounter();
     double frameSeconds = Seconds(last, now);
-    overlay.AddFrame(frameSeconds, busySeconds);
+    loop.overlay.AddFrame(frameSeconds, busySeconds);
     last = now;
     dt = static_cast<float>(std::min<double>(frameSeconds, kMaxWindowFrameSeconds));
-    elapsed += dt;
+    loop.elapsed += dt;
   }
-  int rc = 0;
-  if (!o.screenshotPath.empty() && !rs.SaveScreenshot(o.screenshotPath)) rc = 1;
-  window.Remember();
-  engine.NotifyApplicationQuit();
-  rs.SetDevice(nullptr);
-  rs.SetSkipUnchangedFrames(false);
-  SDL_SetEventFilter(nullptr, nullptr);
-  return rc;
+  return FinishLoop(loop);
 }
+#endif
 
 int RunWindow(Engine& engine, const AppOptions& o) {
   InputScript script;

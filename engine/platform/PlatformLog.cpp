@@ -1,7 +1,9 @@
 #include "engine/platform/PlatformLog.h"
 
 #include <SDL.h>
+#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
+#endif
 
 #include <cstdlib>
 #include <mutex>
@@ -29,12 +31,17 @@ using SoundErrorHandler = void (*)(const char*, int, const char*, int, const cha
 using SetSoundErrorHandler = int (*)(SoundErrorHandler);
 
 bool QuietenSoundLibrary() {
+#ifdef __EMSCRIPTEN__
+  // The browser's sound has no such library.
+  return false;
+#else
   // Loaded here (SDL loads the same library later and shares it); absent on machines without
   // the library, where SDL has no such back-end either.
   void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
   if (!library) return false;
   auto set = reinterpret_cast<SetSoundErrorHandler>(dlsym(library, "snd_lib_error_set_handler"));
   return set && set(QuietSoundLibrary) == 0;
+#endif
 }
 }  // namespace
 

@@ -26,7 +26,7 @@ class WindowVisibility {
 
  private:
   uint32_t windowId_ = 0;
-  unsigned long nativeWindow_ = 0;
+  [[maybe_unused]] unsigned long nativeWindow_ = 0;  // used only with X11
   bool tracksCovering_ = false;
   bool minimized_ = false;
   bool hidden_ = false;

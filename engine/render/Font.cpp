@@ -1,6 +1,8 @@
 #include "engine/render/Font.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <filesystem>
 #include <unordered_map>
@@ -11,6 +13,12 @@ std::string Font::FindFile(std::string_view familyOrPath) {
   std::string query(familyOrPath.empty() ? kDefaultFontFamily : familyOrPath);
   std::error_code ec;
   if (std::filesystem::is_regular_file(query, ec)) return query;
+#ifdef __EMSCRIPTEN__
+  // A browser has no font configuration; the page packs the two faces the game draws with.
+  if (query == "DejaVu Sans") return "/fonts/DejaVuSans.ttf";
+  if (query == "DejaVu Sans:bold") return "/fonts/DejaVuSans-Bold.ttf";
+  return {};
+#else
   // Loading the font configuration takes tens of milliseconds: ask it once per family.
   static std::unordered_map<std::string, std::string> found;
   if (auto it = found.find(query); it != found.end()) return it->second;
@@ -42,6 +50,7 @@ std::string Font::FindFile(std::string_view familyOrPath) {
   }
   FcConfigDestroy(config);
   return result;
+#endif
 }
 
 }  // namespace hush

@@ -8,6 +8,9 @@ TextureDecoder& TextureDecoder::Get() {
 }
 
 void TextureDecoder::Start() {
+#ifdef __EMSCRIPTEN__
+  // The browser build runs without threads: textures decode where they are first drawn.
+#else
   std::lock_guard lock(mutex_);
   if (worker_.joinable()) return;
   worker_ = std::jthread([this](std::stop_token stop) {
@@ -26,6 +29,7 @@ void TextureDecoder::Start() {
       decoded_.push_back(std::move(next));
     }
   });
+#endif
 }
 
 void TextureDecoder::Stop() {

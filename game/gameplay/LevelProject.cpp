@@ -96,7 +96,8 @@ std::vector<std::string> LevelProject::Check(const LevelMap& map) const {
     }
     const std::vector<Field>& fields = FieldsOf(o.className);
     for (const auto& [name, value] : o.properties.values) {
-      auto field = std::find_if(fields.begin(), fields.end(), [&](const Field& f) { return f.name == name; });
+      // Captured under a name of its own: the browser build's clang 14 cannot capture a structured binding.
+      auto field = std::find_if(fields.begin(), fields.end(), [&key = name](const Field& f) { return f.name == key; });
       if (field == fields.end()) {
         problems.push_back(map.file + ": " + o.Describe() + ": field " + hush::QuoteForLog(name) + " is not one a " +
                            o.className + " has");

@@ -1,0 +1,24 @@
+// After one visit the game starts and plays with no network: the service worker has every
+// file of the build.
+import { test, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { start } from './harness.mjs';
+
+const kPlay = { x: 447, y: 535 };
+
+let session;
+after(async () => { if (session) await session.close(); });
+
+test('after one visit the page loads and plays with the network cut', async () => {
+  session = await start();
+  const game = await session.open();
+  await game.load();
+  // The worker takes the page over once it has cached the whole build.
+  await game.page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 90_000, polling: 100 });
+
+  await session.goOffline();
+  await game.reload();
+  const level = await game.tapUntil(kPlay.x, kPlay.y, (s) => s.scene === 3 && s.player !== null, 'the tutorial, offline');
+  assert.equal(level.player.isDead, false);
+  assert.deepEqual(session.errors, []);
+});

@@ -1,0 +1,124 @@
+// The game in a phone's browser: the menu draws, a tap on PLAY starts the tutorial, the stick
+// walks the player at its speed, and a second finger works the use button while the first
+// steers. Every step also checks that the page logged no error.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { start } from './harness.mjs';
+
+// Menu and level layout, in the interface's 1920 x 1080 reference units.
+const kPlay = { x: 447, y: 535 };  // the first mode card's PLAY button
+const kStick = { x: 500, y: 700 };  // where the steering finger goes down
+const kStickReach = 250;  // further than the stick's rim: full speed
+// Player0::kMoveSpeed: world units a second at full deflection.
+const kMoveSpeed = 5.6;
+// In the tutorial's hall, just short of the doorway to the garden (x 13.75), in world units.
+const kBeforeGardenDoor = { x: 12.9, y: 9.0 };
+// The tutorial's count-down, in seconds, once its introduction has given the stick back.
+const kClockAfterIntroduction = 56.5;
+
+let session;
+let game;
+before(async () => {
+  session = await start();
+  game = await session.open();
+});
+after(async () => { await session.close(); });
+
+function noErrors() { assert.deepEqual(session.errors, [], 'the page logged errors'); }
+
+// Counts the distinct colours of a screenshot on a coarse grid, in the page's own decoder.
+async function colours(png) {
+  return game.page.evaluate(async (b64) => {
+    const bytes = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+    const canvas = new OffscreenCanvas(64, 32);
+    const g = canvas.getContext('2d');
+    g.drawImage(bitmap, 0, 0, 64, 32);
+    const data = g.getImageData(0, 0, 64, 32).data;
+    const counts = new Map();
+    for (let i = 0; i < data.length; i += 4) {
+      const key = (data[i] >> 3) << 10 | (data[i + 1] >> 3) << 5 | data[i + 2] >> 3;
+      counts.set(key, (counts.get(key) || 0) + 1);
+    }
+    return { distinct: counts.size, commonest: Math.max(...counts.values()) / (data.length / 4) };
+  }, png.toString('base64'));
+}
+
+// Steers with finger 0 (already down on the stick) to a world point, slowing on the way in
+// so the player stops there; the finger stays on the glass, at the stick's middle.
+async function steerTo(target, within) {
+  for (let step = 0; ; ++step) {
+    assert.ok(step < 2000, `the player never got to ${JSON.stringify(target)}`);
+    const s = await game.state();
+    const dx = target.x - s.player.x, dy = target.y - s.player.y;
+    const d = Math.hypot(dx, dy);
+    if (d < within) break;
+    const reach = kStickReach * Math.min(1, d / 1.5) + 20;
+    // World y is up, the screen's is down.
+    await game.touch('touchMove', { 0: { x: kStick.x + (dx / d) * reach, y: kStick.y - (dy / d) * reach } });
+    await game.frames(1);
+  }
+  await game.touch('touchMove', { 0: kStick });
+}
+
+test('the menu draws, and a tap on PLAY starts the tutorial', async () => {
+  await game.load();
+  const menu = await game.state();
+  assert.equal(menu.scene, 1);
+  assert.ok(menu.panels.includes('UIMain'), `panels: ${menu.panels}`);
+  await game.shot('menu');
+  const look = await colours(await game.page.screenshot());
+  assert.ok(look.distinct >= 24 && look.commonest < 0.8, `the menu looks blank: ${JSON.stringify(look)}`);
+
+  const level = await game.tapUntil(kPlay.x, kPlay.y, (s) => s.scene === 3 && s.player !== null, 'the tutorial');
+  assert.equal(level.player.isDead, false);
+  noErrors();
+});
+
+test('a drag on the glass walks the player at the stick\'s speed', async () => {
+  // The introduction holds the stick for its first seconds on the level's clock.
+  await game.until((s, clock) => s.timer !== null && s.timer < clock, 'the tutorial\'s introduction to end',
+    kClockAfterIntroduction);
+  // Up to the hall's height, then right along it: a straight run with no wall in the way.
+  await game.touch('touchStart', { 0: kStick });
+  await game.touch('touchMove', { 0: { x: kStick.x, y: kStick.y - kStickReach } });
+  await game.until((s) => s.player.y > 8.5, 'the player up in the doorway\'s row');
+  await game.touch('touchMove', { 0: { x: kStick.x + kStickReach, y: kStick.y } });
+  await game.frames(3);
+  const a = await game.state();
+  await game.until((s) => s.player.x > 11, 'the player walking right');
+  const b = await game.state();
+  await game.shot('level-stick');
+  // The level's count-down runs on the game's clock, the one the walk is stepped by: the time
+  // between two snapshots, whatever the browser's frame rate.
+  const seconds = a.timer - b.timer;
+  const walked = Math.hypot(b.player.x - a.player.x, b.player.y - a.player.y);
+  const expected = kMoveSpeed * seconds;
+  // A frame's step of slack each way: the clock and the walk may be read a step apart.
+  assert.ok(walked > expected * 0.85 && walked < expected * 1.15,
+    `walked ${walked.toFixed(2)} units in ${seconds.toFixed(2)} s; at full speed ${expected.toFixed(2)}`);
+  await game.touch('touchEnd', {});
+  noErrors();
+});
+
+test('a second finger presses the use button while the first steers', async () => {
+  // Just short of the doorway between hall and garden: the use button shows there and works
+  // the door, and the hall behind is open for walking on.
+  await game.touch('touchStart', { 0: kStick });
+  await steerTo(kBeforeGardenDoor, 0.25);
+  const before = (await game.state()).doors.map((d) => d.opened);
+  // Finger 0 creeps the player down the hall; finger 1 goes down on the use button and up.
+  const creep = { x: kStick.x, y: kStick.y + 40 };
+  await game.touch('touchMove', { 0: creep });
+  const use = { x: (await game.rightEdge()) - 315, y: 805 };
+  await game.shot('use-button');
+  await game.touch('touchStart', { 0: creep, 1: use });
+  await game.frames(3);
+  await game.touch('touchEnd', { 1: use });
+  const after = await game.until((s, was) => s.doors.some((d, i) => d.opened !== was[i]), 'the door to move', before);
+  // The first finger never left the glass: it steers on, back along the hall.
+  await game.touch('touchMove', { 0: { x: kStick.x - kStickReach, y: kStick.y } });
+  await game.until((s, from) => s.player.x < from - 1, 'the player to walk on', after.player.x);
+  await game.touch('touchEnd', {});
+  noErrors();
+});

@@ -1,0 +1,111 @@
+// The page around the game: checks what the browser can do, shows the loading progress, starts
+// the game's script and its asset packages, keeps the page still under the fingers, reports a
+// storage problem in one line, and installs the service worker that makes the game play offline.
+'use strict';
+(function () {
+  var build = '@VERSION@';
+  var loading = document.getElementById('loading');
+  var fill = loading.querySelector('.fill');
+  var text = loading.querySelector('.text');
+
+  function supported() {
+    if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') return false;
+    try {
+      var probe = document.createElement('canvas');
+      return !!(probe.getContext('webgl2') || probe.getContext('webgl'));
+    } catch (e) {
+      return false;
+    }
+  }
+  if (!supported()) {
+    loading.style.display = 'none';
+    document.getElementById('unsupported').style.display = 'flex';
+    return;
+  }
+
+  // No scrolling, zooming, selecting or long-press menus: every touch belongs to the game.
+  ['touchstart', 'touchmove', 'touchend', 'gesturestart', 'dblclick'].forEach(function (type) {
+    document.addEventListener(type, function (e) { if (e.cancelable) e.preventDefault(); }, { passive: false });
+  });
+  document.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+
+  var storageLine = document.getElementById('storage');
+  var page = window.hushPage = { build: build, menuShownAt: null, storageError: null, errors: [] };
+
+  function storageResult(error) {
+    if (!error) {
+      storageLine.style.display = 'none';
+      page.storageError = null;
+      return;
+    }
+    // What is stored already stays as it is; the game plays on and keeps this session's
+    // progress while the page is open.
+    page.storageError = String(error.message || error);
+    storageLine.textContent = 'Progress cannot be saved: this browser\u2019s storage is full or was refused. ' +
+      'It is kept while this page stays open.';
+    storageLine.style.display = 'block';
+    console.warn('Storage: ' + page.storageError);
+  }
+
+  function progress(done, total, what) {
+    var share = total > 0 ? Math.min(1, done / total) : 0;
+    fill.style.width = (share * 100).toFixed(1) + '%';
+    text.textContent = what + (total > 0 ? ' ' + Math.round(share * 100) + '%' : '');
+  }
+
+  function menuShown() {
+    if (page.menuShownAt !== null) return;
+    page.menuShownAt = performance.now();
+    loading.style.display = 'none';
+  }
+
+  function line(level, message) {
+    if (/Start-up: the main menu shows/.test(message)) menuShown();
+    if (level === 'error') page.errors.push(message);
+    (level === 'error' ? console.error : level === 'warning' ? console.warn : console.log)(message);
+  }
+
+  window.Module = {
+    canvas: document.getElementById('canvas'),
+    hush: { storageResult: storageResult },
+    print: function (message) { line('info', message); },
+    // The game writes every log line to its error stream, marked with its level.
+    printErr: function (message) {
+      var level = /^\[error\]/.test(message) ? 'error' : /^\[warning\]/.test(message) ? 'warning' : 'info';
+      line(level, message);
+    },
+    // The asset packages report their download as "... (done/total)".
+    setStatus: function (status) {
+      var m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(status || '');
+      if (m) progress(Number(m[1]), Number(m[2]), 'Loading');
+      else if (status) text.textContent = status.replace(/\.\.\.$/, '\u2026');
+    },
+    onAbort: function (what) { page.errors.push('abort: ' + what); },
+  };
+
+  document.addEventListener('visibilitychange', function () {
+    if (window.Module.hushHidden) window.Module.hushHidden(document.visibilityState === 'hidden');
+  });
+  window.addEventListener('pagehide', function () {
+    if (window.Module.hushHidden) window.Module.hushHidden(true);
+  });
+
+  function script(src) {
+    var s = document.createElement('script');
+    s.src = src;
+    s.async = false;
+    document.body.appendChild(s);
+  }
+  script('core.js');
+  script('music.js');
+  script('hushrooms.js');
+
+  if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('sw.js').then(function (registration) {
+      page.serviceWorker = registration;
+    }).catch(function (error) {
+      console.warn('Offline play is not available: ' + error);
+    });
+  }
+  if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
+})();
