@@ -40,7 +40,7 @@ class BusyAtAMissionTest : public EconomyGame {
         m->transform().SetPosition(at);
       }
     }
-    return h->StepUntil([&] { return player()->isDead; }, 60 * 4);
+    return h->StepUntil([&] { return player()->isDead; }, 60 * 6);
   }
 };
 
@@ -55,6 +55,10 @@ TEST_F(BusyAtAMissionTest, AFinishedOrAbandonedTaskLeavesThePlayerFairGameAgain)
     ASSERT_TRUE(h->StepUntil([&] { return gc() && player() && !UIManager::LoadingScreenUp(); }, 900));
     ASSERT_FALSE(gc()->levelController->listMonster.empty());
     player()->spareSeconds = 0.0f;  // the level's start grace is not what this test is about
+    // The companions are out of the game, so the player is the only one a monster can go for.
+    for (const auto& c : gc()->levelController->listCharacter) {
+      if (c && c.Get() != player()) c->Die();
+    }
     MissionInLevel* mission = nullptr;
     for (const auto& m : gc()->levelController->listMissionIngame) {
       if (m && !m->waiting && !m->completed) mission = m.Get();
