@@ -2,9 +2,12 @@
 // browser asks for it (as a static host would serve them), and no caching headers of its own
 // (the page's service worker does the caching). Used by scripts/web --serve and the tests.
 import { createServer } from 'node:http';
-import { readFile, stat } from 'node:fs/promises';
+import { readdir, readFile, stat } from 'node:fs/promises';
+import { promisify } from 'node:util';
 import { extname, join, normalize, sep } from 'node:path';
-import { gzipSync } from 'node:zlib';
+import { gzip as gzipCallback } from 'node:zlib';
+
+const gzip = promisify(gzipCallback);
 
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.mjs': 'text/javascript',
@@ -12,9 +15,21 @@ const types = {
   '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.svg': 'image/svg+xml', '.css': 'text/css',
 };
 
-/// Serves ROOT on 127.0.0.1 (port 0: any free one); resolves to { server, url }.
+async function filesUnder(folder) {
+  const found = [];
+  for (const entry of await readdir(folder, { withFileTypes: true })) {
+    const path = join(folder, entry.name);
+    if (entry.isDirectory()) found.push(...(await filesUnder(path)));
+    else found.push(path);
+  }
+  return found;
+}
+
+/// Serves ROOT on 127.0.0.1 (port 0: any free one); resolves to { server, url }. Every file is
+/// compressed before the first request, as a static host keeps them, so no request waits for it.
 export async function serve(root, port = 0) {
   const zipped = new Map();
+  for (const file of await filesUnder(root)) zipped.set(normalize(file), await gzip(await readFile(file)));
   const server = createServer(async (request, response) => {
     try {
       const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
@@ -24,7 +39,7 @@ export async function serve(root, port = 0) {
       let body = await readFile(file);
       const headers = { 'Content-Type': types[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' };
       if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
-        if (!zipped.has(file)) zipped.set(file, gzipSync(body));
+        if (!zipped.has(file)) zipped.set(file, await gzip(body));
         body = zipped.get(file);
         headers['Content-Encoding'] = 'gzip';
       }
