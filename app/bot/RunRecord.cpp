@@ -18,6 +18,9 @@ constexpr double kOfferAdSeconds = 12.0;
 constexpr double kMarginSeconds = 15.0;
 // A count-down never read (the level's heads-up layer did not show) counts as a minute.
 constexpr double kUnreadCountDown = 60.0;
+// The tutorial has no count-down: a first-time player finishes it in under two minutes, and a
+// catch there costs no time but its own.
+constexpr double kTutorialSeconds = 180.0;
 }  // namespace
 
 double CountDownFromTimerText(const std::string& text) {
@@ -38,6 +41,7 @@ const char* OutcomeName(RunOutcome outcome) {
 }
 
 double RunRecord::LimitSeconds() const {
+  if (tutorial) return kTutorialSeconds;
   double countDown = startTimer > 0.0 ? startTimer : kUnreadCountDown;
   return (countDown + extraTimes * kExtraCountDown) / kCountDownRate + reviveOffers * kReviveOfferSeconds +
          timeOutOffers * kTimeOutOfferSeconds + (reviveOffers + timeOutOffers) * kOfferAdSeconds + kMarginSeconds;

@@ -62,7 +62,8 @@ struct RunRecord {
   std::vector<CatchSpot> catches;
 
   /// The longest the run may last: its count-down at nine tenths of real time, every offer's
-  /// own time and its ad, the extra time bought, the win's short wait and a margin for loading.
+  /// own time and its ad, the extra time bought, the win's short wait and a margin for loading (the
+  /// tutorial, without a count-down: three minutes).
   double LimitSeconds() const;
 };
 

@@ -84,6 +84,11 @@ void Player0::Update() {
 
 void Player0::Die() {
   Character::Die();
+  if (onCaught) {
+    // A copy: the handler may replace itself.
+    if (std::function<void()> handler = onCaught) handler();
+    return;
+  }
   if (Root::initDone && !isWin) {
     if (UIManager* ui = Root::UIManager()) ui->OpenRevive();
   }

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/core/Ref.h"
 #include "game/actors/Character.h"
 
@@ -34,6 +36,9 @@ class Player0 : public Character {
   hush::Ref<TouchPad> joystick;
   /// Level data.
   int deadByBossType = 0;
+  /// Not one of the designer's fields: when set, a catch calls it instead of offering the revive
+  /// (the tutorial puts the player back itself).
+  std::function<void()> onCaught;
 
   Player0() { isMove = true; }
 
@@ -42,7 +47,7 @@ class Player0 : public Character {
   /// Moves by the stick.
   void Update() override;
 
-  /// The base death, then the revive offer unless the level was won.
+  /// The base death, then onCaught, or the revive offer unless the level was won.
   void Die() override;
   /// Pickups, deliveries, missions, hiding places, then the base handling.
   void OnTriggerEnter2D(hush::Collider2D* other) override;

@@ -68,9 +68,12 @@ void GameManager::StartGame(ModeGameType modeGameType) {
   Root::StartLevel();
 }
 
+bool GameManager::InTutorial() { return hush::SceneManager::ActiveSceneIndex() == kTutorialScene; }
+
 void GameManager::GameWin() {
   if (!_gameStarted) return;
-  if (modeData) modeData->Win(_modeGame);
+  // The tutorial is a lesson, not a game of the mode: its card counts none of it.
+  if (modeData && !InTutorial()) modeData->Win(_modeGame);
   _gameStarted = false;
   if (GameController* gc = GameController::gameController; gc && gc->levelController) gc->levelController->StopAll();
   Log::Info("Win Game");
@@ -80,7 +83,7 @@ void GameManager::GameWin() {
 
 void GameManager::GameLose() {
   if (!_gameStarted) return;
-  if (modeData) modeData->Lose(_modeGame);
+  if (modeData && !InTutorial()) modeData->Lose(_modeGame);
   _gameStarted = false;
   Log::Info("lose Game");
   Root::LevelLost(_levelGain);
@@ -92,7 +95,7 @@ void GameManager::ResetGame() {
   Log::Info("Reset Game");
   // A replay is of the level being played: a tutorial replayed from its pause or lose panel is
   // the tutorial again, not the mode's real level.
-  int scene = hush::SceneManager::ActiveSceneIndex() == kTutorialScene ? kTutorialScene : kGameplayScene;
+  int scene = InTutorial() ? kTutorialScene : kGameplayScene;
   if (auto* ui = Root::UIManager()) ui->LoadScene(scene, nullptr);
   Root::LevelReset(_levelGain);
 }

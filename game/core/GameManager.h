@@ -21,6 +21,8 @@ class GameManager : public hush::Component {
 
   /// Whether a run is in progress.
   bool gameStart() const { return _gameStarted; }
+  /// Whether the level in play is the tutorial.
+  static bool InTutorial();
 
   /// Reloads the skin catalogue, then the mode catalogue.
   void Init();

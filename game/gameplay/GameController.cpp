@@ -109,7 +109,7 @@ hush::Routine GameController::RunStart() {
 
 void GameController::Update() {
   Player0* p = player.Get();
-  if (!p || !(timerTotal > 0.0f) || p->isDead || p->isWin) return;
+  if (!countDown || !p || !(timerTotal > 0.0f) || p->isDead || p->isWin) return;
   // The clock starts when the player first sees the level, not under the loading screen.
   if (UIManager::LoadingScreenUp()) return;
   timerTotal -= kCountDownRate * hush::Time::deltaTime;

@@ -70,6 +70,9 @@ class GameController : public hush::Component {
   /// controller then keeps its own fields whatever targetMode says, creates only its own layout
   /// (or the fallback), and spawns no goal: the scene places it.
   bool sceneSetsGoal = false;
+  /// Not one of the designer's fields: whether the level has a count-down at all (the tutorial
+  /// has none: it teaches without hurry, and its clock stands still).
+  bool countDown = true;
 
   /// Whether the goal is the missions.
   bool ifMissionMode() const { return idGame == ModeId::Mission; }

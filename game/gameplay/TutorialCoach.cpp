@@ -1,15 +1,10 @@
 #include "game/gameplay/TutorialCoach.h"
 
-#include <glm/geometric.hpp>
-
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/actors/Player0.h"
-#include "game/actors/TouchPad.h"
 #include "game/core/Texts.h"
-#include "game/gameplay/GameController.h"
 #include "game/gameplay/TutorialSceneManager.h"
 #include "game/ui/UIFeedback.h"
 
@@ -23,9 +18,13 @@ const char* TutorialCoach::Line(Step step) {
   switch (step) {
     case Step::Intro: return "tutorial.intro";
     case Step::Walk: return "tutorial.walk";
+    case Step::OpenDoor: return "tutorial.openDoor";
+    case Step::Hide: return "tutorial.hide";
+    case Step::Caught: return "tutorial.caught";
+    case Step::Hidden: return "tutorial.hidden";
+    case Step::StepOut: return "tutorial.stepOut";
     case Step::FindBird: return "tutorial.findBird";
     case Step::CarryHome: return "tutorial.carryHome";
-    case Step::Hidden: return "tutorial.hidden";
     case Step::Home: return "tutorial.home";
   }
   return "";
@@ -46,32 +45,30 @@ void TutorialCoach::Start() {
 }
 
 TutorialCoach::Step TutorialCoach::CurrentStep() const {
-  GameController* gc = GameController::gameController;
-  Player0* player = gc ? gc->player.Get() : nullptr;
-  TutorialSceneManager* t = tutorial.Get();
-  bool introRunning = !player || (t && t->joyStick && !t->joyStick->gameObject()->activeSelf());
-  if (introRunning) return Step::Intro;
-  if (player->isWin) return Step::Home;
-  if (player->isCabinetHide) return Step::Hidden;
-  if (player->keyDrop) return Step::CarryHome;
-  return _walked ? Step::FindBird : Step::Walk;
+  const TutorialSceneManager* t = tutorial.Get();
+  if (!t) return Step::Intro;
+  using Stage = TutorialSceneManager::Stage;
+  switch (t->stage) {
+    case Stage::Intro: return Step::Intro;
+    case Stage::Walk: return Step::Walk;
+    case Stage::OpenDoor: return Step::OpenDoor;
+    case Stage::Hide: return t->caught ? Step::Caught : Step::Hide;
+    case Stage::Hidden: return Step::Hidden;
+    case Stage::StepOut: return Step::StepOut;
+    case Stage::FindBird: return Step::FindBird;
+    case Stage::CarryHome: return Step::CarryHome;
+    case Stage::Home: return Step::Home;
+  }
+  return Step::Intro;
 }
 
 void TutorialCoach::Update() {
-  GameController* gc = GameController::gameController;
-  if (Player0* player = gc ? gc->player.Get() : nullptr) {
-    if (!_spawnKnown) {
-      _spawn = player->transform().position();
-      _spawnKnown = true;
-    }
-    if (!_walked && glm::distance(player->transform().position(), _spawn) > kWalkedUnits) _walked = true;
-  }
   Step step = CurrentStep();
   if (dragHint) dragHint->gameObject()->SetActive(step == Step::Walk);
   if (step == _shown && _started) return;
   // Praise for what was just done.
   if (feedback && _started) {
-    if (step == Step::CarryHome && _shown != Step::Hidden) feedback->ShowFeedback(kWordBird);
+    if (step == Step::CarryHome) feedback->ShowFeedback(kWordBird);
     if (step == Step::Hidden) feedback->ShowFeedback(kWordHidden);
     if (step == Step::Home) feedback->ShowFeedback(kWordHome);
   }

@@ -1,8 +1,6 @@
 #pragma once
 #include <string>
 
-#include <glm/vec3.hpp>
-
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -13,9 +11,10 @@ class Text;
 class TutorialSceneManager;
 class UIFeedback;
 
-/// What the tutorial tells a first-time player, one line at a time under the HUD: walk to the
-/// bird (with a hand showing the drag until the player has walked), carry it home, hide if the
-/// monster comes close; and a word of praise at each step done.
+/// What the tutorial tells a first-time player, one line at a time under the HUD, step by step as
+/// the tutorial moves on: walk (with a hand showing the drag until the player has walked), open
+/// the door, hide from the monster and step out again, fetch the bird and carry it home; and a
+/// word of praise at each step done.
 class TutorialCoach : public hush::Component {
  public:
   /// The line under the HUD.
@@ -28,7 +27,10 @@ class TutorialCoach : public hush::Component {
   hush::Ref<TutorialSceneManager> tutorial;
 
   /// Which line shows.
-  enum class Step { Intro, Walk, FindBird, CarryHome, Hidden, Home };
+  enum class Step { Intro, Walk, OpenDoor, Hide, Caught, Hidden, StepOut, FindBird, CarryHome, Home };
+  /// Every step, in the order a player meets them.
+  static constexpr Step kSteps[] = {Step::Intro,   Step::Walk,    Step::OpenDoor, Step::Hide,      Step::Caught,
+                                    Step::Hidden,  Step::StepOut, Step::FindBird, Step::CarryHome, Step::Home};
 
   void Start() override;
   void Update() override;
@@ -38,8 +40,6 @@ class TutorialCoach : public hush::Component {
   /// The line of a step.
   static const char* Line(Step step);
 
-  /// World units the player walks before the drag hand goes.
-  static constexpr float kWalkedUnits = 1.0f;
   static constexpr int kWordBird = 0;
   static constexpr int kWordHidden = 1;
   static constexpr int kWordHome = 2;
@@ -48,7 +48,4 @@ class TutorialCoach : public hush::Component {
   void Show(Step step);
   Step _shown = Step::Intro;
   bool _started = false;
-  bool _walked = false;
-  bool _spawnKnown = false;
-  glm::vec3 _spawn{0.0f};
 };

@@ -97,7 +97,8 @@ json GameState() {
   GamePlayMenu* hud = gc ? gc->gamePlayMenu.Get() : nullptr;
   // The clock as the player reads it.
   const DisplayUI* clock = hud ? hud->timer.Get() : nullptr;
-  s["hudClock"] = clock && clock->_displayText ? json(clock->_displayText->text()) : json(nullptr);
+  bool clockShown = clock && clock->_displayText && clock->gameObject()->activeInHierarchy();
+  s["hudClock"] = clockShown ? json(clock->_displayText->text()) : json(nullptr);
   s["goalDone"] = hud ? json(hud->_countComplete) : json(nullptr);
   s["goalTotal"] = hud ? json(hud->_total) : json(nullptr);
   Player0* player = gc ? gc->player.Get() : nullptr;

@@ -14,7 +14,7 @@
 ///   level       the level layout in play ("Level/birds_cottage"), or null outside a level
 ///   goal        the running goal ("BabyBird", "CaptainWoggle", "Missioin"), or null
 ///   timer       the count-down value left (count-down seconds), or null
-///   hudClock    the HUD clock's text as drawn ("0:55"), or null without a HUD
+///   hudClock    the HUD clock's text as drawn ("0:55"), or null when no clock shows (the tutorial)
 ///   goalDone    goal steps done as the HUD counts them, or null without a HUD
 ///   goalTotal   goal steps of the level as the HUD counts them, or null without a HUD
 ///   player      { name, x, y, isDead, isWin, isCabinetHide, isStunned, isMove, skin, carrying },

@@ -1,5 +1,6 @@
 // The tutorial scene: a level scene like the gameplay one, playing the tutorial's own small map
-// with one bird, no companions and a gentle monster, with a coach that says what to do.
+// with one bird, no companions, a shut door and a gentle monster, no count-down, and a coach that
+// says what to do.
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -10,12 +11,14 @@
 #include "game/gameplay/TutorialCoach.h"
 #include "game/gameplay/TutorialSceneManager.h"
 #include "game/ui/CanvasScreenSpace.h"
+#include "game/props/GamePlayMenu.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/GameplayParts.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/TemplateNames.h"
 #include "game/scenes/UiKit.h"
 #include "game/ui/AutoCameraUI.h"
+#include "game/ui/DisplayUI.h"
 #include "game/ui/HandTuto.h"
 #include "game/ui/UIFeedback.h"
 
@@ -25,8 +28,6 @@ using namespace SceneKit;
 namespace {
 
 constexpr const char* kTutorialMap = "tutorial";
-// The count-down is the longest the HUD shows; the tutorial takes a quarter of it.
-constexpr float kTutorialSeconds = 59.0f;
 // The coach's line sits at the bottom between the thumbs (clear of the use button on the right),
 // where it hides none of the level; the words of praise in the middle of the screen.
 constexpr glm::vec2 kCaptionSize{1000, 150};
@@ -100,7 +101,12 @@ void BuildTutorial() {
   gc->levelControllerPref = {TemplateNames::LevelLayout(kTutorialMap)};
   gc->idGame = ModeId::BabyBird;
   gc->targetCountAi = 0;
-  gc->timerTotal = kTutorialSeconds;
+  // No count-down: the clock would only hurry a first-time player and end the lesson in a
+  // time-out, and its ad offer.
+  gc->countDown = false;
+  if (GamePlayMenu* hud = gc->gamePlayMenu.Get(); hud && hud->timer) {
+    if (Transform* pill = hud->timer->transform().parent()) pill->gameObject()->SetActive(false);
+  }
   if (Camera* camera = Camera::main()) camera->gameObject()->AddComponent<AutoCameraUI>();
 
   auto* tutorial = GameObject::Create("TutorialSceneManager")->AddComponent<TutorialSceneManager>();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Scripted headless runs of a level's endings, played by the input scripts in tests/scripts/runloop:
-# a first start plays the tutorial to its end and takes the multiplied win for an ad; a player
-# caught with no ad to be had loses once; a caught player who takes the revive for an ad plays on;
+# a first start plays the tutorial to its end, with its clock standing still, counted on no mode
+# card, and takes the multiplied win for an ad; a player caught with no ad to be had loses once; a caught player who takes the revive for an ad plays on;
 # a count-down run out, with the extra time taken, plays on with 15 more seconds.
 set -euo pipefail
 game="$1"
@@ -18,11 +18,11 @@ lines() { grep -c "$2" "$1" || true; }
 
 # start NAME FRAMES ADS SCRIPT [seen] [SEED...]: a headless run of mode 0 in the background (the runs
 # are long, so they share the cores); "seen" is a device that has played the tutorial. With several
-# seeds, the first whose player gets caught is kept: what is tested is what follows a catch, and
+# seeds, the first whose player gets caught (or whose log shows $WANT) is kept: what is tested is what follows a catch, and
 # which seeds' levels see the player caught moves with the monsters' and companions' tuning (with
 # seed 1 a companion now shuts the monster in behind a door).
 start() {
-  local name=$1 frames=$2 ads=$3 script=$4 seen=${5:-}
+  local name=$1 frames=$2 ads=$3 script=$4 seen=${5:-} want=${WANT:-PlayerDie}
   shift 5 2>/dev/null || shift $#
   local seeds=("${@:-1}")
   (
@@ -33,7 +33,7 @@ start() {
       "$game" --headless --frames "$frames" --seed "$seed" --play 0 --ads "$ads" --data-dir "$dir/$name" \
         --input-script "$scripts/$script" --state-out "$dir/$name.json" > "$dir/$name.log" 2>&1
       echo $? > "$dir/$name.rc"
-      [ ${#seeds[@]} -gt 1 ] && ! grep -q "PlayerDie" "$dir/$name.log" || break
+      [ ${#seeds[@]} -gt 1 ] && ! grep -q "$want" "$dir/$name.log" || break
     done
   ) &
 }
@@ -43,10 +43,14 @@ finished() {
   if grep -q "\[error\]" "$dir/$1.log"; then fail "errors in run $1" "$dir/$1.log"; fi
 }
 
-start tutorial 1700 always tutorial_win_multiplied.txt
+start tutorial 2700 always tutorial_win_multiplied.txt
+# The same tutorial seen early (just through the door) and late (hidden, the monster gone back
+# to bed), for its clock.
+start tutorial_early 480 always tutorial_win_multiplied.txt
+start tutorial_late 1000 always tutorial_win_multiplied.txt
 start caught_no_ad 2400 never caught_no_ad.txt seen 2 3 5 7
 start caught_revived 3000 always caught_revived.txt seen 2 3 5 7
-start timeout 4800 always timeout_more_time.txt
+WANT="Open Panel PanelMoreTime" start timeout 4500 always timeout_more_time.txt seen 27 33 48 54 2 4 21 30 34 61 91 5
 wait
 
 # A first start: the tutorial, won, the multiplied gain taken, back at the menu.
@@ -55,7 +59,7 @@ j="$dir/tutorial.json"; l="$dir/tutorial.log"
 grep -q "Tutorial scene active" "$l" || fail "the first start did not play the tutorial" "$l"
 [ "$(stored "$j" IsTuto)" = 1 ] || fail "IsTuto is not stored" "$j"
 [ "$(lines "$l" 'Win Game')" = 1 ] || fail "the tutorial was not won once" "$l"
-[ "$(stored "$j" ModeBabyBirdRescue_win)" = 1 ] || fail "the mode's win is not counted" "$j"
+[ -z "$(stored "$j" ModeBabyBirdRescue_win)" ] || fail "the tutorial's win is counted on the mode's card" "$j"
 claim=$(sed -n 's/.*Win claim \([0-9]*\) coins \([0-9]*\) crystals.*/\1 \2/p' "$l")
 [ -n "$claim" ] || fail "no claim" "$l"
 read -r coins crystals <<< "$claim"
@@ -65,6 +69,14 @@ read -r coins crystals <<< "$claim"
 [ "$(stored "$j" Data_coin_value)" = "$coins" ] || fail "Data_coin_value is not the $coins coins claimed" "$j"
 [ "$(stored "$j" Data_score_value)" = "$crystals" ] || fail "the $crystals crystals are not stored" "$j"
 [ "$(top "$j" scene)" = 1 ] && grep -q '"UIMain"' "$j" || fail "the run did not end back at the menu" "$j"
+for name in tutorial_early tutorial_late; do
+  finished $name
+  [ "$(top "$dir/$name.json" scene)" = 3 ] || fail "$name is not in the tutorial" "$dir/$name.json"
+  [ "$(top "$dir/$name.json" hudClock)" = null ] || fail "$name shows a clock" "$dir/$name.json"
+done
+[ "$(top "$dir/tutorial_early.json" timer)" = "$(top "$dir/tutorial_late.json" timer)" ] ||
+  fail "the tutorial's clock moved" "$dir/tutorial_early.json" "$dir/tutorial_late.json"
+grep -q '^    "isCabinetHide": true' "$dir/tutorial_late.json" || fail "the tutorial's player is not hidden" "$dir/tutorial_late.json"
 passed=$((passed + 1))
 
 # Caught, with no ad to be had: the revive offer runs out, and the level is lost once.
@@ -86,11 +98,13 @@ j="$dir/caught_revived.json"; l="$dir/caught_revived.log"
 [ -z "$(stored "$j" ModeBabyBirdRescue_lose)" ] || fail "a loss was counted" "$j"
 passed=$((passed + 1))
 
-# The tutorial's count-down runs out (its monster sleeps while nobody takes the bird); the extra
-# time is taken for an ad and the run goes on with 15 more seconds.
+# A level's count-down runs out (the seed kept is one where the monsters never reach the player who
+# stands still, nor do the companions bring all six birds home in time); the extra time is taken
+# for an ad and the run goes on with 15 more seconds.
 finished timeout
 j="$dir/timeout.json"; l="$dir/timeout.log"
-[ "$(lines "$l" 'Open Panel PanelMoreTime')" = 1 ] || fail "the extra-time offer did not open once" "$l"
+[ "$(lines "$l" 'Open Panel PanelMoreTime')" = 1 ] ||
+  fail "the extra-time offer did not open once (with none of the seeds tried the count-down ran out: add a seed)" "$l"
 [ "$(lines "$l" 'lose Game')" = 0 ] || fail "the run was lost" "$l"
 timer=$(top "$j" timer)
 awk -v t="$timer" 'BEGIN { exit !(t > 12 && t <= 15) }' || fail "the count-down shows $timer, not 15 more seconds" "$j"

@@ -74,6 +74,10 @@ TEST(AutoplayReportTest, ARunMayLastItsCountDownPlusEveryOfferAndTheTimeItBought
   r.timeOutOffers = 1;
   r.extraTimes = 1;
   EXPECT_NEAR(r.LimitSeconds() - plain, 2 * 10.2 + 8.5 + 3 * 12.0 + 15.0 / 0.9, 1e-9) << "every offer may hold for its ad";
+  RunRecord tutorial;
+  tutorial.tutorial = true;
+  tutorial.startTimer = CountDownFromTimerText("0:30");
+  EXPECT_DOUBLE_EQ(tutorial.LimitSeconds(), 180.0) << "the tutorial has no count-down";
 }
 
 }  // namespace

@@ -11,10 +11,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/ui/WaypointIndicator.h"
 #include "game/actors/BossTweezleBird.h"
 #include "game/actors/Player0.h"
 #include "game/actors/TouchPad.h"
 #include "game/core/GameManager.h"
+#include "game/core/Texts.h"
 #include "game/props/CameraTuto.h"
 #include "game/gameplay/GameController.h"
 #include "game/props/KeyLevel.h"
@@ -32,7 +34,11 @@
 #include "engine/ui/Text.h"
 #include "game/gameplay/TutorialSceneManager.h"
 #include "game/ui/UILoadingScene.h"
+#include "game/props/Cabinet.h"
+#include "game/props/Door.h"
 #include "game/props/GamePlayMenu.h"
+#include "game/ui/DisplayUI.h"
+#include "game/ui/PanelReviverUI.h"
 #include "game/ui/PanelLoseUI.h"
 #include "game/ui/PanelWinUI.h"
 #include "tests/game/economy/EconomyGame.h"
@@ -133,8 +139,8 @@ TEST_F(TutorialTest, EveryCoachLineFitsItsBand) {
   style.wrapWidth = static_cast<int>(box.x);
   style.align = TextAlign::Center;
   using Step = TutorialCoach::Step;
-  for (Step step : {Step::Intro, Step::Walk, Step::FindBird, Step::CarryHome, Step::Hidden, Step::Home}) {
-    std::string line = TutorialCoach::Line(step);
+  for (Step step : TutorialCoach::kSteps) {
+    std::string line = Texts::Get(TutorialCoach::Line(step));
     glm::ivec2 size = TextCache::Get().Measure(style, line);
     EXPECT_LE(static_cast<float>(size.y), box.y) << line;
     EXPECT_LE(static_cast<float>(size.x), box.x) << line;
@@ -159,37 +165,95 @@ TEST_F(TutorialTest, TheStickIsAwayForTheFirst165SecondsTheLevelIsOnScreen) {
   EXPECT_GT(player()->transform().position().x, start.x + 0.5f) << "then the stick steers";
 }
 
-// The bird picked up wakes the monster; carried home it wins the tutorial, and the target camera
-// stays on the start point until the scene changes.
-TEST_F(TutorialTest, TheBirdCarriedHomeWinsAndTheCameraStaysOnTheNest) {
-  StartTutorial();
-  h->StepSeconds(4.0f);  // past the introduction
-  TutorialSceneManager* t = tutorial();
-  BossTweezleBird* monster = t->bossTweezleBird.Get();
-  EXPECT_FALSE(monster->isActiveAndEnabled());
-  player()->transform().SetPosition(level()->listKey[0]->transform().position());
-  ASSERT_TRUE(h->StepUntil([&] { return static_cast<bool>(player()->keyDrop); }, 30));
-  h->Step();
-  EXPECT_TRUE(t->monsterAwake);
-  EXPECT_FALSE(t->sleepMark->activeInHierarchy());
+// The steps in their order, each ended by what its line asks for: walk, open the shut door, hide
+// from the monster that wakes behind it (a catch puts the player back at the start of that step,
+// with no revive offer), step out once it sleeps again, fetch the bird, carry it home. The clock
+// stands still all the while, and the win counts on no mode card.
+TEST_F(TutorialTest, TeachesStepByStepWithoutAClockAndACatchStartsTheStepAgain) {
+  using Stage = TutorialSceneManager::Stage;
+  for (float fps : {60.0f, 30.0f}) {
+    SCOPED_TRACE(fps);
+    MakeHarness({.fixedDelta = 1.0f / fps});
+    StartGame();
+    Settings::SetInt("IsTuto", 0);
+    Root::GameManager()->StartGame(ModeGameType::BabyBirdRescue);
+    ASSERT_TRUE(h->StepUntil([] { return tutorial() && tutorial()->keyLevel && tutorial()->bossTweezleBird; }, 900));
+    TutorialSceneManager* t = tutorial();
+    TutorialCoach* coach = FindObjectsOfType<TutorialCoach>().front();
+    auto line = [&] { return coach->caption->text(); };
+    const float clock = gc()->timerTotal;
+    EXPECT_FALSE(gc()->gamePlayMenu->timer->gameObject()->activeInHierarchy()) << "no clock on the HUD";
+    ASSERT_TRUE(h->StepUntil([&] { return t->stage == Stage::Walk; }, 600));
+    EXPECT_EQ(line(), Texts::Get(TutorialCoach::Line(TutorialCoach::Step::Walk)));
 
-  StartLevelPoint* nest = level()->startPoint.Get();
-  player()->transform().SetPosition(nest->transform().position());
-  ASSERT_TRUE(h->StepUntil([&] { return gc()->gamePlayMenu->_countComplete == 1; }, 30));
-  VirtualCamera* target = CameraTuto::instance->targetCameraVirtual.Get();
-  EXPECT_TRUE(target->gameObject()->activeSelf());
-  EXPECT_EQ(target->follow(), &nest->transform());
-  ModeGame& birds = *Root::GameManager()->modeData->Find(ModeGameType::BabyBirdRescue);
-  ASSERT_TRUE(h->StepUntil([&] { return birds.coutWin == 1; }, 120));
-  EXPECT_TRUE(Panel<PanelWinUI>()->isOpen());
-  EXPECT_GT(glm::distance(monster->transform().position(), RoomMiddle("Shed")), 0.5f) << "the monster had got up";
-  h->StepSeconds(3.0f);
-  EXPECT_TRUE(target->gameObject()->activeSelf()) << "still on the nest";
-  EXPECT_EQ(target->follow(), &nest->transform());
+    player()->transform().SetPosition(player()->transform().position() + glm::vec3(1.5f, 0.0f, 0.0f));
+    h->Step(2);
+    ASSERT_EQ(t->stage, Stage::OpenDoor);
+    Door* door = t->door.Get();
+    ASSERT_NE(door, nullptr);
+    EXPECT_FALSE(door->opened);
+    door->Open();
+    ASSERT_TRUE(h->StepUntil([&] { return door->opened; }, 120));
+    EXPECT_EQ(t->stage, Stage::OpenDoor) << "not through it yet";
+    player()->transform().SetPosition(t->HideStepStart());
+    h->Step(2);
+    ASSERT_EQ(t->stage, Stage::Hide);
+    EXPECT_TRUE(t->monsterAwake);
+    EXPECT_FALSE(t->sleepMark->activeInHierarchy());
+
+    // Standing still, the player is caught; no revive offer, and soon it stands at the step's
+    // start again with a line that says what to do.
+    ASSERT_TRUE(h->StepUntil([&] { return player()->isDead; }, static_cast<int>(20 * fps)));
+    h->StepSeconds(0.5f);
+    EXPECT_FALSE(Panel<PanelReviverUI>()->isOpen());
+    EXPECT_TRUE(Root::GameManager()->gameStart());
+    ASSERT_TRUE(h->StepUntil([&] { return t->caught && !player()->isDead; }, static_cast<int>(6 * fps)));
+    EXPECT_LT(glm::distance(player()->transform().position2D(), glm::vec2(t->HideStepStart())), 0.3f);
+    EXPECT_EQ(t->stage, Stage::Hide);
+    EXPECT_EQ(line(), Texts::Get(TutorialCoach::Line(TutorialCoach::Step::Caught)));
+
+    // Hidden, the monster comes up, sniffs, and goes back to sleep.
+    Cabinet* cupboard = nullptr;
+    for (Cabinet* c : level()->gameObject()->GetComponentsInChildren<Cabinet>()) {
+      float d = glm::distance(c->transform().position2D(), player()->transform().position2D());
+      if (!cupboard || d < glm::distance(cupboard->transform().position2D(), player()->transform().position2D())) cupboard = c;
+    }
+    ASSERT_NE(cupboard, nullptr);
+    player()->HideInCabinet(cupboard);
+    h->Step(2);
+    ASSERT_EQ(t->stage, Stage::Hidden);
+    ASSERT_TRUE(h->StepUntil([&] { return t->stage == Stage::StepOut; }, static_cast<int>(25 * fps)));
+    EXPECT_FALSE(player()->isDead);
+    EXPECT_TRUE(t->sleepMark->activeInHierarchy());
+    EXPECT_LT(glm::distance(t->bossTweezleBird->transform().position(), t->bed), TutorialSceneManager::kInBedUnits);
+    player()->ExitInCabinet();
+    h->Step(2);
+    ASSERT_EQ(t->stage, Stage::FindBird);
+    EXPECT_TRUE(t->keyLevel->waypoint->gameObject()->activeInHierarchy()) << "the line names the arrow";
+
+    player()->transform().SetPosition(level()->listKey[0]->transform().position());
+    ASSERT_TRUE(h->StepUntil([&] { return t->stage == Stage::CarryHome; }, 30));
+    StartLevelPoint* nest = level()->startPoint.Get();
+    EXPECT_TRUE(nest->waypointArrow->gameObject()->activeInHierarchy());
+    player()->transform().SetPosition(nest->transform().position());
+    ASSERT_TRUE(h->StepUntil([&] { return gc()->gamePlayMenu->_countComplete == 1; }, 30));
+    VirtualCamera* target = CameraTuto::instance->targetCameraVirtual.Get();
+    EXPECT_TRUE(target->gameObject()->activeSelf());
+    EXPECT_EQ(target->follow(), &nest->transform());
+    ASSERT_TRUE(h->StepUntil([&] { return Panel<PanelWinUI>()->isOpen(); }, 120));
+    EXPECT_EQ(t->stage, Stage::Home);
+    ModeGame& birds = *Root::GameManager()->modeData->Find(ModeGameType::BabyBirdRescue);
+    EXPECT_EQ(birds.coutWin, 0) << "the tutorial counts on no mode card";
+    EXPECT_EQ(gc()->timerTotal, clock) << "the clock never moved";
+    h->StepSeconds(3.0f);
+    EXPECT_EQ(target->follow(), &nest->transform()) << "still on the nest";
+    TearDown();
+  }
 }
 
-// The coach's line follows what the player does, whatever came before: walk, find the bird, carry
-// it home, hide (also with the bird, and the carrying line again once out), and home.
+// The coach's line follows what the player does, also out of the lesson's order: walked, the
+// door's line; the bird taken before the other steps were done, the carrying line, which stays
+// while the player hides with it and comes out again; home, the home line.
 TEST_F(TutorialTest, TheCoachsLineFollowsWhatThePlayerDoes) {
   StartTutorial();
   h->StepSeconds(4.0f);  // past the introduction
@@ -209,30 +273,19 @@ TEST_F(TutorialTest, TheCoachsLineFollowsWhatThePlayerDoes) {
   EXPECT_EQ(line(), Texts::Get("tutorial.walk"));
   player()->transform().SetPosition(player()->transform().position() + glm::vec3(1.5f, 0.0f, 0.0f));
   h->Step(2);
-  EXPECT_EQ(line(), Texts::Get("tutorial.findBird"));
-
-  // Hiding with empty hands, then out again.
-  player()->transform().SetPosition(cabinet->transform().position());
-  ASSERT_TRUE(h->StepUntil([&] { return static_cast<bool>(gc()->gamePlayMenu->useAction); }, 30));
-  press(Key::Space);
-  ASSERT_TRUE(player()->isCabinetHide);
-  EXPECT_EQ(line(), Texts::Get("tutorial.hidden"));
-  press(Key::Space);
-  ASSERT_FALSE(player()->isCabinetHide);
-  EXPECT_EQ(line(), Texts::Get("tutorial.findBird"));
+  EXPECT_EQ(line(), Texts::Get("tutorial.openDoor"));
 
   player()->transform().SetPosition(level()->listKey[0]->transform().position());
   ASSERT_TRUE(h->StepUntil([&] { return static_cast<bool>(player()->keyDrop); }, 30));
   h->Step();
   EXPECT_EQ(line(), Texts::Get("tutorial.carryHome"));
 
-  // Hiding with the bird: the hiding line, then the carrying line once out.
   player()->transform().SetPosition(cabinet->transform().position());
   ASSERT_TRUE(h->StepUntil([&] { return static_cast<bool>(gc()->gamePlayMenu->useAction); }, 30));
   press(Key::Space);
   ASSERT_TRUE(player()->isCabinetHide);
   ASSERT_TRUE(player()->keyDrop);
-  EXPECT_EQ(line(), Texts::Get("tutorial.hidden"));
+  EXPECT_EQ(line(), Texts::Get("tutorial.carryHome"));
   press(Key::Space);
   ASSERT_FALSE(player()->isCabinetHide);
   EXPECT_EQ(line(), Texts::Get("tutorial.carryHome"));
