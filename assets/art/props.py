@@ -252,6 +252,32 @@ def waypoint_arrow():
             + shine("M22,42 L48,42", 5, 0.7))
 
 
+# --- danger -------------------------------------------------------------------------------------
+def danger_mark():
+    """Over a monster that has picked someone to hunt (96 px): a cream "!" on a red badge, a shape
+    that reads without its colour."""
+    return (f'<circle cx="48" cy="48" r="40" fill="{P("red")}" {stroke(8)}/>'
+            f'<path d="M40,20 L56,20 L52,58 L44,58 Z" fill="{P("cream")}" {stroke(4)}/>'
+            f'<circle cx="48" cy="72" r="7" fill="{P("cream")}" {stroke(4)}/>')
+
+
+def danger_arrow():
+    """The screen-edge pointer to a hunting monster just out of sight (96 px, pointing along +x): a
+    red arrowhead with the "!" of the mark in it."""
+    return (f'<path d="M10,14 L90,48 L10,82 L26,48 Z" fill="{P("red")}" {stroke(8)}/>'
+            f'<path d="M40,32 L50,32 L47,54 L43,54 Z" fill="{P("cream")}" {stroke(3)}/>'
+            f'<circle cx="45" cy="63" r="4.5" fill="{P("cream")}" {stroke(3)}/>')
+
+
+# --- the player's ring -----------------------------------------------------------------------------
+def player_ring():
+    """Under the player's feet and nobody else's (256 x 128 px, a unit wide, seen from above): a
+    bright ring, ink-edged so it shows on light and dark floors alike."""
+    return (f'<ellipse cx="128" cy="64" rx="118" ry="54" fill="none" stroke="{INK}" stroke-width="22"/>'
+            f'<ellipse cx="128" cy="64" rx="118" ry="54" fill="none" stroke="{P("yellow")}" stroke-width="12"/>'
+            f'<ellipse cx="128" cy="64" rx="100" ry="42" fill="{P("yellow")}" opacity="0.25"/>')
+
+
 # --- speech bubble -------------------------------------------------------------------------------
 def speech_bubble():
     """The doctor's bubble (200 x 180 px), the tail at the bottom pointing down at the speaker."""
@@ -276,6 +302,9 @@ def main():
     write("goal_mission", MISSION, MISSION, mission_pad())
     write("goal_arrow", 96, 96, waypoint_arrow())
     write("goal_bubble", 200, 180, speech_bubble())
+    write("danger_mark", 96, 96, danger_mark())
+    write("danger_arrow", 96, 96, danger_arrow())
+    write("player_ring", 256, 128, player_ring())
     write("deco_lamp", 128, 320, hanging_lamp())
     write("deco_fan", 384, 384, ceiling_fan())
     write("deco_balloon", 192, 384, balloon())

@@ -6,6 +6,7 @@
 #include "engine/nav/DestinationSetter.h"
 #include "engine/nav/PathAgent.h"
 #include "game/actors/Character.h"
+#include "game/services/AudioObjectController.h"
 #include "game/actors/MonsterMotion.h"
 #include "game/actors/Player0.h"
 #include "game/gameplay/GameController.h"
@@ -36,7 +37,25 @@ hush::Routine Enemy::CoroutineSpawnDummy() {
   if (GameController* controller = GameController::gameController) controller->SpawnDummy(this);
 }
 
+void Enemy::ShowHunt(Character* hunted) {
+  if (hunted && hunted != hunted_.Get() && hush::Time::time - spottedAt_ >= kSpotRepeatSeconds) {
+    // The speaker is spatial: the nearer the monster, the louder.
+    if (AudioObjectController* audio = audioControl.Get()) audio->Play(kSpotSound);
+    spottedAt_ = hush::Time::time;
+  }
+  hunted_ = hunted;
+  if (huntMark) huntMark->SetActive(hunted != nullptr);
+  if (!huntArrow) return;
+  // The pointer is for a hunter near enough to matter; it shows only while out of sight.
+  Player0* player = GameController::gameController ? GameController::gameController->player.Get() : nullptr;
+  bool near = player && glm::distance(player->transform().position2D(), transform().position2D()) < kPointerUnits;
+  huntArrow->SetActive(hunted != nullptr && near);
+}
+
+Character* Enemy::hunted() const { return hunted_.Get(); }
+
 void Enemy::Stop() {
+  ShowHunt(nullptr);
   stopped_ = true;
   StopAllRoutines();
   CancelInvoke();
@@ -76,6 +95,7 @@ void Enemy::Update() {
       // nearest character instead, it roams.
       auto* player = dynamic_cast<Player0*>(nearest);
       if (player && player->listMission) nearest = nullptr;
+      ShowHunt(nearest);
       if (nearest) {
         if (distance <= attackDistance) {
           StartAttack(nearest);

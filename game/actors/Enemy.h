@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "game/actors/EnemyBase.h"
 
+class Character;
 namespace hush {
 class Collider2D;
 class DestinationSetter;
@@ -31,6 +32,10 @@ class Enemy : public EnemyBase {
   float _timer = kFirstHuntSeconds;
   /// A character this close at a re-target is attacked, world units.
   float attackDistance = kAttackDistance;
+  /// Not one of the designer's fields: the mark over the monster while it hunts someone, and the
+  /// screen-edge pointer to it while it hunts near the player out of sight (both optional).
+  hush::Ref<hush::GameObject> huntMark;
+  hush::Ref<hush::GameObject> huntArrow;
 
   /// The re-target period in seconds.
   virtual float _timerToFetch() const { return 0.2f; }
@@ -45,6 +50,11 @@ class Enemy : public EnemyBase {
   virtual void Stop();
   /// Re-targeting, attacking and the movement animation.
   void Update() override;
+  /// Shows that the monster hunts this character (null: nobody): the mark, the pointer, and the
+  /// spot sound when it has just picked someone new.
+  void ShowHunt(Character* hunted);
+  /// The character it hunts now, or null while it roams.
+  Character* hunted() const;
   /// Walks off to a point far from a place and hunts nobody for kBackOffSeconds (a player who
   /// was just revived there gets a head start).
   void BackOff(glm::vec3 from);
@@ -57,7 +67,17 @@ class Enemy : public EnemyBase {
   /// How long a monster that backed off hunts nobody: with the revived player's protection it
   /// is time enough to walk out of sight.
   static constexpr float kBackOffSeconds = 4.0f;
+  /// The pointer shows for a hunter this near the player, world units: about a screen's width,
+  /// so it points at the monsters that can reach the player in a few seconds.
+  static constexpr float kPointerUnits = 14.0f;
+  /// At most one spot sound in this many seconds from a monster that switches from one target to
+  /// the next.
+  static constexpr float kSpotRepeatSeconds = 2.5f;
+  /// The sound key of a monster that has picked someone to hunt.
+  static constexpr const char* kSpotSound = "MonsterSpot";
 
  private:
   bool stopped_ = false;
+  hush::Ref<Character> hunted_;
+  float spottedAt_ = -1000.0f;
 };

@@ -7,6 +7,8 @@ namespace GameSorting {
 inline constexpr int kFloor = -100;
 /// Rugs and flower beds: on the floor, under everything that stands.
 inline constexpr int kFloorDecoration = -90;
+/// Marks painted on the floor under a body (the player's ring): over rugs, under furniture.
+inline constexpr int kFloorMarks = -80;
 /// Furniture that stands on the floor.
 inline constexpr int kFurniture = -50;
 /// Doors, cabinets, pipes, mission points and the start point.
@@ -19,6 +21,8 @@ inline constexpr int kActors = 10;
 inline constexpr int kAbove = 20;
 /// Effect bursts (the effect pool's own order).
 inline constexpr int kEffects = 50;
+/// Signs over the bodies (a hunting monster's mark): over everything in the world.
+inline constexpr int kSigns = 60;
 
 /// Puts a body among the actors, sorted by where it stands.
 inline void StandAmongActors(hush::Renderer& body) {

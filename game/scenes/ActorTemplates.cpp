@@ -7,6 +7,7 @@
 #include "engine/nav/PathAgent.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/AnimatedSkeleton.h"
 #include "game/actors/CharacterAnimationController.h"
 #include "game/actors/Player0.h"
@@ -33,6 +34,10 @@ constexpr glm::vec2 kFootOffset{0.0f, 0.12f};
 // Companions answer to the path agent; a path is searched again twice a second so a companion
 // follows a marker that moves.
 constexpr float kCompanionRepathSeconds = 0.5f;
+// The player's ring: a unit wide, centred a little above the origin, round the feet.
+constexpr const char* kRingArt = "art/player_ring.png";
+constexpr float kRingPixelsPerUnit = 256.0f;
+constexpr glm::vec3 kRingAt{0.0f, 0.1f, 0.0f};
 
 // The parts every walking person shares; returns the character component.
 template <class T>
@@ -73,6 +78,12 @@ void RegisterActors() {
   Templates::Register(TemplateNames::kPlayer, [] {
     Player0* player = BuildCharacter<Player0>("Player", kPlayerLook);
     player->gameObject()->tag = GameTags::kPlayer;
+    // A ring on the floor under the player alone: among companions in the same clothes, or on a
+    // carpet of its shirt's colour, it says which one is yours.
+    auto* ring = GameObject::Create("PlayerRing", &player->transform());
+    ring->layer = GameLayers::kDecoration;
+    ring->transform().localPosition = kRingAt;
+    ring->AddComponent<SpriteRenderer>(Sprite::Load(kRingArt, kRingPixelsPerUnit))->sortingOrder = GameSorting::kFloorMarks;
     player->gameObject()->SetActive(true);
     return player->gameObject();
   });

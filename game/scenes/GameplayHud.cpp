@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/props/CanvasBoss.h"
+#include "game/ui/CanvasScreenSpace.h"
 #include "game/props/GamePlayMenu.h"
 #include "game/scenes/GameplayParts.h"
 #include "game/scenes/UiKit.h"
@@ -36,6 +37,8 @@ constexpr float kSettingsSide = 112.0f;
 // thumbs rest, the floating stick's ring bottom left and the use button bottom right.
 constexpr float kArrowTopBand = kTopInset + kSettingsSide + 12.0f;
 constexpr glm::vec2 kStickThumbBox{420.0f, 420.0f};
+// The pointer to a monster out of sight: a little larger than the goals' arrows, it must be seen first.
+constexpr float kDangerArrowSide = 120.0f;
 constexpr glm::vec2 kUseThumbBox{-kUseButtonFromCorner.x + kUseButtonSide + 30.0f, kUseButtonFromCorner.y + kUseButtonSide + 30.0f};
 
 UiImage* Pill(const std::string& name, RectTransform* parent, glm::vec2 at) {
@@ -99,6 +102,20 @@ GamePlayMenu* BuildHud(RectTransform* screen) {
 
 WaypointSafeArea ArrowSafeArea() {
   return {.top = kArrowTopBand, .bottomLeftCorner = kStickThumbBox, .bottomRightCorner = kUseThumbBox};
+}
+
+WaypointIndicator* DangerArrow(GameObject* monster) {
+  CanvasScreenSpace* layer = CanvasScreenSpace::instance;
+  auto* screen = layer ? layer->gameObject()->GetComponent<RectTransform>() : nullptr;
+  if (!screen) return nullptr;
+  RectTransform* holder = UiKit::Group("Danger " + monster->name, screen, {.size = {kDangerArrowSide, kDangerArrowSide}});
+  UiKit::Icon("Arrow", holder, "danger_arrow", {.size = {kDangerArrowSide, kDangerArrowSide}});
+  auto* arrow = holder->gameObject()->AddComponent<WaypointIndicator>();
+  arrow->SetTarget(monster);
+  arrow->hideOnScreen = true;
+  arrow->safeArea = ArrowSafeArea();
+  holder->gameObject()->SetActive(false);
+  return arrow;
 }
 
 CanvasBoss* BuildBossBubble(Transform* parent) {

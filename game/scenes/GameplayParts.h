@@ -29,6 +29,9 @@ CanvasBoss* BuildBossBubble(hush::Transform* parent);
 /// the start when active; null while the scene has no screen layer (a goal built outside a level
 /// scene works the same without it).
 hush::WaypointIndicator* GoalArrow(hush::GameObject* target, bool hideOnScreen, bool active);
+/// The pointer at the screen's edge to a hunting monster out of sight (GameplayHud.cpp), hidden
+/// until the monster shows it; null while the scene has no screen layer.
+hush::WaypointIndicator* DangerArrow(hush::GameObject* monster);
 /// The analog stick over the touch area (GameplayStick.cpp); returns it, or null while there is
 /// none.
 TouchPad* BuildStick(hush::RectTransform* screen);

@@ -24,6 +24,10 @@ constexpr int kMainCameraPriority = 10;
 constexpr int kTargetCameraPriority = 20;
 // The follow lags a little behind the player, which reads as a camera rather than a lock.
 constexpr float kFollowDampingSeconds = 0.12f;
+// The follow camera looks a little above the player: the HUD's band takes the top of the screen,
+// and the start point, which every layout puts just north of where the player appears, would
+// sit under its pills at the level's start.
+constexpr glm::vec2 kLookAbovePlayer{0.0f, 1.5f};
 // The level's screen layer (stick and HUD) sits under the UI manager's panels and loading screen.
 constexpr int kScreenCanvasOrder = 100;
 // Outside any level the world shows the colour of the house's outside walls.
@@ -58,6 +62,7 @@ void BuildCameraRig() {
   camera->gameObject()->AddComponent<CameraBrain>();
   VirtualCamera* main = BuildVirtualCamera("CameraMain", kMainCameraPriority);
   VirtualCamera* target = BuildVirtualCamera("CameraTarget", kTargetCameraPriority);
+  main->followOffset = kLookAbovePlayer;
   target->gameObject()->SetActive(false);
   auto* switcher = GameObject::Create("CameraSwitcher")->AddComponent<CameraTuto>();
   switcher->mainCameraVirtual = main;

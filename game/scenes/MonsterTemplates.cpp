@@ -17,6 +17,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/skeleton/AnimatedSkeleton.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/WaypointIndicator.h"
 #include "game/actors/BossCaptainWoggle.h"
@@ -69,6 +70,10 @@ constexpr MonsterDef kQuillara{TemplateNames::kBossQuillara, "skeletons/monster_
 // The robot sits between the bird and the big one; no mode spawns it yet.
 constexpr MonsterDef kKrankAI{TemplateNames::kBossKrankAI, "skeletons/monster_krank.json", BossType::Kranklet,
                               4.8f, 12, "BossKrankAttack"};
+
+// The hunt mark over a monster's head: a badge 0.75 units across, above the tallest body.
+constexpr glm::vec3 kHuntMarkAt{0.0f, 2.3f, 0.0f};
+constexpr float kHuntMarkScale = 1.0f;
 
 // The automatic re-search of a hunting monster's agent: the monster itself asks for a new path
 // each time it re-targets a character, so the agent's own searches are only for roaming.
@@ -159,6 +164,16 @@ void RegisterMonster(const MonsterDef& def) {
     monster->typeBoss = def.type;
     monster->timeDropDummy = def.timeDropDummy;
     monster->attackSound = def.attackSound;
+    // The danger made visible: a mark over its head while it hunts, and a pointer at the screen's
+    // edge while it hunts near the player out of sight.
+    auto* mark = GameObject::Create("HuntMark", &go->transform());
+    mark->layer = GameLayers::kDecoration;
+    mark->transform().localPosition = kHuntMarkAt;
+    mark->transform().localScale = glm::vec3(kHuntMarkScale);
+    mark->AddComponent<SpriteRenderer>(Sprite::Load("art/danger_mark.png"))->sortingOrder = GameSorting::kSigns;
+    mark->SetActive(false);
+    monster->huntMark = mark;
+    if (WaypointIndicator* arrow = GameplayParts::DangerArrow(go)) monster->huntArrow = arrow->gameObject();
     go->SetActive(true);
     return go;
   });

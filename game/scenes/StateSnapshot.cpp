@@ -121,6 +121,7 @@ json GameState() {
       json o = Position(m.Get());
       o["name"] = m->gameObject()->name;
       o["isAttack"] = m->isAttack;
+      o["hunting"] = m->hunted() != nullptr;
       monsters.push_back(o);
     }
     for (const auto& k : level->listKey) {

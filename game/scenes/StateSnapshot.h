@@ -21,7 +21,8 @@
 ///               or null (skin: the body's skin name, "Char/skin03"; carrying: "bird",
 ///               "captain" or null)
 ///   characters  every registered character (the player first, then the companions), as player
-///   monsters    every registered monster: { name, x, y, isAttack }
+///   monsters    every registered monster: { name, x, y, isAttack, hunting } (hunting: it has
+///               picked someone to hunt and shows its mark)
 ///   startPoint  { x, y } of the level's start point, or null
 ///   keys        spawned keys: { idIcon, x, y, active } (active false while carried)
 ///   captains    spawned captains: { x, y, active }

@@ -5,11 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/NullAudioOutput.h"
 #include "engine/core/Time.h"
 #include "engine/physics/LayerMask.h"
 #include "game/actors/BossQuillara.h"
 #include "game/actors/Player0.h"
 #include "game/props/MissionInLevel.h"
+#include "game/services/AudioManager.h"
 #include "tests/game/actors/MonsterWorld.h"
 
 using namespace hush;
@@ -272,6 +275,62 @@ TEST(EnemyTest, StopAllFreezesEveryMonsterOfTheLevel) {
     EXPECT_EQ(MonsterWorld::AnimationOf(w.level->listMonster[i]->skeletonAnimation), "idle");
   }
   EXPECT_TRUE(w.Dummies().empty()) << "a stopped monster drops no more dummies";
+}
+
+// A monster that picks someone to hunt shows it: the mark over its head while it hunts, the
+// pointer while it hunts within reach of the player, and one spot sound per new target from its
+// own (spatial) speaker; nothing once it roams or has stopped.
+TEST(EnemyTest, AHuntShowsItsMarkItsPointerAndOneSpotSoundPerNewTarget) {
+  for (float fps : {60.0f, 20.0f}) {
+    SCOPED_TRACE(fps);
+    MonsterWorld w(fps);
+    NullAudioOutput& out = Audio::UseNullOutput();
+    AudioTable table;
+    KeyTrack spot{Enemy::kSpotSound, {}};
+    spot.track.listAudio.push_back(AudioClip::FromSamples("spot", 22050, 1, std::vector<int16_t>(2205, 0)));
+    table.soundTracksSerializers.push_back(spot);
+    AudioManager::Create(std::move(table));
+    Enemy* m = w.AddMonster(TemplateNames::kBossTweezleBird, kEnemyLair);
+    ASSERT_TRUE(m->huntMark) << "the template gives every monster its mark";
+    m->huntArrow = GameObject::Create("Pointer");
+    auto* player = GameObject::Create("Player")->AddComponent<Player0>();
+    player->SetEnabled(false);  // steering is not under test
+    player->transform().SetPosition(glm::vec3(kEnemyLair + glm::vec2(4.0f, 0.0f), 0.0f));
+    w.level->listCharacter.push_back(player);
+    w.controller->player = player;
+    auto spots = [&] {
+      size_t n = 0;
+      for (const PlayRecord& r : out.History()) n += r.clip == "spot" ? 1u : 0u;
+      return n;
+    };
+    w.harness.Step(2);
+    EXPECT_EQ(m->hunted(), player);
+    EXPECT_TRUE(m->huntMark->activeSelf());
+    EXPECT_TRUE(m->huntArrow->activeSelf());
+    EXPECT_EQ(spots(), 1u);
+    w.harness.StepSeconds(1.0f);
+    EXPECT_EQ(spots(), 1u) << "the same target: no second sound";
+
+    // Far off, it still hunts (the mark) but the pointer is for the near ones.
+    player->transform().SetPosition(glm::vec3(kEnemyLair + glm::vec2(Enemy::kPointerUnits + 1.0f, 0.0f), 0.0f));
+    w.harness.StepSeconds(0.3f);
+    EXPECT_TRUE(m->huntMark->activeSelf());
+    EXPECT_FALSE(m->huntArrow->activeSelf());
+    // Hidden: nobody to hunt.
+    player->isCabinetHide = true;
+    w.harness.StepSeconds(0.3f);
+    EXPECT_EQ(m->hunted(), nullptr);
+    EXPECT_FALSE(m->huntMark->activeSelf());
+    // Out again once the sound's pause is over: a new pick, a new sound; then the level's end.
+    w.harness.StepSeconds(Enemy::kSpotRepeatSeconds);
+    player->isCabinetHide = false;
+    w.harness.StepSeconds(0.3f);
+    EXPECT_EQ(spots(), 2u);
+    m->Stop();
+    EXPECT_FALSE(m->huntMark->activeSelf());
+    EXPECT_FALSE(m->huntArrow->activeSelf());
+    AudioManager::instance.Reset();
+  }
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/AnimatedSkeleton.h"
 #include "engine/testing/TestHarness.h"
 #include "game/actors/BossCaptainWoggle.h"
@@ -111,6 +113,29 @@ bool DrawsInFront(bool (*front)(const Color&), bool (*back)(const Color&)) {
 
 bool IsRed(const Color& c) { return c.r > 0.0f && c.b == 0.0f; }
 bool IsBlue(const Color& c) { return c.b > 0.0f && c.r == 0.0f; }
+
+// Among companions in the same clothes the player is the one on the ring: the ring is under the
+// player's feet, drawn on the floor under every body, and no companion has one.
+TEST(GameTemplatesTest, OnlyThePlayerStandsOnARing) {
+  TestHarness h;
+  Templates::ClearRegistrations();
+  GameTemplates::RegisterAll();
+  auto rings = [](GameObject* go) {
+    std::vector<SpriteRenderer*> found;
+    for (SpriteRenderer* r : go->GetComponentsInChildren<SpriteRenderer>(true)) {
+      if (r->gameObject()->name == "PlayerRing") found.push_back(r);
+    }
+    return found;
+  };
+  GameObject* player = Instantiate(TemplateNames::kPlayer);
+  GameObject* companion = Instantiate(TemplateNames::kCompanion);
+  std::vector<SpriteRenderer*> ring = rings(player);
+  ASSERT_EQ(ring.size(), 1u);
+  EXPECT_TRUE(ring[0]->sprite.valid()) << "its picture was found";
+  EXPECT_LT(ring[0]->sortingOrder, player->GetComponent<AnimatedSkeleton>()->sortingOrder);
+  EXPECT_TRUE(rings(companion).empty());
+  Templates::ClearRegistrations();
+}
 
 // Two bodies overlapping, one a little lower on the screen: the lower one draws in front,
 // whichever template was made first, for every kind of body that walks among the others.
