@@ -2,6 +2,7 @@
 
 #include "game/core/GameManager.h"
 #include "game/core/Root.h"
+#include "game/services/AdsController.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/RewardedAdButton.h"
 
@@ -48,6 +49,12 @@ void PanelOfferUI::Lose() {
   StopAllRoutines();
   Close();
   if (GameManager* gm = Root::GameManager()) gm->GameLose();
+}
+
+void PanelOfferUI::Update() {
+  if (!_offerStands || !_adOffer || _adOffer->waiting()) return;
+  bool ready = AdsController::Instance && AdsController::Instance->IsRewardedAdReady();
+  _adOffer->ShowNoVideo(!ready);
 }
 
 hush::Routine PanelOfferUI::WaitOfferSeconds(float seconds) {

@@ -27,6 +27,9 @@ class PanelOfferUI : public PanelUI {
   void Close() override;
   /// Whether the offer stands.
   bool offerStands() const { return _offerStands; }
+  /// While the offer stands and no video can be had, says so and rests the ad button; the
+  /// close button still declines, or the player waits for a video until the count-down ends.
+  void Update() override;
 
  protected:
   /// What the offer gives, once the panel has closed.

@@ -42,7 +42,20 @@ float RewardedAdButton::CountedSeconds(const RewardedAdButton* offer) {
 
 void RewardedAdButton::EndWait() {
   _waiting = false;
-  if (button) button->Interactable(true);
+  if (button) button->Interactable(!_noVideo);
+}
+
+void RewardedAdButton::ShowNoVideo(bool none) {
+  if (none == _noVideo) return;
+  _noVideo = none;
+  if (button) button->Interactable(!none);
+  if (!noAdHint) return;
+  if (none) {
+    hush::Tweens::Kill(this);
+    noAdHint->gameObject()->SetActive(true);
+  } else {
+    noAdHint->gameObject()->SetActive(false);
+  }
 }
 
 void RewardedAdButton::ShowHint() {

@@ -25,6 +25,9 @@ class RewardedAdButton : public hush::Component {
   void Request();
   /// Whether a request is open (its ad may be on screen).
   bool waiting() const { return _waiting; }
+  /// While none is true no video can be had: the hint stays and the button rests; false gives
+  /// the button back (a hint shown by a request that found no ad still goes by its own timer).
+  void ShowNoVideo(bool none);
 
   /// Game seconds of this frame that an offer's count-down counts: none while offer's request is
   /// open, since its ad is on screen (offer may be null: every second counts).
@@ -43,4 +46,5 @@ class RewardedAdButton : public hush::Component {
 
   std::function<void()> _onReward;
   bool _waiting = false;
+  bool _noVideo = false;
 };

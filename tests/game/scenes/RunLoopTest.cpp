@@ -154,8 +154,9 @@ TEST_F(RunLoopTest, WinPanelCaptionShowsThisWinsMultipliedCoinsAtOnce) {
   }
 }
 
-// The player caught and nothing taken: 5 shows at once, 0 from 6 s, the loss at 7.2 s, once. An
-// ad button tapped with no ad to show says so and changes nothing.
+// The player caught and nothing taken: 5 shows at once, 0 from 6 s, the loss at 7.2 s, once. With
+// no video to be had the panel says so from the start and its ad button rests; tapped, it
+// changes nothing.
 TEST_F(RunLoopTest, ReviveOfferRunsOutIntoOneLoss) {
   for (bool tapWithoutAd : {false, true}) {
     for (float fps : {60.0f, 25.0f}) {
@@ -168,6 +169,9 @@ TEST_F(RunLoopTest, ReviveOfferRunsOutIntoOneLoss) {
       h->Step();
       ASSERT_TRUE(revive->isOpen());
       EXPECT_EQ(TextOf(revive->_timerText), "5");
+      h->Step();
+      EXPECT_TRUE(revive->_adOffer->noAdHint->gameObject()->activeSelf()) << "no video: the panel says so at once";
+      EXPECT_FALSE(revive->_respawnButton->_button->interactable) << "and its button rests";
       if (tapWithoutAd) {
         h->StepSeconds(0.5f);
         Tap(revive->_respawnButton);
