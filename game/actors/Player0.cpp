@@ -30,6 +30,13 @@ namespace {
 
 // Speed and facing a revived player shows until the stick moves it: standing, facing right.
 constexpr float kReviveIdleSpeed = 0.01f;
+// Pushing the stick at least this far towards a shut door this near (world units, from the
+// doorway's middle), within about 65 degrees of it, counts as walking into it; the doors around
+// are looked at four times a second.
+constexpr float kPushStick = 0.3f;
+constexpr float kShutDoorReach = 1.6f;
+constexpr float kFacingDoor = 0.4f;
+constexpr float kDoorLookSeconds = 0.25f;
 
 GamePlayMenu* Hud() {
   GameController* gc = GameController::gameController;
@@ -80,6 +87,30 @@ void Player0::Update() {
   t.SetPosition(t.position() + d * hush::Time::deltaTime * kMoveSpeed);
   if (CharacterAnimationController* anim = animationControl.Get())
     anim->SetMove(glm::length(d), d.x);
+  doorLookSeconds_ -= hush::Time::deltaTime;
+  if (glm::length(d) > kPushStick && doorLookSeconds_ <= 0.0f) {
+    doorLookSeconds_ = kDoorLookSeconds;
+    OfferShutDoorAhead(glm::vec2(d));
+  }
+}
+
+void Player0::OfferShutDoorAhead(glm::vec2 direction) {
+  // A door's own area offers its button as the player walks in, but an area left on the way
+  // (a cupboard's beside the door) takes the button away again; pushing into a shut door always
+  // brings it back, so a door never stops the player without saying how it opens.
+  LevelController* level = LevelController::instance;
+  if (!level || glm::length(direction) < 1e-4f) return;
+  glm::vec2 here = transform().position2D();
+  glm::vec2 ahead = glm::normalize(direction);
+  for (Door* door : level->gameObject()->GetComponentsInChildren<Door>()) {
+    if (door->opened || door->_onUpdate) continue;
+    glm::vec2 to = door->transform().position2D() - here;
+    float distance = glm::length(to);
+    if (distance < kShutDoorReach && (distance < 1e-4f || glm::dot(to / distance, ahead) > kFacingDoor)) {
+      InteractWithDoor(door);
+      return;
+    }
+  }
 }
 
 void Player0::Die() {

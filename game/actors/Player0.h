@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/Ref.h"
 #include "game/actors/Character.h"
 
@@ -56,6 +58,8 @@ class Player0 : public Character {
   /// The use button opens or closes the door.
   void InteractWithDoor(Door* door) override;
 
+  /// Walking into a shut door (direction: where the stick points) offers its button.
+  void OfferShutDoorAhead(glm::vec2 direction);
   /// Back after the revive offer was taken; protected for 3 seconds.
   void Revive();
   /// Offers the mission through the use button.
@@ -83,4 +87,7 @@ class Player0 : public Character {
  protected:
   /// Waits the protection time, then isDead is cleared.
   hush::Routine CanDieAfter3S();
+
+ private:
+  float doorLookSeconds_ = 0.0f;
 };

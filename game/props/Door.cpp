@@ -10,6 +10,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/QueryFilter2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/services/AudioManager.h"
 
@@ -21,6 +22,9 @@ constexpr float kOpenSeconds = 0.5f;
 constexpr float kCloseSeconds = 0.4f;
 // A quick opening holds the door open long enough for a companion to slip through.
 constexpr float kQuickHoldSeconds = 1.0f;
+// An open door's panel, tucked into the wall beside its doorway, is drawn faint: at a glance, and
+// at a phone's size, a shut door is a solid bar across the gap and an open one a clear gap.
+constexpr float kOpenPanelAlpha = 0.3f;
 }  // namespace
 
 void Door::Start() {
@@ -28,6 +32,7 @@ void Door::Start() {
     if (GameObject* open = OpenPoint(); open && door) door->transform().SetPosition(open->transform().position());
     if (myBox) myBox->SetEnabled(false);
   }
+  ShowOpen(opened);
   // The grid may have scanned already, seeing the door as the level built it.
   RefreshGrid();
 }
@@ -46,6 +51,7 @@ void Door::Open() {
   SlideTo(OpenPoint(), kOpenSeconds, [this] {
     opened = true;
     _onUpdate = false;
+    ShowOpen(true);
   });
 }
 
@@ -53,6 +59,7 @@ void Door::Close() {
   if (!opened || _onUpdate) return;
   _onUpdate = true;
   PlaySound("DoorClose");
+  ShowOpen(false);
   SlideTo(ClosedPoint(), kCloseSeconds, [this] {
     opened = false;
     _onUpdate = false;
@@ -75,6 +82,11 @@ void Door::OpenQuick() {
       SetBlocking(true);
     }).SetDelay(kQuickHoldSeconds);
   });
+}
+
+void Door::ShowOpen(bool open) {
+  if (!door) return;
+  if (auto* panel = door->GetComponent<SpriteRenderer>()) panel->color = panel->color.WithAlpha(open ? kOpenPanelAlpha : 1.0f);
 }
 
 void Door::PlaySound(const std::string& name) {

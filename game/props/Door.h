@@ -54,6 +54,8 @@ class Door : public hush::Component {
   void Close();
   /// Slides open, waits, slides shut again.
   void OpenQuick();
+  /// Draws the panel solid (shut, or on its way) or faint (open, in the wall beside the doorway).
+  void ShowOpen(bool open);
   /// Plays a random clip of the named sound on the door's audio source.
   void PlaySound(const std::string& name);
   /// Ends the door's tweens with it.
