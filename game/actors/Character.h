@@ -86,9 +86,9 @@ class Character : public hush::Component {
   float plusSpeed = 0.0f;
   float percentAnimSpeed = 0.0f;
 
-  /// Whether a monster may pick this character as its target and catch it: alive, out in the
-  /// open and not spared.
-  bool Catchable() const { return !isDead && !isCabinetHide && !Spared(); }
+  /// Whether a monster may pick this character as its target and catch it: alive, not the
+  /// winner of the level (in the moment before its win panel), out in the open and not spared.
+  bool Catchable() const { return !isDead && !isWin && !isCabinetHide && !Spared(); }
   /// Whether the character is inside its grace (spareSeconds).
   bool Spared() const { return spareSeconds > 0.0f; }
   /// Dies and drops what it carries.

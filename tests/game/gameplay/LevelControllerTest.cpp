@@ -87,7 +87,7 @@ TEST_F(LevelControllerTest, RandomPointWithoutAGridIsTheLevelsOwnPosition) {
   EXPECT_EQ(level->RandomPoint(), root->transform().position());
 }
 
-TEST_F(LevelControllerTest, NearestCharacterTieGoesToTheEarlierAndSkipsTheDeadHiddenAndGone) {
+TEST_F(LevelControllerTest, NearestCharacterTieGoesToTheEarlierAndSkipsTheDeadHiddenWinningSparedAndGone) {
   Character* first = AddCharacter("First", {2, 1, 0});
   Character* second = AddCharacter("Second", {0, 1, 0});
   Character* far = AddCharacter("Far", {1, 4, 0});
@@ -99,6 +99,15 @@ TEST_F(LevelControllerTest, NearestCharacterTieGoesToTheEarlierAndSkipsTheDeadHi
   second->isCabinetHide = true;
   EXPECT_EQ(level->GetCharacterCloseTo({1, 1, 0}, d), far);
   EXPECT_FLOAT_EQ(d, 3.0f);
+  // In the moment between the last goal and the win panel, the winner is nobody's prey, nor is
+  // a player inside its grace.
+  Character* winner = AddCharacter("Winner", {1, 2, 0});
+  winner->isWin = true;
+  Character* spared = AddCharacter("Spared", {1, 1.5f, 0});
+  spared->spareSeconds = 1.0f;
+  EXPECT_EQ(level->GetCharacterCloseTo({1, 1, 0}, d), far);
+  Destroy(winner->gameObject());
+  Destroy(spared->gameObject());
   Destroy(far->gameObject());
   h.Step();
   EXPECT_EQ(level->GetCharacterCloseTo({1, 1, 0}, d), nullptr);
