@@ -11,6 +11,8 @@ const kStick = { x: 500, y: 700 };  // where the steering finger goes down
 const kStickReach = 250;  // further than the stick's rim: full speed
 // Player0::kMoveSpeed: world units a second at full deflection.
 const kMoveSpeed = 5.6;
+// GameController::kCountDownRate: the level's clock loses this much a game second.
+const kCountDownRate = 0.9;
 // In the tutorial's hall, just short of the doorway to the garden (x 13.75), in world units.
 const kBeforeGardenDoor = { x: 12.9, y: 9.0 };
 // The tutorial's count-down, in seconds, once its introduction has given the stick back.
@@ -91,11 +93,10 @@ test('a drag on the glass walks the player at the stick\'s speed', async () => {
   await game.shot('level-stick');
   // The level's count-down runs on the game's clock, the one the walk is stepped by: the time
   // between two snapshots, whatever the browser's frame rate.
-  const seconds = a.timer - b.timer;
+  const seconds = (a.timer - b.timer) / kCountDownRate;
   const walked = Math.hypot(b.player.x - a.player.x, b.player.y - a.player.y);
   const expected = kMoveSpeed * seconds;
-  // A frame's step of slack each way: the clock and the walk may be read a step apart.
-  assert.ok(walked > expected * 0.85 && walked < expected * 1.15,
+  assert.ok(walked > expected * 0.95 && walked < expected * 1.05,
     `walked ${walked.toFixed(2)} units in ${seconds.toFixed(2)} s; at full speed ${expected.toFixed(2)}`);
   await game.touch('touchEnd', {});
   noErrors();
