@@ -63,13 +63,26 @@ function(hush_module name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_compile_options(${name} PRIVATE ${HUSH_WARNINGS})
     target_link_libraries(${name} PUBLIC ${M_PUBLIC_DEPS} ${M_DEPS})
-    # The game's libraries call each other in a cycle; repeat it enough on the link line.
-    set_target_properties(${name} PROPERTIES LINK_INTERFACE_MULTIPLICITY 4)
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} INTERFACE ${M_PUBLIC_DEPS} ${M_DEPS})
   endif()
+endfunction()
+
+# hush_game_floor(<floor>)
+# The library game_<floor> of the calling folder, linking the engine and the game floors below
+# <floor> in HUSH_GAME_FLOORS (lowest first), never one above.
+function(hush_game_floor floor)
+  list(FIND HUSH_GAME_FLOORS ${floor} index)
+  if(index LESS 0)
+    message(FATAL_ERROR "game/${floor} is not in HUSH_GAME_FLOORS")
+  endif()
+  set(below "")
+  if(index GREATER 0)
+    list(SUBLIST HUSH_GAME_LIBS 0 ${index} below)
+  endif()
+  hush_module(game_${floor} DEPS ${below} ${HUSH_ENGINE_LIBS})
 endfunction()
 
 # Adds every sub-folder of <dir> that has a CMakeLists.txt.

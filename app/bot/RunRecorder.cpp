@@ -7,7 +7,7 @@
 #include "game/actors/Character.h"
 #include "game/actors/Player0.h"
 #include "game/gameplay/GameController.h"
-#include "game/gameplay/LevelController.h"
+#include "game/actors/LevelController.h"
 
 namespace {
 // The game state's lines for a run's result.

@@ -23,7 +23,7 @@
 #include "game/actors/Character.h"
 #include "game/actors/Enemy.h"
 #include "game/gameplay/GameController.h"
-#include "game/gameplay/LevelController.h"
+#include "game/actors/LevelController.h"
 #include "game/gameplay/ModeParametersCatalogue.h"
 #include "game/scenes/GameScenes.h"
 #include "bench/level/Median.h"

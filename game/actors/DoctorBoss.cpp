@@ -5,9 +5,9 @@
 #include "engine/core/Time.h"
 #include "engine/nav/DestinationSetter.h"
 #include "engine/nav/PathAgent.h"
-#include "game/actors/CharacterAnimationController.h"
+#include "game/props/CharacterAnimationController.h"
 #include "game/actors/MonsterMotion.h"
-#include "game/gameplay/GameController.h"
+#include "game/core/LevelContext.h"
 #include "game/props/CanvasBoss.h"
 
 namespace {
@@ -19,8 +19,8 @@ constexpr float kBodySpeedScale = 0.01f;
 }  // namespace
 
 void DoctorBoss::Start() {
-  if (GameController* controller = GameController::gameController) {
-    if (auto* bubble = canvasControl.Get()) bubble->Find(controller->idGame);
+  if (LevelContext* level = LevelContext::Current(); level && level->goal) {
+    if (auto* bubble = canvasControl.Get()) bubble->Find(level->goal());
   }
   if (auto* agent = _aiPath.Get()) MonsterMotion::SetUpAgent(*agent, moveSpeed);
   if (listPoint.empty()) return;

@@ -10,7 +10,7 @@
 #include "game/actors/Enemy.h"
 #include "game/actors/EnemyBase.h"
 #include "game/actors/MonsterMotion.h"
-#include "game/gameplay/LevelController.h"
+#include "game/actors/LevelController.h"
 #include "game/services/PoolFx.h"
 
 void DummyBoss::StartFollow(hush::GameObject* target, Enemy* parent) {

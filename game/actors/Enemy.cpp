@@ -9,8 +9,8 @@
 #include "game/services/AudioObjectController.h"
 #include "game/actors/MonsterMotion.h"
 #include "game/actors/Player0.h"
-#include "game/gameplay/GameController.h"
-#include "game/gameplay/LevelController.h"
+#include "game/core/LevelContext.h"
+#include "game/actors/LevelController.h"
 #include "game/props/MissionInLevel.h"
 #include "game/ui/UIManager.h"
 
@@ -34,7 +34,7 @@ hush::Routine Enemy::CoroutineSpawnDummy() {
   if (timeDropDummy < 0) co_return;
   // Zero means at once, not on the next frame.
   if (timeDropDummy > 0) co_await hush::Seconds{static_cast<float>(timeDropDummy)};
-  if (GameController* controller = GameController::gameController) controller->SpawnDummy(this);
+  if (LevelContext* level = LevelContext::Current()) level->dummyWanted(this);
 }
 
 void Enemy::ShowHunt(Character* hunted) {
@@ -47,7 +47,8 @@ void Enemy::ShowHunt(Character* hunted) {
   if (huntMark) huntMark->SetActive(hunted != nullptr);
   if (!huntArrow) return;
   // The pointer is for a hunter near enough to matter; it shows only while out of sight.
-  Player0* player = GameController::gameController ? GameController::gameController->player.Get() : nullptr;
+  LevelContext* level = LevelContext::Current();
+  auto* player = level ? dynamic_cast<Player0*>(level->Player()) : nullptr;
   bool near = player && glm::distance(player->transform().position2D(), transform().position2D()) < kPointerUnits;
   huntArrow->SetActive(hunted != nullptr && near);
 }

@@ -8,16 +8,16 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/skeleton/AnimatedSkeleton.h"
 #include "game/actors/BossCaptainWoggle.h"
-#include "game/actors/CharacterAnimationController.h"
 #include "game/actors/Enemy.h"
+#include "game/props/CharacterAnimationController.h"
 #include "game/actors/TouchPad.h"
 #include "game/core/Root.h"
 #include "game/core/SkinIdIcon.h"
 #include "game/props/CameraTuto.h"
-#include "game/gameplay/GameController.h"
+#include "game/core/LevelContext.h"
 #include "game/props/GameTags.h"
 #include "game/props/KeyLevel.h"
-#include "game/gameplay/LevelController.h"
+#include "game/actors/LevelController.h"
 #include "game/props/MissionInLevel.h"
 #include "game/props/StartLevelPoint.h"
 #include "game/props/Cabinet.h"
@@ -39,13 +39,13 @@ constexpr float kFacingDoor = 0.4f;
 constexpr float kDoorLookSeconds = 0.25f;
 
 GamePlayMenu* Hud() {
-  GameController* gc = GameController::gameController;
-  return gc ? gc->gamePlayMenu.Get() : nullptr;
+  LevelContext* level = LevelContext::Current();
+  return level ? level->Hud() : nullptr;
 }
 
 bool MissionMode() {
-  GameController* gc = GameController::gameController;
-  return gc && gc->ifMissionMode();
+  LevelContext* level = LevelContext::Current();
+  return level && level->MissionMode();
 }
 
 // The use button shows what it will do: a door, a hiding place or a task.

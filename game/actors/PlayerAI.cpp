@@ -8,13 +8,13 @@
 #include "engine/nav/PathAgent.h"
 #include "engine/skeleton/AnimatedSkeleton.h"
 #include "game/actors/BossCaptainWoggle.h"
-#include "game/actors/CharacterAnimationController.h"
+#include "game/props/CharacterAnimationController.h"
 #include "game/core/GameManager.h"
 #include "game/core/Root.h"
 #include "game/core/ListSkin.h"
-#include "game/gameplay/GameController.h"
+#include "game/core/LevelContext.h"
 #include "game/props/KeyLevel.h"
-#include "game/gameplay/LevelController.h"
+#include "game/actors/LevelController.h"
 #include "game/props/MissionInLevel.h"
 #include "game/props/StartLevelPoint.h"
 
@@ -76,7 +76,7 @@ void PlayerAI::StartMove(hush::GameObject* target) {
     body->initialSkinName() = game->skinData->GetRandomBootSkin().SkinName();
     body->Initialize();
   }
-  if (GameController* gc = GameController::gameController; gc && gc->ifMissionMode()) {
+  if (LevelContext* level = LevelContext::Current(); level && level->MissionMode()) {
     _randomTolockForKey = kMissionModeErrandChance;
   }
   AddAnimationEvent();

@@ -5,10 +5,8 @@
 #include "engine/core/Settings.h"
 #include "game/core/DataManager.h"
 #include "game/core/Root.h"
-#include "game/gameplay/GameController.h"
-#include "game/gameplay/LevelController.h"
+#include "game/core/LevelContext.h"
 #include "game/services/AudioManager.h"
-#include "game/ui/UIManager.h"
 
 using hush::Log;
 
@@ -57,14 +55,14 @@ void GameManager::StartGame(ModeGameType modeGameType) {
   _modeGame = modeGameType;
   _gameStarted = true;
   int target = TargetModeFor(modeGameType);
-  if (target >= 0) GameController::targetMode = target;
+  if (target >= 0) targetMode = target;
   int scene = SceneForMode(modeGameType);
   if (AudioManager::instance) AudioManager::instance->PlayBackGroundGamePlay();
   if (hush::Settings::GetInt(kTutorialKey, 0) == 0) {
     hush::Settings::SetInt(kTutorialKey, 1);
     scene = kTutorialScene;
   }
-  if (auto* ui = Root::UIManager()) ui->LoadScene(scene, nullptr);
+  Root::LoadScene(scene, nullptr);
   Root::StartLevel();
 }
 
@@ -75,7 +73,7 @@ void GameManager::GameWin() {
   // The tutorial is a lesson, not a game of the mode: its card counts none of it.
   if (modeData && !InTutorial()) modeData->Win(_modeGame);
   _gameStarted = false;
-  if (GameController* gc = GameController::gameController; gc && gc->levelController) gc->levelController->StopAll();
+  if (LevelContext* level = LevelContext::Current()) level->runWon();
   Log::Info("Win Game");
   Root::LevelWon(_levelGain);
   AudioManager::Play("Victory");
@@ -96,7 +94,7 @@ void GameManager::ResetGame() {
   // A replay is of the level being played: a tutorial replayed from its pause or lose panel is
   // the tutorial again, not the mode's real level.
   int scene = InTutorial() ? kTutorialScene : kGameplayScene;
-  if (auto* ui = Root::UIManager()) ui->LoadScene(scene, nullptr);
+  Root::LoadScene(scene, nullptr);
   Root::LevelReset(_levelGain);
 }
 
@@ -104,18 +102,18 @@ void GameManager::QuitGame() {
   if (!_gameStarted) return;
   _gameStarted = false;
   Log::Info("Quit Game");
-  if (auto* ui = Root::UIManager()) ui->LoadScene(kMenuScene, [] { Root::TransitionScreenClosed(); });
+  Root::LoadScene(kMenuScene, [] { Root::TransitionScreenClosed(); });
 }
 
 void GameManager::PlayerRevived() {
   _gameStarted = true;
-  if (GameController* gc = GameController::gameController) gc->RevivePlayer();
+  if (LevelContext* level = LevelContext::Current()) level->playerRevived();
   Root::StartLevel();
 }
 
 void GameManager::AddMoreTime() {
   _gameStarted = true;
-  if (GameController* gc = GameController::gameController) gc->AddTime();
+  if (LevelContext* level = LevelContext::Current()) level->timeAdded();
 }
 
 void GameManager::GainCurrencyCoin(int score) {

@@ -15,6 +15,10 @@ class GameManager : public hush::Component {
   /// The mode catalogue (loaded from assets/data/modes.json by the scene assembly).
   ModesData* modeData = nullptr;
 
+  /// Index into the level's parameter table that StartGame chose; -1 before any level mode.
+  /// Survives scene loads, so a replay keeps the entry.
+  static inline int targetMode = -1;
+
   bool _gameStarted = false;
   int _levelGain = 0;
   ModeGameType _modeGame = ModeGameType::BabyBirdRescue;

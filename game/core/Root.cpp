@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
-#include "game/ui/UIManager.h"
 
 using hush::Log;
 
@@ -24,7 +23,7 @@ void Root::Start() {
   if (_instance != this) return;
   if (_dataManager) _dataManager->Init();
   if (_gameManager) _gameManager->Init();
-  if (_uIManager) _uIManager->Init();
+  started();
   initDone = true;
   Reset();
 }
@@ -52,35 +51,39 @@ DataValue* Root::CurrencyCrystal() {
   return d ? &d->crystalData : nullptr;
 }
 
+void Root::LoadScene(int index, std::function<void()> onClose) {
+  if (_instance) _instance->sceneWanted(index, std::move(onClose));
+}
+
 void Root::StartLevel() {
-  if (auto* ui = UIManager()) ui->GameStarted();
+  if (_instance) _instance->levelStarted();
 }
 
 void Root::LevelWon(int levelGain) {
   Log::Info("Level Win" + std::to_string(levelGain));
-  if (auto* ui = UIManager()) ui->OpenWinWindow();
+  if (_instance) _instance->levelWon();
 }
 
 void Root::LevelLost(int levelGain) {
   Log::Info("Level Lose" + std::to_string(levelGain));
-  if (auto* ui = UIManager()) ui->OpenLoseWindow();
+  if (_instance) _instance->levelLost();
 }
 
 void Root::LevelReset(int levelGain) { Log::Info("Level Reset" + std::to_string(levelGain)); }
 
 void Root::LevelWonClosed() {
   Log::Info("LevelUp");
-  if (auto* ui = UIManager()) ui->FullSplashScreenOpen();
+  if (_instance) _instance->levelWonClosed();
 }
 
 void Root::LevelLoseClosed() {
   Log::Info("Level Restry");
-  if (auto* ui = UIManager()) ui->FullSplashScreenOpen();
+  if (_instance) _instance->levelLoseClosed();
 }
 
 void Root::TransitionScreenClosed() {
   if (_instance) _instance->Reset();
-  if (auto* ui = UIManager()) ui->OpenMenu();
+  if (_instance) _instance->menuWanted();
 }
 
 void Root::Reset() {

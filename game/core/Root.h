@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 class GameManager;
 class UIManager;
@@ -10,7 +11,8 @@ class DataValue;
 
 /// The application root: survives every scene, owns the three managers, initialises them in
 /// a fixed order before its first frame and gives static access to them. A copy arriving with
-/// a reloaded scene destroys itself.
+/// a reloaded scene destroys itself. The screens stand above it: what they must show, the root
+/// raises as events, and the scene assembly connects them to the UI manager.
 class Root : public hush::Component {
  public:
   static inline Root* _instance = nullptr;
@@ -21,6 +23,23 @@ class Root : public hush::Component {
   ::UIManager* _uIManager = nullptr;
   ::DataManager* _dataManager = nullptr;
 
+  /// Start-up has initialised the data and the game: the screens initialise next.
+  hush::Event<> started;
+  /// A scene is to be loaded behind the loading screen; the callback runs once it has closed.
+  hush::Event<int, std::function<void()>> sceneWanted;
+  /// A level started (or went on after a revive).
+  hush::Event<> levelStarted;
+  /// The level is won: the win screen.
+  hush::Event<> levelWon;
+  /// The level is lost: the lose screen.
+  hush::Event<> levelLost;
+  /// The win screen closed.
+  hush::Event<> levelWonClosed;
+  /// The lose screen closed.
+  hush::Event<> levelLoseClosed;
+  /// Back at the menu after the transition screen.
+  hush::Event<> menuWanted;
+
   static ::GameManager* GameManager();
   static ::UIManager* UIManager();
   static ::DataManager* DataManager();
@@ -29,6 +48,8 @@ class Root : public hush::Component {
   /// The crystal value (the data manager's crystalData); null without a root.
   static DataValue* CurrencyCrystal();
 
+  /// Raises sceneWanted on the root (nothing without one).
+  static void LoadScene(int index, std::function<void()> onClose);
   static void StartLevel();
   static void LevelWon(int levelGain);
   static void LevelLost(int levelGain);

@@ -7,21 +7,47 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/nav/GridGraph.h"
+#include "game/actors/Enemy.h"
 #include "game/actors/Player0.h"
 #include "game/core/GameManager.h"
 #include "game/core/Root.h"
 #include "game/props/CameraTuto.h"
-#include "game/gameplay/LevelController.h"
+#include "game/actors/LevelController.h"
 #include "game/props/MissionInLevel.h"
 #include "game/props/GamePlayMenu.h"
 #include "game/ui/UIManager.h"
 
-void GameController::Awake() { gameController = this; }
+GameController::GameController() {
+  context.goal = [this] { return idGame; };
+  context.hud = [this] { return gamePlayMenu.Get(); };
+  context.countDownLeft = [this] { return timerTotal; };
+  context.player = [this]() -> hush::Component* { return player.Get(); };
+  context.taskEnded.Subscribe([this] { EndTask(); });
+  context.missionLeft.Subscribe([this] {
+    if (player) player->listMission = nullptr;
+  });
+  context.missionGivenUp.Subscribe([this] { ReofferMission(); });
+  context.playerWon.Subscribe([this] {
+    if (player) player->isWin = true;
+  });
+  context.dummyWanted.Subscribe([this](hush::Component* monster) { SpawnDummy(dynamic_cast<Enemy*>(monster)); });
+  context.runWon.Subscribe([this] {
+    if (levelController) levelController->StopAll();
+  });
+  context.playerRevived.Subscribe([this] { RevivePlayer(); });
+  context.timeAdded.Subscribe([this] { AddTime(); });
+}
+
+void GameController::Awake() {
+  gameController = this;
+  LevelContext::SetCurrent(&context);
+}
 
 void GameController::Start() { StartRoutine(RunStart()); }
 
 void GameController::OnDestroy() {
   if (gameController == this) gameController = nullptr;
+  if (LevelContext::Current() == &context) LevelContext::SetCurrent(nullptr);
 }
 
 void GameController::LoadParameters(int id) {
@@ -87,7 +113,6 @@ hush::Routine GameController::RunStart() {
   co_await hush::NextFrame{};
   LevelController* level = levelController.Get();
   if (!level) co_return;
-  level->gameControl = this;
   player = level->AddPlayer(playerPref);
   if (Player0* p = player.Get(); p && !sceneSetsGoal) p->spareSeconds = Player0::kStartGraceSeconds;
   level->AddAi(aiPref, targetCountAi);

@@ -4,6 +4,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Templates.h"
+#include "game/core/GameManager.h"
+#include "game/core/LevelContext.h"
 #include "game/core/ModeId.h"
 #include "game/gameplay/ModeParameters.h"
 
@@ -22,9 +24,13 @@ class GameController : public hush::Component {
 
   /// The controller of the current gameplay scene (the newest one); null once it is gone.
   static inline GameController* gameController = nullptr;
-  /// Index into modeParameters chosen by GameManager.StartGame; -1 uses this controller's own
-  /// fields. Survives scene loads, so a replay keeps the entry.
-  static inline int targetMode = -1;
+  /// Index into modeParameters chosen by GameManager.StartGame (GameManager::targetMode, kept
+  /// with the session that chooses it); -1 uses this controller's own fields.
+  static inline int& targetMode = GameManager::targetMode;
+
+  /// The level as its objects and the panels over it see it; this controller answers its
+  /// queries and events.
+  LevelContext context;
 
   /// Level parameters per target mode (entries 0 to 3 are used).
   std::vector<ModeParameters> modeParameters;
@@ -79,13 +85,15 @@ class GameController : public hush::Component {
   /// Whether the goal is the captains.
   bool ifCaptainWoggle() const { return idGame == ModeId::CaptainWoggle; }
 
-  /// Becomes gameController.
+  /// Answers context's queries and events.
+  GameController();
+  /// Becomes gameController and makes context the current one.
   void Awake() override;
   /// Starts the start routine.
   void Start() override;
   /// The count-down.
   void Update() override;
-  /// Forgets gameController when it is this one.
+  /// Forgets gameController and context when they are the current ones.
   void OnDestroy() override;
 
   /// Copies parameter entry id into the tuning fields and picks one of its layouts.
@@ -106,7 +114,7 @@ class GameController : public hush::Component {
   /// The count-down runs at this fraction of real time.
   static constexpr float kCountDownRate = 0.9f;
   /// Seconds between the last goal step and GameManager.GameWin.
-  static constexpr float kWinDelaySeconds = 1.2f;
+  static constexpr float kWinDelaySeconds = LevelContext::kWinDelaySeconds;
 
   /// The player's mission in the works, if its task was left unfinished, is open again and
   /// offered on the use button (after a revive, extra time, or its task panel closed).

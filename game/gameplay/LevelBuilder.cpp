@@ -15,7 +15,7 @@
 #include "game/props/EndLevelPoint.h"
 #include "game/gameplay/GameLayers.h"
 #include "game/gameplay/GameSorting.h"
-#include "game/gameplay/LevelController.h"
+#include "game/actors/LevelController.h"
 #include "game/gameplay/LevelMap.h"
 #include "game/gameplay/LevelObjectClasses.h"
 #include "game/props/MissionInLevel.h"

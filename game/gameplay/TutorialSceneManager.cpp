@@ -15,7 +15,7 @@
 #include "engine/nav/PathAgent.h"
 #include "game/gameplay/GameController.h"
 #include "game/props/KeyLevel.h"
-#include "game/gameplay/LevelController.h"
+#include "game/actors/LevelController.h"
 #include "game/props/MissionInLevel.h"
 #include "game/gameplay/Room.h"
 #include "game/props/StartLevelPoint.h"

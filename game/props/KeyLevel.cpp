@@ -5,7 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/WaypointIndicator.h"
-#include "game/actors/CharacterAnimationController.h"
+#include "game/props/CharacterAnimationController.h"
 
 void KeyLevel::UpdateKey() {
   if (animationControl) animationControl->UpdateSkin("Bird/I" + std::to_string(idIcon));

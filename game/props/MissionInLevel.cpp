@@ -2,9 +2,8 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/TweenAnimation.h"
-#include "game/actors/Player0.h"
+#include "game/core/LevelContext.h"
 #include "game/core/Root.h"
-#include "game/gameplay/GameController.h"
 #include "game/ui/UIManager.h"
 
 using namespace hush;
@@ -17,7 +16,7 @@ void MissionInLevel::OpenMission() {
   Ref<MissionInLevel> self = this;
   ui->OpenMissionTask(missionIngameName, randomMission, [self] {
     if (MissionInLevel* mission = self.Get()) mission->Complete();
-    if (GameController* gc = GameController::gameController; gc && gc->player) gc->player->listMission = nullptr;
+    if (LevelContext* level = LevelContext::Current()) level->missionLeft();
   });
 }
 
@@ -27,7 +26,7 @@ void MissionInLevel::OpenMissionAi() {
 }
 
 void MissionInLevel::CompleteMissionByAi() {
-  if (GameController* gc = GameController::gameController) gc->EndTask();
+  if (LevelContext* level = LevelContext::Current()) level->taskEnded();
   Complete();
 }
 

@@ -10,11 +10,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/WaypointIndicator.h"
-#include "game/actors/Player0.h"
 #include "game/core/GameManager.h"
+#include "game/core/LevelContext.h"
 #include "game/core/Root.h"
 #include "game/props/CameraTuto.h"
-#include "game/gameplay/GameController.h"
 #include "game/props/GameTags.h"
 #include "game/props/KeyLevel.h"
 #include "game/props/GamePlayMenu.h"
@@ -44,8 +43,8 @@ bool SlotId(std::string_view name, int& id) {
 }
 
 GamePlayMenu* Hud() {
-  GameController* gc = GameController::gameController;
-  return gc ? gc->gamePlayMenu.Get() : nullptr;
+  LevelContext* level = LevelContext::Current();
+  return level ? level->Hud() : nullptr;
 }
 }  // namespace
 
@@ -125,7 +124,7 @@ void StartLevelPoint::OnDestroy() {
 }
 
 Routine StartLevelPoint::RunWin() {
-  if (GameController* gc = GameController::gameController; gc && gc->player) gc->player->isWin = true;
-  co_await Seconds{GameController::kWinDelaySeconds};
+  if (LevelContext* level = LevelContext::Current()) level->playerWon();
+  co_await Seconds{LevelContext::kWinDelaySeconds};
   if (GameManager* gm = Root::GameManager()) gm->GameWin();
 }

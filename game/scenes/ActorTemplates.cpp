@@ -9,7 +9,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/AnimatedSkeleton.h"
-#include "game/actors/CharacterAnimationController.h"
+#include "game/props/CharacterAnimationController.h"
 #include "game/actors/Player0.h"
 #include "game/actors/PlayerAI.h"
 #include "game/gameplay/GameLayers.h"

@@ -13,7 +13,7 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/WaypointIndicator.h"
-#include "game/actors/CharacterAnimationController.h"
+#include "game/props/CharacterAnimationController.h"
 #include "game/props/EndLevelPoint.h"
 #include "game/gameplay/GameLayers.h"
 #include "game/gameplay/GameSorting.h"

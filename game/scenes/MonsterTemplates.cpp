@@ -25,7 +25,7 @@
 #include "game/actors/BossKrankAI.h"
 #include "game/actors/BossQuillara.h"
 #include "game/actors/BossTweezleBird.h"
-#include "game/actors/CharacterAnimationController.h"
+#include "game/props/CharacterAnimationController.h"
 #include "game/actors/DoctorBoss.h"
 #include "game/actors/DummyBoss.h"
 #include "game/gameplay/GameLayers.h"

@@ -34,6 +34,7 @@ void BuildRoot() {
   auto* go = GameObject::Create("Root");
   auto* root = go->AddComponent<Root>();
   if (Root::_instance != root) return;  // a copy: it has already asked to go
+  UIManager::Connect(*root);
   auto* catalogues = go->AddComponent<GameCatalogues>();
   catalogues->Load();
   root->_dataManager = go->AddComponent<DataManager>();

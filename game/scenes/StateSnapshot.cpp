@@ -20,7 +20,7 @@
 #include "game/core/Texts.h"
 #include "game/gameplay/GameController.h"
 #include "game/props/KeyLevel.h"
-#include "game/gameplay/LevelController.h"
+#include "game/actors/LevelController.h"
 #include "game/props/MissionInLevel.h"
 #include "game/props/StartLevelPoint.h"
 #include "game/props/Door.h"

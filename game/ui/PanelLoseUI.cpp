@@ -3,8 +3,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/Root.h"
+#include "game/core/LevelContext.h"
 #include "game/core/Texts.h"
-#include "game/gameplay/GameController.h"
 #include "game/services/AdsController.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/UIManager.h"
@@ -19,8 +19,8 @@ void CountInterstitialOccasion() {
 // A level whose count-down has run out was lost to the clock (a caught player's count stops
 // with time left); with no level at all there is nothing to tell but the usual.
 bool LostToTheClock() {
-  const GameController* gc = GameController::gameController;
-  return gc && !(gc->timerTotal > 0.0f);
+  const LevelContext* level = LevelContext::Current();
+  return level && level->countDownLeft && !(level->countDownLeft() > 0.0f);
 }
 }  // namespace
 

@@ -5,7 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
-#include "game/gameplay/GameController.h"
+#include "game/core/LevelContext.h"
 #include "game/ui/TaskReset.h"
 #include "game/services/AudioManager.h"
 
@@ -45,7 +45,7 @@ void PanelTaskUI::Close() {
   PanelUI::Close();
   // Left waiting, the mission could be finished by nobody (the player is offered only open
   // missions, and so are companions): it goes back to open, on the spot for the player.
-  if (givenUp && GameController::gameController) GameController::gameController->ReofferMission();
+  if (LevelContext* level = LevelContext::Current(); givenUp && level) level->missionGivenUp();
 }
 
 void PanelTaskUI::TaskComplete() {
@@ -57,7 +57,7 @@ void PanelTaskUI::TaskComplete() {
   OnTaskEnd.Invoke();
   if (_onComplete) _onComplete();
   AudioManager::Play("CompleteTask");
-  if (GameController::gameController) GameController::gameController->EndTask();
+  if (LevelContext* level = LevelContext::Current()) level->taskEnded();
   if (!_taskComplete) {
     Close();
     return;

@@ -35,6 +35,34 @@ std::string ClassName(const std::type_info& type) {
 }
 }  // namespace
 
+void UIManager::Connect(Root& root) {
+  Root* r = &root;
+  auto screens = [r] { return r->_uIManager; };
+  root.started.Subscribe([screens] {
+    if (UIManager* ui = screens()) ui->Init();
+  });
+  root.sceneWanted.Subscribe([screens](int index, std::function<void()> onClose) {
+    if (UIManager* ui = screens()) ui->LoadScene(index, std::move(onClose));
+  });
+  root.levelStarted.Subscribe([screens] {
+    if (UIManager* ui = screens()) ui->GameStarted();
+  });
+  root.levelWon.Subscribe([screens] {
+    if (UIManager* ui = screens()) ui->OpenWinWindow();
+  });
+  root.levelLost.Subscribe([screens] {
+    if (UIManager* ui = screens()) ui->OpenLoseWindow();
+  });
+  for (hush::Event<>* closed : {&root.levelWonClosed, &root.levelLoseClosed}) {
+    closed->Subscribe([screens] {
+      if (UIManager* ui = screens()) ui->FullSplashScreenOpen();
+    });
+  }
+  root.menuWanted.Subscribe([screens] {
+    if (UIManager* ui = screens()) ui->OpenMenu();
+  });
+}
+
 void UIManager::Init() {
   if (_tutoWindow) _tutoWindow->Init();
   if (_transitionWindow) {

@@ -14,6 +14,7 @@ class Canvas;
 class RectTransform;
 }  // namespace hush
 class PanelCoinEffect;
+class Root;
 class PanelLoseUI;
 class PanelPopupSettingUI;
 class PanelTaskUI;
@@ -61,6 +62,10 @@ class UIManager : public hush::Component {
   hush::Canvas* UICanvas() const { return _uiCanvas; }
   const std::vector<hush::Ref<PanelUI>>& allPanels() const { return _allPanel; }
 
+  /// Subscribes the screens to what root tells them (start-up, scene loads, a level started,
+  /// won, lost, its end screen closed, back to the menu); each event goes to root's UI manager
+  /// of the moment. The scene assembly calls it once per root.
+  static void Connect(Root& root);
   /// Sets up the menu and the transition screen, registers and initialises every panel, then
   /// opens the menu. Once, at root start-up.
   void Init();

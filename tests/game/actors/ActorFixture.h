@@ -15,7 +15,7 @@
 #include "game/actors/TouchPad.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameLayers.h"
-#include "game/gameplay/LevelController.h"
+#include "game/actors/LevelController.h"
 #include "game/props/GamePlayMenu.h"
 #include "game/scenes/GameTemplates.h"
 #include "game/scenes/GameplayParts.h"
@@ -44,7 +44,7 @@ struct ActorLevel {
     grid->width = grid->depth = static_cast<int>(2.0f * kFloorHalfSide / grid->nodeSize);
     level = levelObject->AddComponent<LevelController>();
     level->gridPath = grid;
-    level->gameControl = game;
+    LevelContext::SetCurrent(&game->context);  // the level's objects ask this controller
 
     hush::Canvas* screen = hush::Canvas::Create({.name = "Screen"});
     pad = GameplayParts::BuildStick(screen->rectTransform());
@@ -53,6 +53,7 @@ struct ActorLevel {
   ~ActorLevel() {
     // The statics point at objects the harness is about to drop.
     if (GameController::gameController == game) GameController::gameController = nullptr;
+    if (LevelContext::Current() == &game->context) LevelContext::SetCurrent(nullptr);
   }
 
   Player0* SpawnPlayer(glm::vec3 at = glm::vec3(0.0f)) {

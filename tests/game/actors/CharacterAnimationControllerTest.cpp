@@ -7,7 +7,7 @@
 #include "engine/skeleton/AnimatedSkeleton.h"
 #include "engine/skeleton/Skin.h"
 #include "engine/testing/TestHarness.h"
-#include "game/actors/CharacterAnimationController.h"
+#include "game/props/CharacterAnimationController.h"
 
 using namespace hush;
 

@@ -17,7 +17,7 @@
 #include "game/actors/DummyBoss.h"
 #include "game/actors/Enemy.h"
 #include "game/gameplay/GameController.h"
-#include "game/gameplay/LevelController.h"
+#include "game/actors/LevelController.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/StateSnapshot.h"
 

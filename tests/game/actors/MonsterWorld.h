@@ -16,7 +16,7 @@
 #include "game/actors/Enemy.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameLayers.h"
-#include "game/gameplay/LevelController.h"
+#include "game/actors/LevelController.h"
 #include "game/scenes/GameTemplates.h"
 #include "game/scenes/TemplateNames.h"
 
@@ -54,7 +54,7 @@ struct MonsterWorld {
     controller->SetEnabled(false);  // no start routine, no count-down: only SpawnDummy is used
     controller->levelController = level;
     controller->dummyBossEnemy = {TemplateNames::kDummyBoss};
-    level->gameControl = controller;
+    LevelContext::SetCurrent(&controller->context);  // the level's objects ask this controller
   }
 
   /// A victim at a world position, registered with the level.

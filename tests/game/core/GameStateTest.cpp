@@ -39,6 +39,7 @@ class GameStateTest : public ::testing::Test {
     r->_gameManager->modeData = &modes;
     r->_gameManager->skinData = &skins;
     r->_uIManager = go->AddComponent<UIManager>();
+    UIManager::Connect(*r);  // as the scene assembly does
     r->_uIManager->_tutoWindow = GameObject::Create("Menu", &go->transform())->AddComponent<UIMain>();
     return r;
   }

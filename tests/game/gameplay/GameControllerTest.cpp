@@ -111,7 +111,7 @@ TEST_P(GameControllerTest, StartRoutineWaitsTwoFramesThenSpawnsInOrderWithTheCon
   h.Step();
   ASSERT_EQ(level->listCharacter.size(), 6u) << "the player and the default five companions";
   EXPECT_EQ(level->listCharacter[0].Get(), gc->player.Get());
-  EXPECT_EQ(level->gameControl.Get(), gc);
+  EXPECT_EQ(LevelContext::Current(), &gc->context);
   EXPECT_EQ(level->listKey.size(), 6u) << "the default goal is the birds";
   EXPECT_EQ(level->listMonster.size(), 1u);
   EXPECT_EQ(gc->timerTotal, 30.0f) << "nothing counts down before the player is there";

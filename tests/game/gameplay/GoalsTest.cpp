@@ -45,6 +45,7 @@ class GoalsTest : public ::testing::TestWithParam<float> {
     root->_gameManager = go->AddComponent<GameManager>();
     root->_gameManager->modeData = &modes;
     root->_uIManager = go->AddComponent<UIManager>();
+    UIManager::Connect(*root);  // as the scene assembly does
     Templates::ClearRegistrations();
     GameTemplates::RegisterGoals();
     Canvas* screen = Canvas::Create({.name = "CanvasScreenSpace"});
@@ -53,6 +54,7 @@ class GoalsTest : public ::testing::TestWithParam<float> {
     gcObject->SetActive(false);
     gc = gcObject->AddComponent<GameController>();
     GameController::gameController = gc;
+    LevelContext::SetCurrent(&gc->context);
     gc->gamePlayMenu = hud;
     auto* playerObject = GameObject::Create("Player");
     playerObject->SetActive(false);
@@ -62,6 +64,7 @@ class GoalsTest : public ::testing::TestWithParam<float> {
   }
   ~GoalsTest() override {
     GameController::gameController = nullptr;
+    LevelContext::SetCurrent(nullptr);
     Templates::ClearRegistrations();
     SceneManager::ClearRegistrations();
     Root::ResetStatics();

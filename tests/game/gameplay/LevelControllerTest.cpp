@@ -28,7 +28,10 @@ class LevelControllerTest : public ::testing::Test {
     level = root->GetComponent<LevelController>();
     grid = root->GetComponent<GridGraph>();
   }
-  void TearDown() override { Templates::ClearRegistrations(); }
+  void TearDown() override {
+    Templates::ClearRegistrations();
+    LevelContext::SetCurrent(nullptr);  // the controllers here never woke, so never forget it
+  }
 
   Character* AddCharacter(const char* name, glm::vec3 at) {
     auto* go = GameObject::Create(name, &level->characterPoint->transform());
@@ -117,7 +120,7 @@ TEST_F(LevelControllerTest, NearestCharacterTieGoesToTheEarlierAndSkipsTheDeadHi
 
 TEST_F(LevelControllerTest, RandomGoalFollowsTheGoalAndSkipsTakenMissionsAndGoneItems) {
   auto* gc = LevelFixture::MakeController();
-  level->gameControl = gc;
+  LevelContext::SetCurrent(&gc->context);
   auto mission = [&](const char* name) {
     auto* m = GameObject::Create(name, &root->transform())->AddComponent<MissionInLevel>();
     level->listMissionIngame.push_back(m);
@@ -145,7 +148,7 @@ TEST_F(LevelControllerTest, RandomGoalFollowsTheGoalAndSkipsTakenMissionsAndGone
 
 TEST_F(LevelControllerTest, KeyGoalPlacesSixKeysInOrderOnWalkableCellsAndTheHudShowsNoneOfSix) {
   auto* gc = LevelFixture::MakeController();
-  level->gameControl = gc;
+  LevelContext::SetCurrent(&gc->context);
   for (auto& n : grid->nodes) grid->SetWalkable(n.x, n.y, n.x >= 4);
   level->AddKeyLevel({LevelFixture::kKey});
   ASSERT_EQ(level->listKey.size(), 6u);
@@ -160,7 +163,7 @@ TEST_F(LevelControllerTest, KeyGoalPlacesSixKeysInOrderOnWalkableCellsAndTheHudS
 
 TEST_F(LevelControllerTest, RegistriesOutliveTheirObjectsAndStopAllSkipsTheGone) {
   auto* gc = LevelFixture::MakeController();
-  level->gameControl = gc;
+  LevelContext::SetCurrent(&gc->context);
   LevelFixture::RegisterWith<CountingCompanion>("T/Counting");
   Player0* player = level->AddPlayer({LevelFixture::kPlayer});
   level->AddAi({"T/Counting"}, 2);
@@ -191,7 +194,7 @@ TEST_F(LevelControllerTest, ANewerLayoutDestroysTheOlderOneAndBecomesTheInstance
 
 TEST_F(LevelControllerTest, WaypointsSwitchBetweenTheGoalsAndTheStartPoint) {
   auto* gc = LevelFixture::MakeController();
-  level->gameControl = gc;
+  LevelContext::SetCurrent(&gc->context);
   auto arrow = [](Component* owner) {
     auto* go = GameObject::Create("Arrow", &owner->transform());
     return go->AddComponent<WaypointIndicator>();

@@ -13,7 +13,7 @@
 #include "game/actors/PlayerAI.h"
 #include "game/gameplay/GameController.h"
 #include "game/props/KeyLevel.h"
-#include "game/gameplay/LevelController.h"
+#include "game/actors/LevelController.h"
 #include "game/props/MissionInLevel.h"
 #include "game/props/StartLevelPoint.h"
 #include "game/props/GamePlayMenu.h"

@@ -21,7 +21,7 @@
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameLayers.h"
 #include "game/gameplay/LevelBuilder.h"
-#include "game/gameplay/LevelController.h"
+#include "game/actors/LevelController.h"
 #include "game/gameplay/LevelMap.h"
 #include "game/gameplay/LevelMapLibrary.h"
 #include "game/gameplay/LevelMapNames.h"

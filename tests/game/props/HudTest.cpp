@@ -180,6 +180,7 @@ TEST_F(HudTest, LayerHidesWhileAnyPopupIsOpen) {
   root->_gameManager = go->AddComponent<GameManager>();
   root->_gameManager->modeData = &modes;
   root->_uIManager = go->AddComponent<UIManager>();
+  UIManager::Connect(*root);  // as the scene assembly does
   Canvas* ui = Canvas::Create({.name = "UI", .parent = &go->transform()});
   auto* a = UiKit::Panel<PanelUI>("A", ui->rectTransform(), {});
   auto* b = UiKit::Panel<PanelUI>("B", ui->rectTransform(), {});

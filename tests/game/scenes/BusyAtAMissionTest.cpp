@@ -8,7 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/ModesData.h"
 #include "game/gameplay/GameController.h"
-#include "game/gameplay/LevelController.h"
+#include "game/actors/LevelController.h"
 #include "game/props/GamePlayMenu.h"
 #include "game/props/MissionInLevel.h"
 #include "game/ui/PanelTaskUI.h"

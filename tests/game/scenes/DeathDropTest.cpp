@@ -7,7 +7,7 @@
 #include "game/actors/PlayerAI.h"
 #include "game/core/GameManager.h"
 #include "game/gameplay/GameController.h"
-#include "game/gameplay/LevelController.h"
+#include "game/actors/LevelController.h"
 #include "game/props/GamePlayMenu.h"
 #include "game/props/KeyLevel.h"
 #include "game/props/StartLevelPoint.h"

@@ -10,7 +10,7 @@
 #include "game/actors/Player0.h"
 #include "game/core/GameManager.h"
 #include "game/gameplay/GameController.h"
-#include "game/gameplay/LevelController.h"
+#include "game/actors/LevelController.h"
 #include "tests/game/economy/EconomyGame.h"
 
 using namespace hush;

@@ -22,7 +22,7 @@
 #include "game/actors/Player0.h"
 #include "game/gameplay/GameController.h"
 #include "game/props/KeyLevel.h"
-#include "game/gameplay/LevelController.h"
+#include "game/actors/LevelController.h"
 #include "game/props/MissionInLevel.h"
 #include "game/props/CanvasBoss.h"
 #include "game/ui/CanvasScreenSpace.h"

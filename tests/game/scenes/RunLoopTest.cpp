@@ -15,7 +15,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Texts.h"
 #include "game/gameplay/GameController.h"
-#include "game/gameplay/LevelController.h"
+#include "game/actors/LevelController.h"
 #include "game/props/MissionInLevel.h"
 #include "game/props/GamePlayMenu.h"
 #include "game/ui/UILoadingScene.h"

@@ -20,7 +20,7 @@
 #include "game/props/CameraTuto.h"
 #include "game/gameplay/GameController.h"
 #include "game/props/KeyLevel.h"
-#include "game/gameplay/LevelController.h"
+#include "game/actors/LevelController.h"
 #include "game/props/MissionInLevel.h"
 #include "game/gameplay/Room.h"
 #include "game/props/StartLevelPoint.h"

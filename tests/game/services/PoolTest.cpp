@@ -173,7 +173,7 @@ TEST(ListUtilityTest, ShuffleKeepsElementsAndReachesEveryOrder) {
 }  // namespace
 
 #include "engine/ui/Text.h"
-#include "game/services/RandomName.h"
+#include "game/core/RandomName.h"
 
 namespace {
 

@@ -61,6 +61,7 @@ class PanelTest : public ::testing::Test {
     r->_gameManager = go->AddComponent<GameManager>();
     r->_gameManager->modeData = &modes;
     r->_uIManager = go->AddComponent<UIManager>();
+    UIManager::Connect(*r);  // as the scene assembly does
     modes.LoadAsset();
     h.Step();
   }

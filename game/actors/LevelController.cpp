@@ -1,4 +1,4 @@
-#include "game/gameplay/LevelController.h"
+#include "game/actors/LevelController.h"
 
 #include <limits>
 
@@ -13,12 +13,12 @@
 #include "engine/ui/WaypointIndicator.h"
 #include "game/actors/BossCaptainWoggle.h"
 #include "game/actors/Character.h"
-#include "game/actors/CharacterAnimationController.h"
+#include "game/props/CharacterAnimationController.h"
 #include "game/actors/DummyBoss.h"
 #include "game/actors/Enemy.h"
 #include "game/actors/Player0.h"
 #include "game/actors/PlayerAI.h"
-#include "game/gameplay/GameController.h"
+#include "game/core/LevelContext.h"
 #include "game/props/KeyLevel.h"
 #include "game/props/MissionInLevel.h"
 #include "game/props/StartLevelPoint.h"
@@ -61,7 +61,10 @@ void LevelController::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-GamePlayMenu* LevelController::Hud() const { return gameControl ? gameControl->gamePlayMenu.Get() : nullptr; }
+GamePlayMenu* LevelController::Hud() const {
+  LevelContext* level = LevelContext::Current();
+  return level ? level->Hud() : nullptr;
+}
 
 GameObject* LevelController::NewMarker() {
   GameObject* marker = hush::Instantiate(templateTargetCharAI, TransformOf(targetCharPoint));
@@ -211,7 +214,8 @@ Character* LevelController::GetCharacterCloseTo(glm::vec3 position, float& dista
 Character* LevelController::GetRandomCharacter() { return PickExisting(listCharacter); }
 
 hush::Component* LevelController::GetRandomKey() {
-  ModeId goal = gameControl ? gameControl->idGame : ModeId::BabyBird;
+  LevelContext* level = LevelContext::Current();
+  ModeId goal = level && level->goal ? level->goal() : ModeId::BabyBird;
   if (goal == ModeId::Mission) {
     std::vector<MissionInLevel*> open;
     for (const Ref<MissionInLevel>& m : listMissionIngame) {

@@ -1,4 +1,4 @@
-#include "game/services/RandomName.h"
+#include "game/core/RandomName.h"
 
 #include "engine/core/Assets.h"
 #include "engine/core/Random.h"

@@ -15,7 +15,6 @@ class Character;
 class DummyBoss;
 class Enemy;
 class EndLevelPoint;
-class GameController;
 class GamePlayMenu;
 class Holepipe;
 class KeyLevel;
@@ -76,8 +75,6 @@ class LevelController : public hush::Component {
   hush::Ref<hush::GameObject> bossPoint;
   /// Layout data.
   std::vector<hush::Ref<hush::GameObject>> posInstanceBossPlonk;
-  /// Set by the game controller before anything is spawned.
-  hush::Ref<GameController> gameControl;
   /// Layout data.
   hush::Ref<hush::GameObject> pointMachine;
   /// Layout data.

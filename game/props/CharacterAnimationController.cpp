@@ -1,4 +1,4 @@
-#include "game/actors/CharacterAnimationController.h"
+#include "game/props/CharacterAnimationController.h"
 
 #include <limits>
 #include <string>

@@ -1,0 +1,61 @@
+#pragma once
+#include <functional>
+
+#include "engine/core/Event.h"
+#include "game/core/ModeId.h"
+
+namespace hush {
+class Component;
+}
+class GamePlayMenu;
+
+/// The running level as the objects in it and the panels over it see it: the goal, the HUD
+/// and the count-down they may ask about, and what they tell the level's rules, which stand
+/// above them (a goal step done, a mission let go, a dummy boss wanted). The game controller
+/// owns one, answers its queries and subscribes to its events; nothing here calls up.
+class LevelContext {
+ public:
+  /// The run's goal.
+  std::function<ModeId()> goal;
+  /// The in-level HUD, or null.
+  std::function<GamePlayMenu*()> hud;
+  /// Count-down seconds left.
+  std::function<float()> countDownLeft;
+  /// The level's player, or null.
+  std::function<hush::Component*()> player;
+
+  /// One goal step is complete (a mission's task, done by a companion or by the player).
+  hush::Event<> taskEnded;
+  /// The player's mission in the works is let go (its task panel closed).
+  hush::Event<> missionLeft;
+  /// The player's mission task was given up; it is offered again.
+  hush::Event<> missionGivenUp;
+  /// The last goal item arrived: the player has won (the win follows after a delay).
+  hush::Event<> playerWon;
+  /// A monster asks for a dummy boss that follows it.
+  hush::Event<hush::Component*> dummyWanted;
+  /// The run is won: every monster and character stops.
+  hush::Event<> runWon;
+  /// The revive offer was taken: the player comes back.
+  hush::Event<> playerRevived;
+  /// The time-out offer was taken: more count-down time.
+  hush::Event<> timeAdded;
+
+  /// Whether the goal is the missions.
+  bool MissionMode() const { return goal && goal() == ModeId::Mission; }
+  /// The HUD, or null.
+  GamePlayMenu* Hud() const { return hud ? hud() : nullptr; }
+  /// The player, or null.
+  hush::Component* Player() const { return player ? player() : nullptr; }
+
+  /// The running level's context (the newest level's); null between levels.
+  static LevelContext* Current() { return current_; }
+  /// Makes context the current one (null: none).
+  static void SetCurrent(LevelContext* context) { current_ = context; }
+
+  /// Seconds between the last goal step and the win.
+  static constexpr float kWinDelaySeconds = 1.2f;
+
+ private:
+  static inline LevelContext* current_ = nullptr;
+};
