@@ -41,17 +41,18 @@ SDL_VIDEODRIVER=dummy timeout 120 "$game" --frames 900 --fps 0 --data-dir w "${s
 "$game" --headless --input-script w.rec --state-out w2.json > w2.log 2>&1 || { cat w2.log; fail "the window replay failed"; }
 [ "$(hash_of w.json)" = "$(hash_of w2.json)" ] || { diff w.json w2.json | head -30; fail "the replay of a window recording reached another world"; }
 
-# Cut short by kill -9: the recording replays up to its last whole frame, which is the world
-# the same session reaches in that many frames.
+# Cut short by kill -9 (past the drive's last event): the recording replays up to its last whole
+# frame, which is the world the same session reaches in that many frames.
 device k
 "$game" --headless --frames 2000000 --data-dir k "${session[@]}" --record k.rec > k.log 2>&1 &
 pid=$!
 frames_in() { local n; n=$(grep -c ' dt ' "$1" 2>/dev/null); echo "${n:-0}"; }
-for _ in $(seq 100); do [ "$(frames_in k.rec)" -gt 1500 ] && break; sleep 0.1; done
+# Waits on the recording itself, however slow the machine (a sanitizer build under load).
+for _ in $(seq 3000); do [ "$(frames_in k.rec)" -gt 700 ] && break; sleep 0.1; done
 kill -9 "$pid"; wait "$pid" 2>/dev/null
 grep -q " end$" k.rec && fail "the killed run wrote its end line"
 last=$(grep ' dt ' k.rec | tail -1 | cut -d' ' -f1)
-[ "$last" -gt 1500 ] || fail "the killed run recorded only $last frames"
+[ "$last" -gt 700 ] || fail "the killed run recorded only $last frames"
 "$game" --headless --input-script k.rec --state-out k2.json > k2.log 2>&1 || { cat k2.log; fail "a cut recording does not replay"; }
 device k3
 "$game" --headless --frames $((last + 1)) --data-dir k3 "${session[@]}" --state-out k3.json > k3.log 2>&1 || fail "the direct run failed"
@@ -61,7 +62,7 @@ device k3
 device c
 "$game" --headless --frames 2000000 --data-dir c "${session[@]}" --record c.rec > c.log 2>&1 &
 pid=$!
-for _ in $(seq 100); do [ "$(frames_in c.rec)" -gt 300 ] && break; sleep 0.1; done
+for _ in $(seq 3000); do [ "$(frames_in c.rec)" -gt 300 ] && break; sleep 0.1; done
 kill -SEGV "$pid"; wait "$pid" 2>/dev/null
 grep -q "the game crashed; the recording \"c.rec\" holds the session up to its last whole frame" c.log ||
   { cat c.log; fail "the crash did not say where its recording is"; }
