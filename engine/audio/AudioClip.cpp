@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstring>
@@ -16,6 +19,8 @@ namespace {
 
 // Files larger than this are not sound effects or loops of ours; refuse rather than exhaust memory.
 constexpr uint64_t kMaxWavBytes = 64u * 1024u * 1024u;
+// A decoded clip larger than this is not one of ours either (90 s of 48 kHz stereo is 17 MB).
+constexpr uint64_t kMaxDecodedBytes = 64u * 1024u * 1024u;
 // The "fmt " fields we read: format, channels, rate, byte rate, block align, bits.
 constexpr size_t kFormatBytes = 16;
 
@@ -38,6 +43,24 @@ bool ReadAt(int fd, uint64_t offset, void* into, size_t bytes) {
   }
   return true;
 }
+
+// An open Vorbis stream, closed whatever way we leave.
+class VorbisStream {
+ public:
+  explicit VorbisStream(const std::filesystem::path& path)
+      : open_(ov_fopen(path.c_str(), &file_) == 0) {}
+  ~VorbisStream() {
+    if (open_) ov_clear(&file_);
+  }
+  VorbisStream(const VorbisStream&) = delete;
+  VorbisStream& operator=(const VorbisStream&) = delete;
+  bool open() const { return open_; }
+  OggVorbis_File* file() { return &file_; }
+
+ private:
+  OggVorbis_File file_{};
+  bool open_;
+};
 
 class File {
  public:
@@ -145,6 +168,52 @@ AudioClipPtr AudioClip::OpenWav(const std::filesystem::path& path, std::string& 
   return std::make_shared<const AudioClip>(path.stem().string(), rate, channels, std::move(span));
 }
 
+AudioClipPtr AudioClip::OpenVorbis(const std::filesystem::path& path, std::string& error) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    error = "missing clip file";
+    return nullptr;
+  }
+  if (std::filesystem::file_size(path, ec) > kMaxWavBytes) {
+    error = "clip file larger than 64 MB";
+    return nullptr;
+  }
+  VorbisStream stream(path);
+  if (!stream.open()) {
+    error = "not an Ogg Vorbis file";
+    return nullptr;
+  }
+  const vorbis_info* info = ov_info(stream.file(), -1);
+  const ogg_int64_t frames = ov_pcm_total(stream.file(), -1);
+  if (!info || info->channels < 1 || info->channels > 2 || info->rate < 8000 ||
+      info->rate > 192000) {
+    error = "unsupported Ogg Vorbis stream (expected mono or stereo, 8 to 192 kHz)";
+    return nullptr;
+  }
+  if (ov_streams(stream.file()) != 1 || frames < 0) {
+    error = "unsupported Ogg Vorbis file (expected one stream of known length)";
+    return nullptr;
+  }
+  const uint64_t bytes = static_cast<uint64_t>(frames) * 2u * static_cast<uint64_t>(info->channels);
+  if (bytes > kMaxDecodedBytes) {
+    error = "clip longer than 64 MB decoded";
+    return nullptr;
+  }
+  FileSpan span{path, 0, bytes, true};
+  return std::make_shared<const AudioClip>(path.stem().string(), static_cast<int>(info->rate),
+                                           info->channels, std::move(span));
+}
+
+AudioClipPtr AudioClip::Open(const std::filesystem::path& path, std::string& error) {
+  return path.extension() == ".ogg" ? OpenVorbis(path, error) : OpenWav(path, error);
+}
+
+AudioClipPtr AudioClip::Load(const std::filesystem::path& path, std::string& error) {
+  AudioClipPtr clip = Open(path, error);
+  if (clip) clip->samples();
+  return clip;
+}
+
 AudioClipPtr AudioClip::LoadWav(const std::filesystem::path& path, std::string& error) {
   AudioClipPtr clip = OpenWav(path, error);
   if (clip) clip->samples();
@@ -157,6 +226,11 @@ const std::vector<int16_t>& AudioClip::samples() const {
 }
 
 void AudioClip::ReadSamples() const {
+  if (span_.vorbis) {
+    samples_ = DecodeVorbis();
+    loaded_.store(true, std::memory_order_release);
+    return;
+  }
   std::vector<int16_t> samples(static_cast<size_t>(span_.bytes / 2));
   File file(span_.path);
   if (file.fd() < 0 || !ReadAt(file.fd(), span_.offset, samples.data(), samples.size() * sizeof(int16_t))) {
@@ -171,6 +245,37 @@ void AudioClip::ReadSamples() const {
   }
   samples_ = std::move(samples);
   loaded_.store(true, std::memory_order_release);
+}
+
+std::vector<int16_t> AudioClip::DecodeVorbis() const {
+  std::vector<int16_t> samples(static_cast<size_t>(span_.bytes / 2));
+  VorbisStream stream(span_.path);
+  const vorbis_info* info = stream.open() ? ov_info(stream.file(), -1) : nullptr;
+  if (!info || info->channels != channels_ || info->rate != sampleRate_) {
+    Log::Error("Audio: cannot decode " + span_.path.string() +
+               " (the file changed or went since it was opened)");
+    return {};
+  }
+  constexpr int kBigEndian = std::endian::native == std::endian::big ? 1 : 0;
+  size_t done = 0;
+  const size_t total = samples.size() * sizeof(int16_t);
+  auto* out = reinterpret_cast<char*>(samples.data());
+  while (done < total) {
+    int section = 0;
+    const long n = ov_read(stream.file(), out + done,
+                           static_cast<int>(std::min<size_t>(total - done, 1u << 16)), kBigEndian,
+                           2, 1, &section);
+    if (n == OV_HOLE) continue;  // a gap in the data: decoding goes on after it
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  if (done < total) {
+    Log::Error("Audio: " + span_.path.string() +
+               " ends early or is damaged; the rest of the clip is silent");
+    std::fill(samples.begin() + static_cast<long>(done / sizeof(int16_t)), samples.end(),
+              int16_t{0});
+  }
+  return samples;
 }
 
 }  // namespace hush

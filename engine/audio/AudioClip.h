@@ -26,6 +26,13 @@ class AudioClip {
   static std::shared_ptr<const AudioClip> OpenWav(const std::filesystem::path& path, std::string& error);
   /// OpenWav, and the samples read at once.
   static std::shared_ptr<const AudioClip> LoadWav(const std::filesystem::path& path, std::string& error);
+  /// Reads the header of an Ogg Vorbis file (mono or stereo, any rate); the samples are decoded
+  /// to 16-bit on first use. On failure returns null and sets error, without the file name.
+  static std::shared_ptr<const AudioClip> OpenVorbis(const std::filesystem::path& path, std::string& error);
+  /// OpenVorbis for a name ending in ".ogg", OpenWav for any other.
+  static std::shared_ptr<const AudioClip> Open(const std::filesystem::path& path, std::string& error);
+  /// Open, and the samples read at once.
+  static std::shared_ptr<const AudioClip> Load(const std::filesystem::path& path, std::string& error);
 
   /// The clip's name: the file stem for clips from files.
   const std::string& name() const { return name_; }
@@ -51,13 +58,17 @@ class AudioClip {
   struct FileSpan {
     std::filesystem::path path;
     uint64_t offset = 0;
+    /// Bytes of 16-bit samples: as stored, or once decoded.
     uint64_t bytes = 0;
+    /// Whether the file is compressed (Ogg Vorbis) rather than PCM at offset.
+    bool vorbis = false;
   };
   /// A clip whose samples stay in its file until asked for.
   AudioClip(std::string name, int sampleRate, int channels, FileSpan span);
 
  private:
   void ReadSamples() const;
+  std::vector<int16_t> DecodeVorbis() const;
 
   std::string name_;
   int sampleRate_;

@@ -11,14 +11,15 @@
 namespace hush {
 
 namespace {
-// Our clips are all 22.05 kHz mono; the device runs at that rate in stereo, so a speaker can be
-// heard from its side, and SDL adapts it to the hardware. Each clip is widened to stereo once.
-constexpr int kDeviceRate = 22050;
+// Our clips are all 44.1 kHz (effects mono, music stereo); the device runs at that rate in
+// stereo, so a speaker can be heard from its side, and SDL adapts it to the hardware. Each mono
+// clip is widened to stereo once.
+constexpr int kDeviceRate = 44100;
 constexpr int kDeviceChannels = 2;
 // Widened clips kept beyond what is playing: a few music loops' worth.
 constexpr size_t kConvertedBudgetBytes = 32u << 20;
-// About 23 ms of latency at 22.05 kHz: a tap's click still feels immediate.
-constexpr int kDeviceBufferFrames = 512;
+// About 23 ms of latency at 44.1 kHz: a tap's click still feels immediate.
+constexpr int kDeviceBufferFrames = 1024;
 constexpr int kFirstChannelCount = 16;
 constexpr int kMaxChannelCount = 256;
 

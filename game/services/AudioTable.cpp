@@ -78,9 +78,9 @@ struct Loader {
     const auto path = Assets::Find(name);
     std::string reason;
     // Only the header now: the samples are read when the output needs them.
-    AudioClipPtr clip = AudioClip::OpenWav(path, reason);
+    AudioClipPtr clip = AudioClip::Open(path, reason);
     if (!clip) {
-      Error(at, "a 16-bit PCM WAV file, got " + QuoteForLog(name) + " (" + reason + " " + path.string() + ")");
+      Error(at, "a 16-bit PCM WAV or Ogg Vorbis file, got " + QuoteForLog(name) + " (" + reason + " " + path.string() + ")");
       return nullptr;
     }
     clips.emplace(name, clip);

@@ -8,18 +8,16 @@
 namespace audiocheck {
 
 namespace {
-// A phone's speaker gives little below 300 Hz: a fourth-order Butterworth high-pass there
-// (two second-order sections) stands in for it.
+// A phone's speaker gives little below 300 Hz: a plain second-order Butterworth high-pass there
+// (12 dB an octave, as a measuring tool's "highpass 300" is) stands in for it, so the loss we
+// report is the one anyone measures with such a filter and an RMS meter.
 constexpr double kPhoneCutoffHz = 300.0;
-
-constexpr double kButterworthQ[] = {0.541, 1.307};
+constexpr double kButterworthQ = 0.7071;
 
 sfx::Buffer HighPass(const sfx::Buffer& in, double hz) {
   sfx::Buffer out = in;
-  for (double q : kButterworthQ) {
-    sfx::Svf hp;
-    for (float& s : out) s = hp.Process(s, sfx::FilterMode::HighPass, hz, q);
-  }
+  sfx::Svf hp;
+  for (float& s : out) s = hp.Process(s, sfx::FilterMode::HighPass, hz, kButterworthQ);
   return out;
 }
 
@@ -46,7 +44,10 @@ ClipFigures Measure(const sfx::Buffer& samples) {
   f.seconds = plain.seconds;
   f.loudnessDb = plain.momentaryDb;
   const sfx::Buffer phone = HighPass(samples, kPhoneCutoffHz);
-  f.phoneLoudnessDb = sfx::Measure(phone).momentaryDb;
+  const sfx::Loudness phonePlain = sfx::Measure(phone);
+  f.phoneLoudnessDb = phonePlain.momentaryDb;
+  f.rmsDb = plain.rmsDb;
+  f.phoneRmsDb = phonePlain.rmsDb;
   const double total = Energy(samples);
   f.shareAbove300Hz = total > 0.0 ? Energy(phone) / total : 0.0;
   f.shareAbove1kHz = total > 0.0 ? Energy(HighPass(samples, 1000.0)) / total : 0.0;

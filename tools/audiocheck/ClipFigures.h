@@ -12,6 +12,9 @@ struct ClipFigures {
   double loudnessDb = -120.0;
   /// The same after a phone-speaker-like high-pass at 300 Hz: what a small speaker plays.
   double phoneLoudnessDb = -120.0;
+  /// RMS over the whole clip, unweighted, dBFS; and the same through the 300 Hz high-pass.
+  double rmsDb = -120.0;
+  double phoneRmsDb = -120.0;
   /// Share of the clip's energy above 300 Hz, 0..1.
   double shareAbove300Hz = 0.0;
   /// Shares of the clip's energy above 1 kHz and above 2 kHz, 0..1: how bright it is.
@@ -21,8 +24,11 @@ struct ClipFigures {
   /// step (a loop is seamless at 1 or below).
   double seamRatio = 0.0;
 
-  /// Loudness a small phone speaker loses (dB).
-  double PhoneLossDb() const { return loudnessDb - phoneLoudnessDb; }
+  /// What a small phone speaker takes away (dB): the plain RMS through the 300 Hz high-pass
+  /// against the RMS without it. Not the weighted loudness of the loudest 100 ms: the ear
+  /// weighting already turns the low end down and the loudest moment is often the bright
+  /// attack, so a door whose body is all below 300 Hz read as losing a fraction of a dB.
+  double PhoneLossDb() const { return rmsDb - phoneRmsDb; }
 };
 
 /// Measures mono samples at the synthesiser's rate.

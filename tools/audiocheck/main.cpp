@@ -96,15 +96,21 @@ bool ReadTable(const std::string& path, const std::string& assets, std::vector<C
       for (const auto& file : row.value("listAudio", nlohmann::json::array())) {
         if (!file.is_string()) continue;
         std::string error;
-        const auto clip = hush::AudioClip::LoadWav(assets + "/" + file.get<std::string>(), error);
-        if (!clip || clip->channels() != 1) {
+        const auto clip = hush::AudioClip::Load(assets + "/" + file.get<std::string>(), error);
+        if (!clip || clip->sampleRate() != sfx::kSampleRate) {
           std::fprintf(stderr, "hush_audio_check: %s: %s\n", file.get<std::string>().c_str(),
-                       clip ? "expected a mono clip" : error.c_str());
+                       clip ? "expected a clip at the synthesiser's rate" : error.c_str());
           return false;
         }
-        sfx::Buffer samples(clip->samples().size());
-        std::transform(clip->samples().begin(), clip->samples().end(), samples.begin(),
-                       [](int16_t s) { return static_cast<float>(s) / 32768.0f; });
+        // A stereo loop is measured as a phone's one speaker plays it: the two ears averaged.
+        const auto& raw = clip->samples();
+        const size_t channels = static_cast<size_t>(clip->channels());
+        sfx::Buffer samples(raw.size() / channels);
+        for (size_t i = 0; i < samples.size(); ++i) {
+          float sum = 0.0f;
+          for (size_t c = 0; c < channels; ++c) sum += static_cast<float>(raw[i * channels + c]);
+          samples[i] = sum / (32768.0f * static_cast<float>(channels));
+        }
         clips.push_back({key, file.get<std::string>(), section[0] == 'm', audiocheck::Measure(samples)});
       }
     }

@@ -87,11 +87,13 @@ float Svf::Process(float x, FilterMode mode, double hz, double q) {
   return x;
 }
 
-Reverb::Reverb(double room, double damp)
+Reverb::Reverb(double room, double damp, int spread)
     : feedback_(static_cast<float>(0.7 + 0.28 * room)), damp_(static_cast<float>(damp)) {
-  // Mutually prime delay lengths (in samples at 22.05 kHz) keep the echoes from stacking.
-  for (int len : {557, 593, 641, 683, 733, 787}) combs_.push_back({std::vector<float>(len), 0, 0.0f});
-  for (int len : {277, 211, 107}) allpasses_.push_back({std::vector<float>(len), 0});
+  // Mutually prime delay lengths (in samples at 22.05 kHz, scaled to the output rate) keep the
+  // echoes from stacking; the room sounds the same size at any rate.
+  const auto scaled = [&](int len) { return static_cast<size_t>(len * kSampleRate / 22050 + spread); };
+  for (int len : {557, 593, 641, 683, 733, 787}) combs_.push_back({std::vector<float>(scaled(len)), 0, 0.0f});
+  for (int len : {277, 211, 107}) allpasses_.push_back({std::vector<float>(scaled(len)), 0});
 }
 
 float Reverb::Process(float x) {

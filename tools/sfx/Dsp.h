@@ -5,11 +5,12 @@
 
 namespace sfx {
 
-/// Output sample rate of every clip the tool writes (mono, 16-bit).
-inline constexpr int kSampleRate = 22050;
+/// Output sample rate of every clip the tool writes: the rate the game opens its device at, so
+/// nothing is resampled on the way out, and the air above 5 kHz that bells, hats and noise need.
+inline constexpr int kSampleRate = 44100;
 inline constexpr double kPi = 3.14159265358979323846;
 
-/// Mono float buffer at kSampleRate.
+/// Float samples at kSampleRate: one channel, or two interleaved (left, right).
 using Buffer = std::vector<float>;
 
 /// Small deterministic generator so a recipe renders the same bytes on every machine.
@@ -32,7 +33,7 @@ class Rng {
 /// Waveforms an oscillator can produce.
 enum class Wave { Sine, Triangle, Square, Saw, Noise };
 
-/// Band-limited (polyBLEP) oscillator, so bright waves do not alias into hiss at 22 kHz.
+/// Band-limited (polyBLEP) oscillator, so bright waves do not alias into hiss.
 class Oscillator {
  public:
   /// Next sample for the given frequency in Hz.
@@ -63,8 +64,10 @@ class Svf {
 /// Small plate-like reverb (parallel combs into series allpasses).
 class Reverb {
  public:
-  /// room in [0, 1) sets decay, damp in [0, 1) darkens the tail.
-  Reverb(double room, double damp);
+  /// room in [0, 1) sets decay, damp in [0, 1) darkens the tail. A spread of a few samples
+  /// lengthens every delay line, so a second reverb with another spread gives the other ear a
+  /// tail of its own (a wide room instead of one in the middle of the head).
+  Reverb(double room, double damp, int spread = 0);
   /// Wet output for one input sample.
   float Process(float x);
 

@@ -11,7 +11,9 @@ namespace sfx {
 /// A rendered clip with the file stem it is written under.
 struct RenderedClip {
   std::string stem;
+  /// One channel, or two interleaved.
   Buffer samples;
+  int channels = 1;
 };
 
 /// Renders every variant of a short-effect recipe ("kind": "effect"). Each variant becomes one

@@ -91,15 +91,23 @@ double NormaliseEffect(Buffer& clip, double targetDb, double ceilingDb) {
   return total;
 }
 
-double NormaliseLoop(Buffer& clip, double targetDb, double ceilingDb) {
-  if (PeakOf(clip) <= 0.0) return 0.0;
+double NormaliseLoop(Buffer& left, Buffer& right, double targetDb, double ceilingDb) {
+  if (PeakOf(left) <= 0.0 && PeakOf(right) <= 0.0) return 0.0;
   double total = 0.0;
   for (int pass = 0; pass < 3; ++pass) {
-    const double diff = targetDb - WeightedRmsDb(clip);
+    Buffer middle(left.size());
+    for (size_t i = 0; i < left.size(); ++i) middle[i] = 0.5f * (left[i] + right[i]);
+    const double diff = targetDb - WeightedRmsDb(middle);
     if (std::fabs(diff) < 0.1) break;
-    total += ApplyGain(clip, diff, ceilingDb);
+    ScaleLoop(left, right, diff, ceilingDb);
+    total += diff;
   }
   return total;
+}
+
+void ScaleLoop(Buffer& left, Buffer& right, double gainDb, double ceilingDb) {
+  ApplyGain(left, gainDb, ceilingDb);
+  ApplyGain(right, gainDb, ceilingDb);
 }
 
 void TrimAndFade(Buffer& clip, double floorDb, double fadeInSeconds, double fadeOutSeconds) {
@@ -110,7 +118,8 @@ void TrimAndFade(Buffer& clip, double floorDb, double fadeInSeconds, double fade
   }
   size_t tail = static_cast<size_t>(fadeOutSeconds * kSampleRate);
   // A tail cut short by the recipe's length limit is still audible: give it a longer fade.
-  if (last + tail + 1 > clip.size()) tail = std::max(tail, static_cast<size_t>(kCutTailFadeSeconds * kSampleRate));
+  if (last + tail + 1 > clip.size())
+    tail = std::max(tail, static_cast<size_t>(kCutTailFadeSeconds * kSampleRate));
   clip.resize(std::min(clip.size(), last + tail + 1));
   const size_t in = std::min(clip.size(), static_cast<size_t>(fadeInSeconds * kSampleRate));
   for (size_t i = 0; i < in; ++i) clip[i] *= static_cast<float>(0.5 - 0.5 * std::cos(kPi * i / in));

@@ -19,8 +19,12 @@ Loudness Measure(const Buffer& clip);
 /// below ceilingDb by a soft limiter. Returns the gain in dB it applied.
 double NormaliseEffect(Buffer& clip, double targetDb, double ceilingDb);
 
-/// Scales a music loop so its whole-clip weighted RMS reaches targetDb, peak held at ceilingDb.
-double NormaliseLoop(Buffer& clip, double targetDb, double ceilingDb);
+/// Scales a stereo music loop so the weighted RMS of its middle (the two ears averaged, what a
+/// mono phone speaker plays) reaches targetDb, peaks held at ceilingDb. Returns the gain in dB.
+double NormaliseLoop(Buffer& left, Buffer& right, double targetDb, double ceilingDb);
+
+/// Scales both ears of a loop by gainDb, peaks held at ceilingDb.
+void ScaleLoop(Buffer& left, Buffer& right, double gainDb, double ceilingDb);
 
 /// Drops trailing samples below floorDb (keeping a short tail) and fades both ends with a
 /// raised cosine so a clip never starts or stops on a step.

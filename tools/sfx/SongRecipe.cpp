@@ -1,9 +1,9 @@
 #include "tools/sfx/SongRecipe.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cmath>
 #include <map>
 #include <sstream>
 
@@ -147,7 +147,8 @@ std::vector<BeatNote> GenerateMelody(const Song& song, const json& gen) {
     Motif m;
     for (int s = 0; s < stepsPerPhrase - 2; ++s) {
       const double beatInBar = std::fmod(s * step, song.beatsPerBar);
-      const bool strong = std::fabs(beatInBar - std::round(beatInBar)) < 1e-9 && static_cast<int>(beatInBar) % 2 == 0;
+      const bool strong = std::fabs(beatInBar - std::round(beatInBar)) < 1e-9 &&
+                          static_cast<int>(beatInBar) % 2 == 0;
       if (s == 0 || rng.Uniform() < (strong ? density + 0.3 : density * 0.8)) m.onsets.push_back(s);
     }
     int dir = rng.Uniform() < 0.5 ? 1 : -1;
@@ -168,15 +169,19 @@ std::vector<BeatNote> GenerateMelody(const Song& song, const json& gen) {
     const bool cadence = (p + 1) % static_cast<int>(form.size()) == 0;
     for (size_t i = 0; i < m.onsets.size(); ++i) {
       const double beat = p * phraseBeats + m.onsets[i] * step;
-      const double next = i + 1 < m.onsets.size() ? p * phraseBeats + m.onsets[i + 1] * step : (p + 1) * phraseBeats - 1.0;
+      const double next = i + 1 < m.onsets.size() ? p * phraseBeats + m.onsets[i + 1] * step
+                                                  : (p + 1) * phraseBeats - 1.0;
       auto idx = std::lower_bound(pitches.begin(), pitches.end(), current) - pitches.begin();
       int move = m.moves[i];
-      int target = pitches[static_cast<size_t>(std::clamp<long>(idx + move, 0, static_cast<long>(pitches.size()) - 1))];
+      int target = pitches[static_cast<size_t>(
+          std::clamp<long>(idx + move, 0, static_cast<long>(pitches.size()) - 1))];
       if (target > centre + range || target < centre - range) {
-        target = pitches[static_cast<size_t>(std::clamp<long>(idx - move, 0, static_cast<long>(pitches.size()) - 1))];
+        target = pitches[static_cast<size_t>(
+            std::clamp<long>(idx - move, 0, static_cast<long>(pitches.size()) - 1))];
       }
       const double beatInBar = std::fmod(beat, song.beatsPerBar);
-      const bool strong = std::fabs(beatInBar - std::round(beatInBar)) < 1e-9 && static_cast<int>(beatInBar) % 2 == 0;
+      const bool strong = std::fabs(beatInBar - std::round(beatInBar)) < 1e-9 &&
+                          static_cast<int>(beatInBar) % 2 == 0;
       const Chord& chord = song.ChordAt(beat).chord;
       if (strong) target = NearestChordTone(chord, target);
       const bool last = i + 1 == m.onsets.size();
@@ -188,14 +193,16 @@ std::vector<BeatNote> GenerateMelody(const Song& song, const json& gen) {
         target = root;
       }
       current = target;
-      out.push_back({beat, std::min(next - beat, 2.0), static_cast<double>(target), strong ? 1.0 : 0.8});
+      out.push_back(
+          {beat, std::min(next - beat, 2.0), static_cast<double>(target), strong ? 1.0 : 0.8});
     }
   }
   return out;
 }
 
 // Bar ranges [from, to) in which a part rests: drop-outs, so a loop breathes and builds.
-bool ReadMutes(const json& part, const Song& song, std::vector<std::pair<double, double>>& mutes, std::string& error) {
+bool ReadMutes(const json& part, const Song& song, std::vector<std::pair<double, double>>& mutes,
+               std::string& error) {
   auto it = part.find("mute");
   if (it == part.end()) return true;
   if (!it->is_array()) {
@@ -207,7 +214,8 @@ bool ReadMutes(const json& part, const Song& song, std::vector<std::pair<double,
       error = "mute: expected an array of [fromBar, toBar] pairs";
       return false;
     }
-    mutes.push_back({range[0].get<double>() * song.beatsPerBar, range[1].get<double>() * song.beatsPerBar});
+    mutes.push_back(
+        {range[0].get<double>() * song.beatsPerBar, range[1].get<double>() * song.beatsPerBar});
   }
   return true;
 }
@@ -233,10 +241,13 @@ std::map<std::string, std::vector<DrumLayer>> DrumKit() {
   kick.pitchEnd = 0.4, kick.sweepSeconds = 0.08;
   kit["kick"] = {{kick, 110.0, 0.12}};
   VoiceParams snareTone = kick;
-  snareTone.wave = "triangle", snareTone.pitchEnd = 0.8, snareTone.decay = 0.08, snareTone.gain = 0.5;
+  snareTone.wave = "triangle", snareTone.pitchEnd = 0.8, snareTone.decay = 0.08,
+  snareTone.gain = 0.5;
   VoiceParams snareNoise;
-  snareNoise.wave = "noise", snareNoise.filter = "bp", snareNoise.cutoff = 2200, snareNoise.resonance = 0.8;
-  snareNoise.attack = 0.001, snareNoise.decay = 0.14, snareNoise.sustain = 0.0, snareNoise.release = 0.05;
+  snareNoise.wave = "noise", snareNoise.filter = "bp", snareNoise.cutoff = 2200,
+  snareNoise.resonance = 0.8;
+  snareNoise.attack = 0.001, snareNoise.decay = 0.14, snareNoise.sustain = 0.0,
+  snareNoise.release = 0.05;
   snareNoise.gain = 0.7;
   kit["snare"] = {{snareTone, 190.0, 0.05}, {snareNoise, 1.0, 0.08}};
   VoiceParams hat;
@@ -244,17 +255,20 @@ std::map<std::string, std::vector<DrumLayer>> DrumKit() {
   hat.sustain = 0.0, hat.release = 0.02, hat.gain = 0.35;
   kit["hat"] = {{hat, 1.0, 0.02}};
   VoiceParams shaker = hat;
-  shaker.filter = "bp", shaker.cutoff = 6000, shaker.resonance = 1.2, shaker.attack = 0.015, shaker.decay = 0.05;
+  shaker.filter = "bp", shaker.cutoff = 6000, shaker.resonance = 1.2, shaker.attack = 0.015,
+  shaker.decay = 0.05;
   shaker.gain = 0.3;
   kit["shaker"] = {{shaker, 1.0, 0.03}};
   VoiceParams rim;
-  rim.wave = "noise", rim.filter = "bp", rim.cutoff = 1700, rim.resonance = 4.0, rim.attack = 0.0005;
+  rim.wave = "noise", rim.filter = "bp", rim.cutoff = 1700, rim.resonance = 4.0,
+  rim.attack = 0.0005;
   rim.decay = 0.03, rim.sustain = 0.0, rim.release = 0.02, rim.gain = 0.8;
   VoiceParams rimTone = rim;
   rimTone.wave = "sine", rimTone.filter = "none", rimTone.gain = 0.4;
   kit["rim"] = {{rim, 1.0, 0.01}, {rimTone, 820.0, 0.01}};
   VoiceParams brush = hat;
-  brush.filter = "bp", brush.cutoff = 3500, brush.resonance = 0.5, brush.attack = 0.03, brush.decay = 0.12;
+  brush.filter = "bp", brush.cutoff = 3500, brush.resonance = 0.5, brush.attack = 0.03,
+  brush.decay = 0.12;
   brush.release = 0.08, brush.gain = 0.3;
   kit["brush"] = {{brush, 1.0, 0.06}};
   VoiceParams tom = kick;
@@ -331,13 +345,15 @@ bool BuildSong(const json& r, Song& song, std::string& error) {
 }
 
 // Collects the notes of one part, in beats.
-bool PartNotes(const Song& song, const json& part, std::vector<BeatNote>& notes, std::string& error) {
+bool PartNotes(const Song& song, const json& part, std::vector<BeatNote>& notes,
+               std::string& error) {
   const std::string type = Str(part, "type", "");
   const int octave = static_cast<int>(Num(part, "octave", 4));
   const int centre = 12 * (octave + 1) + song.keyPc;
   if (type == "pad") {
     for (const ChordSpan& c : song.chords) {
-      for (int m : Voicing(c.chord, centre)) notes.push_back({c.startBeat, c.beats, static_cast<double>(m), 1.0});
+      for (int m : Voicing(c.chord, centre))
+        notes.push_back({c.startBeat, c.beats, static_cast<double>(m), 1.0});
     }
   } else if (type == "arp") {
     const double step = Num(part, "step", 0.5);
@@ -368,7 +384,9 @@ bool PartNotes(const Song& song, const json& part, std::vector<BeatNote>& notes,
         if (ch == '.' || ch == '-') continue;
         const double b = bar * song.beatsPerBar + s * step;
         int len = 1;
-        while (s + len < stepsPerBar && rhythm[static_cast<size_t>((bar * stepsPerBar + s + len)) % rhythm.size()] == '-') ++len;
+        while (s + len < stepsPerBar &&
+               rhythm[static_cast<size_t>((bar * stepsPerBar + s + len)) % rhythm.size()] == '-')
+          ++len;
         const ChordSpan& c = song.ChordAt(b);
         int pc = c.chord.bass;
         if (ch == '5') pc = c.chord.root + 7;
@@ -383,7 +401,8 @@ bool PartNotes(const Song& song, const json& part, std::vector<BeatNote>& notes,
       notes = GenerateMelody(song, part["generate"]);
     } else {
       std::vector<WrittenNote> line;
-      if (!part.contains("line") || !part["line"].is_string() || !ParseLine(part["line"].get<std::string>(), line, error)) {
+      if (!part.contains("line") || !part["line"].is_string() ||
+          !ParseLine(part["line"].get<std::string>(), line, error)) {
         if (error.empty()) error = "expected 'line' (a written melody) or 'generate'";
         return false;
       }
@@ -408,6 +427,72 @@ bool PartNotes(const Song& song, const json& part, std::vector<BeatNote>& notes,
   return true;
 }
 
+// The two ears of a loop being rendered, and the mono send into its reverb.
+struct StereoBus {
+  explicit StereoBus(size_t length) : left(length, 0.0f), right(length, 0.0f), send(length, 0.0f) {}
+  Buffer left, right, send;
+};
+
+// Where a part sits when its recipe does not say: the low end and the drums in the middle, the
+// accompaniment and the tunes to alternate sides, so two arpeggios never sit on each other.
+double DefaultPan(const std::string& type, int& arps, int& melodies) {
+  if (type == "arp") return (arps++ % 2 == 0) ? -0.35 : 0.35;
+  if (type == "melody") return (melodies++ % 2 == 0) ? 0.15 : -0.25;
+  return 0.0;
+}
+
+// Adds the reverb (two tails a few samples apart, one per ear) and removes DC; both stateful,
+// so they run looped.
+void FinishBus(StereoBus& bus, const json& rv) {
+  const double room = Num(rv, "room", 0.6), damp = Num(rv, "damp", 0.5);
+  const float wetGain = static_cast<float>(Num(rv, "mix", 1.0));
+  constexpr int kRightEarSpread = 23;
+  Reverb leftRoom(room, damp), rightRoom(room, damp, kRightEarSpread);
+  const Buffer wetLeft = Looped(bus.send, [&](float x) { return leftRoom.Process(x); });
+  const Buffer wetRight = Looped(bus.send, [&](float x) { return rightRoom.Process(x); });
+  for (size_t i = 0; i < bus.left.size(); ++i) {
+    bus.left[i] += wetLeft[i] * wetGain;
+    bus.right[i] += wetRight[i] * wetGain;
+  }
+  const double dcR = std::exp(-2.0 * kPi * 25.0 / kSampleRate);
+  for (Buffer* ear : {&bus.left, &bus.right}) {
+    double prevIn = 0.0, prevOut = 0.0;
+    *ear = Looped(*ear, [&](float x) {
+      const double y = x - prevIn + dcR * prevOut;
+      prevIn = x;
+      prevOut = y;
+      return static_cast<float>(y);
+    });
+  }
+}
+
+// Seamless means the step from the last sample to the first is an ordinary one, in each ear.
+bool SeamlessOrSay(const StereoBus& bus, std::string& error) {
+  for (const Buffer* ear : {&bus.left, &bus.right}) {
+    const Buffer& mix = *ear;
+    std::vector<float> steps(mix.size() - 1);
+    for (size_t i = 0; i + 1 < mix.size(); ++i) steps[i] = std::fabs(mix[i + 1] - mix[i]);
+    std::nth_element(steps.begin(), steps.begin() + static_cast<long>(steps.size() * 999 / 1000),
+                     steps.end());
+    const float ordinary = steps[steps.size() * 999 / 1000];
+    if (std::fabs(mix.front() - mix.back()) > ordinary) {
+      error = "the loop jumps where it wraps around (step " +
+              std::to_string(mix.front() - mix.back()) + ")";
+      return false;
+    }
+  }
+  return true;
+}
+
+Buffer Interleaved(const StereoBus& bus) {
+  Buffer out(bus.left.size() * 2);
+  for (size_t i = 0; i < bus.left.size(); ++i) {
+    out[2 * i] = bus.left[i];
+    out[2 * i + 1] = bus.right[i];
+  }
+  return out;
+}
+
 }  // namespace
 
 bool RenderSong(const json& r, std::vector<RenderedClip>& out, std::string& error) {
@@ -415,8 +500,9 @@ bool RenderSong(const json& r, std::vector<RenderedClip>& out, std::string& erro
     error = "field 'name': expected a string";
     return false;
   }
-  if (!OnlyFields(r, {"kind", "name", "bpm", "beatsPerBar", "key", "scale", "seed", "swing", "chords", "repeat", "instruments",
-                      "parts", "reverb", "levelDb"},
+  if (!OnlyFields(r,
+                  {"kind", "name", "bpm", "beatsPerBar", "key", "scale", "seed", "swing", "chords",
+                   "repeat", "instruments", "parts", "chase", "reverb", "levelDb"},
                   error)) {
     return false;
   }
@@ -439,169 +525,194 @@ bool RenderSong(const json& r, std::vector<RenderedClip>& out, std::string& erro
   }
   const auto kit = DrumKit();
 
-  Buffer mix(length, 0.0f), send(length, 0.0f);
   if (!r.contains("parts") || !r["parts"].is_array()) {
     error = "field 'parts': expected an array";
     return false;
   }
+  if (r.contains("chase") && !r["chase"].is_array()) {
+    error = "field 'chase': expected an array of parts";
+    return false;
+  }
   uint64_t noteSeed = 1;
-  for (size_t pi = 0; pi < r["parts"].size(); ++pi) {
-    const json& part = r["parts"][pi];
-    const std::string where = "parts[" + std::to_string(pi) + "]";
-    if (!OnlyFields(part, {"type", "instrument", "gain", "reverb", "from", "to", "octave", "transpose", "echo", "step", "gate",
-                           "pattern", "rhythm", "line", "generate", "legato", "startBeat", "loop", "kick", "snare", "hat",
-                           "shaker", "rim", "brush", "tom", "mute", "fill"},
-                    error)) {
-      error = where + ": " + error;
-      return false;
-    }
-    const double from = Num(part, "from", 0) * song.beatsPerBar;
-    const double to = Num(part, "to", song.bars) * song.beatsPerBar;
-    std::vector<std::pair<double, double>> mutes;
-    if (!ReadMutes(part, song, mutes, error)) {
-      error = where + "." + error;
-      return false;
-    }
-    const double gain = Num(part, "gain", 0.5);
-    Buffer track(length, 0.0f);
-    auto humanise = [&](double beat) {
-      return song.BeatToSeconds(beat) + rng.Bipolar() * kTimingJitterSeconds;
-    };
-    if (Str(part, "type", "") == "drums") {
-      const double step = Num(part, "step", 0.25);
-      const int stepsPerBar = static_cast<int>(std::round(song.beatsPerBar / step));
-      // A fill: on the last bar of every `every` bars the drums it names play its one-bar
-      // patterns instead (a turnaround that tells the ear a new phrase is coming).
-      const json fill = part.value("fill", json::object());
-      int fillEvery = 0;
-      if (!fill.empty()) {
-        if (!fill.is_object() || !OnlyFields(fill, {"every", "kick", "snare", "hat", "shaker", "rim", "brush", "tom"}, error)) {
-          error = where + ".fill: " + (error.empty() ? "expected an object" : error);
-          return false;
-        }
-        fillEvery = static_cast<int>(Num(fill, "every", 4));
-        if (fillEvery < 1) {
-          error = where + ".fill.every: expected a whole number of bars, 1 or more";
-          return false;
-        }
-      }
-      std::map<std::string, std::string> patterns, fills;
-      for (auto it = part.begin(); it != part.end(); ++it) {
-        if (kit.count(it.key())) patterns[it.key()] = it->is_string() ? it->get<std::string>() : "";
-      }
-      for (auto it = fill.begin(); it != fill.end(); ++it) {
-        if (!kit.count(it.key())) continue;
-        fills[it.key()] = it->is_string() ? it->get<std::string>() : "";
-        patterns.emplace(it.key(), std::string(1, '.'));  // a drum heard only in the fills
-      }
-      for (const auto& [name, pat] : patterns) {
-        auto drum = kit.find(name);
-        if (pat.empty() || (fills.count(name) && fills[name].empty())) {
-          error = where + "." + name + ": expected a pattern string";
-          return false;
-        }
-        for (int bar = 0; bar < song.bars; ++bar) {
-          const bool fillBar = fillEvery > 0 && bar % fillEvery == fillEvery - 1 && fills.count(name);
-          const std::string& use = fillBar ? fills[name] : pat;
-          for (int s = 0; s < stepsPerBar; ++s) {
-            const double b = bar * song.beatsPerBar + s * step;
-            const size_t at = fillBar ? static_cast<size_t>(s) : static_cast<size_t>(bar * stepsPerBar + s);
-            const char ch = use[at % use.size()];
-            if (ch == '.' || b < from || b >= to || InAny(mutes, b)) continue;
-            const double vel = (ch == 'X' ? 1.0 : ch == 'g' ? 0.35 : 0.75) * (1.0 + rng.Bipolar() * kVelocityJitter);
-            const double t = humanise(b);
-            for (const DrumLayer& layer : drum->second) {
-              RenderNote(layer.voice, {t, layer.gate, layer.hz, vel * gain}, ++noteSeed, track, true);
-            }
-          }
-        }
-      }
-    } else {
-      const std::string instName = Str(part, "instrument", "");
-      auto inst = instruments.find(instName);
-      if (inst == instruments.end()) {
-        error = where + ".instrument: no instrument named '" + instName + "'";
-        return false;
-      }
-      std::vector<BeatNote> notes;
-      if (!PartNotes(song, part, notes, error)) {
+  // Renders one list of parts into a stereo bus: each part panned (constant power, centre at
+  // full level in both ears) and sent to the shared reverb.
+  auto renderParts = [&](const json& parts, const std::string& field, StereoBus& bus) -> bool {
+    int arps = 0, melodies = 0;
+    for (size_t pi = 0; pi < parts.size(); ++pi) {
+      const json& part = parts[pi];
+      const std::string where = field + "[" + std::to_string(pi) + "]";
+      if (!OnlyFields(part, {"type",   "instrument", "gain",     "reverb", "from",      "to",
+                             "octave", "transpose",  "echo",     "step",   "gate",      "pattern",
+                             "rhythm", "line",       "generate", "legato", "startBeat", "loop",
+                             "kick",   "snare",      "hat",      "shaker", "rim",       "brush",
+                             "tom",    "mute",       "fill",     "pan"},
+                      error)) {
         error = where + ": " + error;
         return false;
       }
-      const double transpose = Num(part, "transpose", 0.0);
-      if (std::getenv("HUSH_SFX_PRINT_MELODY") && Str(part, "type", "") == "melody") {
-        // For whoever tunes a recipe: the line as written or generated, one bar per row.
-        static const char* kNames[] = {"C", "C#", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"};
-        std::string text = r["name"].get<std::string>() + " " + where + ":";
-        int bar = -1;
-        for (const BeatNote& n : notes) {
-          const int b = static_cast<int>(n.beat / song.beatsPerBar);
-          if (b != bar) text += "\n  | ", bar = b;
-          const int m = static_cast<int>(std::lround(n.midi + transpose));
-          text += std::string(kNames[m % 12]) + std::to_string(m / 12 - 1) + ":" + std::to_string(n.beats).substr(0, 4) + " ";
+      const double from = Num(part, "from", 0) * song.beatsPerBar;
+      const double to = Num(part, "to", song.bars) * song.beatsPerBar;
+      std::vector<std::pair<double, double>> mutes;
+      if (!ReadMutes(part, song, mutes, error)) {
+        error = where + "." + error;
+        return false;
+      }
+      const double gain = Num(part, "gain", 0.5);
+      Buffer track(length, 0.0f);
+      auto humanise = [&](double beat) {
+        return song.BeatToSeconds(beat) + rng.Bipolar() * kTimingJitterSeconds;
+      };
+      if (Str(part, "type", "") == "drums") {
+        const double step = Num(part, "step", 0.25);
+        const int stepsPerBar = static_cast<int>(std::round(song.beatsPerBar / step));
+        // A fill: on the last bar of every `every` bars the drums it names play its one-bar
+        // patterns instead (a turnaround that tells the ear a new phrase is coming).
+        const json fill = part.value("fill", json::object());
+        int fillEvery = 0;
+        if (!fill.empty()) {
+          if (!fill.is_object() ||
+              !OnlyFields(fill, {"every", "kick", "snare", "hat", "shaker", "rim", "brush", "tom"},
+                          error)) {
+            error = where + ".fill: " + (error.empty() ? "expected an object" : error);
+            return false;
+          }
+          fillEvery = static_cast<int>(Num(fill, "every", 4));
+          if (fillEvery < 1) {
+            error = where + ".fill.every: expected a whole number of bars, 1 or more";
+            return false;
+          }
         }
-        std::fprintf(stderr, "%s\n", text.c_str());
+        std::map<std::string, std::string> patterns, fills;
+        for (auto it = part.begin(); it != part.end(); ++it) {
+          if (kit.count(it.key()))
+            patterns[it.key()] = it->is_string() ? it->get<std::string>() : "";
+        }
+        for (auto it = fill.begin(); it != fill.end(); ++it) {
+          if (!kit.count(it.key())) continue;
+          fills[it.key()] = it->is_string() ? it->get<std::string>() : "";
+          patterns.emplace(it.key(), std::string(1, '.'));  // a drum heard only in the fills
+        }
+        for (const auto& [name, pat] : patterns) {
+          auto drum = kit.find(name);
+          if (pat.empty() || (fills.count(name) && fills[name].empty())) {
+            error = where + "." + name + ": expected a pattern string";
+            return false;
+          }
+          for (int bar = 0; bar < song.bars; ++bar) {
+            const bool fillBar =
+                fillEvery > 0 && bar % fillEvery == fillEvery - 1 && fills.count(name);
+            const std::string& use = fillBar ? fills[name] : pat;
+            for (int s = 0; s < stepsPerBar; ++s) {
+              const double b = bar * song.beatsPerBar + s * step;
+              const size_t at =
+                  fillBar ? static_cast<size_t>(s) : static_cast<size_t>(bar * stepsPerBar + s);
+              const char ch = use[at % use.size()];
+              if (ch == '.' || b < from || b >= to || InAny(mutes, b)) continue;
+              const double vel = (ch == 'X'   ? 1.0
+                                  : ch == 'g' ? 0.35
+                                              : 0.75) *
+                                 (1.0 + rng.Bipolar() * kVelocityJitter);
+              const double t = humanise(b);
+              for (const DrumLayer& layer : drum->second) {
+                RenderNote(layer.voice, {t, layer.gate, layer.hz, vel * gain}, ++noteSeed, track,
+                           true);
+              }
+            }
+          }
+        }
+      } else {
+        const std::string instName = Str(part, "instrument", "");
+        auto inst = instruments.find(instName);
+        if (inst == instruments.end()) {
+          error = where + ".instrument: no instrument named '" + instName + "'";
+          return false;
+        }
+        std::vector<BeatNote> notes;
+        if (!PartNotes(song, part, notes, error)) {
+          error = where + ": " + error;
+          return false;
+        }
+        const double transpose = Num(part, "transpose", 0.0);
+        if (std::getenv("HUSH_SFX_PRINT_MELODY") && Str(part, "type", "") == "melody") {
+          // For whoever tunes a recipe: the line as written or generated, one bar per row.
+          static const char* kNames[] = {"C",  "C#", "D",  "Eb", "E",  "F",
+                                         "F#", "G",  "Ab", "A",  "Bb", "B"};
+          std::string text = r["name"].get<std::string>() + " " + where + ":";
+          int bar = -1;
+          for (const BeatNote& n : notes) {
+            const int b = static_cast<int>(n.beat / song.beatsPerBar);
+            if (b != bar) text += "\n  | ", bar = b;
+            const int m = static_cast<int>(std::lround(n.midi + transpose));
+            text += std::string(kNames[m % 12]) + std::to_string(m / 12 - 1) + ":" +
+                    std::to_string(n.beats).substr(0, 4) + " ";
+          }
+          std::fprintf(stderr, "%s\n", text.c_str());
+        }
+        for (const BeatNote& n : notes) {
+          if (n.beat < from - 1e-9 || n.beat >= to - 1e-9 || InAny(mutes, n.beat)) continue;
+          const double vel = n.velocity * gain * (1.0 + rng.Bipolar() * kVelocityJitter);
+          const double t = std::max(0.0, humanise(n.beat));
+          RenderNote(inst->second,
+                     {t, n.beats * song.SecondsPerBeat(), MidiToHz(n.midi + transpose), vel},
+                     ++noteSeed, track, true);
+        }
       }
-      for (const BeatNote& n : notes) {
-        if (n.beat < from - 1e-9 || n.beat >= to - 1e-9 || InAny(mutes, n.beat)) continue;
-        const double vel = n.velocity * gain * (1.0 + rng.Bipolar() * kVelocityJitter);
-        const double t = std::max(0.0, humanise(n.beat));
-        RenderNote(inst->second, {t, n.beats * song.SecondsPerBeat(), MidiToHz(n.midi + transpose), vel}, ++noteSeed,
-                   track, true);
+      if (auto echo = part.find("echo"); echo != part.end() && echo->is_object()) {
+        // Tempo-locked echo, wrapped around the loop like everything else.
+        const size_t delay =
+            static_cast<size_t>(Num(*echo, "beats", 0.75) * song.SecondsPerBeat() * kSampleRate);
+        const float feedback = static_cast<float>(Num(*echo, "feedback", 0.35));
+        const float wet = static_cast<float>(Num(*echo, "mix", 0.3));
+        Buffer line(std::max<size_t>(delay, 1), 0.0f);
+        size_t pos = 0;
+        Svf tone;
+        track = Looped(track, [&](float x) {
+          const float d = line[pos];
+          line[pos] = x + tone.Process(d, FilterMode::LowPass, 3000.0, 0.6) * feedback;
+          pos = (pos + 1) % line.size();
+          return x + d * wet;
+        });
+      }
+      const float sendAmount = static_cast<float>(Num(part, "reverb", kDefaultReverbSend));
+      const double pan = std::clamp(
+          Num(part, "pan", DefaultPan(Str(part, "type", ""), arps, melodies)), -1.0, 1.0);
+      const float left = static_cast<float>(std::cos((pan + 1.0) * kPi / 4.0) * std::sqrt(2.0));
+      const float right = static_cast<float>(std::sin((pan + 1.0) * kPi / 4.0) * std::sqrt(2.0));
+      for (size_t i = 0; i < length; ++i) {
+        bus.left[i] += track[i] * left;
+        bus.right[i] += track[i] * right;
+        bus.send[i] += track[i] * sendAmount;
       }
     }
-    if (auto echo = part.find("echo"); echo != part.end() && echo->is_object()) {
-      // Tempo-locked echo, wrapped around the loop like everything else.
-      const size_t delay = static_cast<size_t>(Num(*echo, "beats", 0.75) * song.SecondsPerBeat() * kSampleRate);
-      const float feedback = static_cast<float>(Num(*echo, "feedback", 0.35));
-      const float wet = static_cast<float>(Num(*echo, "mix", 0.3));
-      Buffer line(std::max<size_t>(delay, 1), 0.0f);
-      size_t pos = 0;
-      Svf tone;
-      track = Looped(track, [&](float x) {
-        const float d = line[pos];
-        line[pos] = x + tone.Process(d, FilterMode::LowPass, 3000.0, 0.6) * feedback;
-        pos = (pos + 1) % line.size();
-        return x + d * wet;
-      });
-    }
-    const float sendAmount = static_cast<float>(Num(part, "reverb", kDefaultReverbSend));
-    for (size_t i = 0; i < length; ++i) {
-      mix[i] += track[i];
-      send[i] += track[i] * sendAmount;
-    }
-  }
+    return true;
+  };
 
   const json rv = r.value("reverb", json::object());
-  Reverb reverb(Num(rv, "room", 0.6), Num(rv, "damp", 0.5));
-  const Buffer wet = Looped(send, [&](float x) { return reverb.Process(x); });
-  const float wetGain = static_cast<float>(Num(rv, "mix", 1.0));
-  for (size_t i = 0; i < length; ++i) mix[i] += wet[i] * wetGain;
-
-  // The DC filter is stateful too, so it also runs looped.
-  const double dcR = std::exp(-2.0 * kPi * 25.0 / kSampleRate);
-  double prevIn = 0.0, prevOut = 0.0;
-  mix = Looped(mix, [&](float x) {
-    const double y = x - prevIn + dcR * prevOut;
-    prevIn = x;
-    prevOut = y;
-    return static_cast<float>(y);
-  });
-  NormaliseLoop(mix, kMusicLoudnessDb + Num(r, "levelDb", 0.0), kMusicCeilingDb);
+  const std::string name = r["name"].get<std::string>();
+  StereoBus main(length), chase(length);
+  if (!renderParts(r["parts"], "parts", main)) return false;
+  const bool hasChase = r.contains("chase") && !r["chase"].empty();
+  if (hasChase && !renderParts(r["chase"], "chase", chase)) return false;
+  for (StereoBus* bus : {&main, &chase}) FinishBus(*bus, rv);
+  // The chase stem plays over the loop at the loop's own scale, so the balance between the two
+  // is the recipe's.
+  const double gainDb = NormaliseLoop(main.left, main.right,
+                                      kMusicLoudnessDb + Num(r, "levelDb", 0.0), kMusicCeilingDb);
   if (seconds < kMinLoopSeconds || seconds > kMaxLoopSeconds) {
-    error = "loop is " + std::to_string(seconds) + " s, expected 60 to 90 s (change the bars, repeats or tempo)";
+    error = "loop is " + std::to_string(seconds) +
+            " s, expected 60 to 90 s (change the bars, repeats or tempo)";
     return false;
   }
-  // Seamless means the step from the last sample to the first is an ordinary one.
-  std::vector<float> steps(length - 1);
-  for (size_t i = 0; i + 1 < length; ++i) steps[i] = std::fabs(mix[i + 1] - mix[i]);
-  std::nth_element(steps.begin(), steps.begin() + static_cast<long>(steps.size() * 999 / 1000), steps.end());
-  const float ordinary = steps[steps.size() * 999 / 1000];
-  if (std::fabs(mix.front() - mix.back()) > ordinary) {
-    error = "the loop jumps where it wraps around (step " + std::to_string(mix.front() - mix.back()) + ")";
-    return false;
+  if (!SeamlessOrSay(main, error)) return false;
+  out.push_back({name, Interleaved(main), 2});
+  if (hasChase) {
+    ScaleLoop(chase.left, chase.right, gainDb, kMusicCeilingDb);
+    if (!SeamlessOrSay(chase, error)) {
+      error = "chase: " + error;
+      return false;
+    }
+    out.push_back({name + "_chase", Interleaved(chase), 2});
   }
-  out.push_back({r["name"].get<std::string>(), std::move(mix)});
   return true;
 }
 

@@ -1,4 +1,4 @@
-// Renders the game's sound effects and music from JSON recipes into WAV files.
+// Renders the game's sound effects and music from JSON recipes into Ogg Vorbis files.
 //   hush_sfx --out DIR [--report FILE] recipe.json...
 // Each recipe is "kind": "effect" (one to three short variants, loudness-matched) or
 // "kind": "song" (one seamless music loop). Prints one line of figures per clip.
@@ -16,10 +16,23 @@
 
 #include "tools/sfx/EffectRecipe.h"
 #include "tools/sfx/Master.h"
+#include "tools/sfx/OggWriter.h"
 #include "tools/sfx/SongRecipe.h"
-#include "tools/sfx/WavWriter.h"
 
 namespace {
+
+// Vorbis qualities: effects are short and bright, so they keep more bits; a loop is the bulk of
+// the download and plays under everything else. A chase stem is drums and a drone over the loop.
+constexpr float kEffectQuality = 0.4f;
+constexpr float kLoopQuality = 0.1f;
+constexpr float kChaseQuality = 0.0f;
+
+// A stream serial from the clip's name: the same recipe writes the same bytes on every build.
+int SerialOf(const std::string& stem) {
+  uint32_t h = 2166136261u;
+  for (char c : stem) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
+  return static_cast<int>(h & 0x7FFFFFFF);
+}
 
 struct Result {
   std::string recipe;
@@ -57,14 +70,17 @@ Result RenderOne(const std::string& path, const std::string& outDir) {
     res.error = "field 'kind': expected \"effect\" or \"song\"";
   }
   if (!ok) return res;
-  uint64_t seed = 1;
   for (const auto& clip : clips) {
-    const std::string file = outDir + "/" + clip.stem + ".wav";
-    if (!sfx::WriteWav(file, clip.samples, seed++)) {
-      res.error = "cannot write " + file;
-      return res;
+    const std::string file = outDir + "/" + clip.stem + ".ogg";
+    const bool chase = clip.stem.ends_with("_chase");
+    const float quality = kind == "effect" ? kEffectQuality : chase ? kChaseQuality : kLoopQuality;
+    if (!sfx::WriteOgg(file, clip.samples, clip.channels, quality, SerialOf(clip.stem), res.error)) return res;
+    sfx::Buffer middle = clip.samples;
+    if (clip.channels == 2) {
+      middle.resize(clip.samples.size() / 2);
+      for (size_t i = 0; i < middle.size(); ++i) middle[i] = 0.5f * (clip.samples[2 * i] + clip.samples[2 * i + 1]);
     }
-    const sfx::Loudness l = sfx::Measure(clip.samples);
+    const sfx::Loudness l = sfx::Measure(middle);
     char line[256];
     std::snprintf(line, sizeof line, "%-28s %-6s %7.3f s  peak %6.1f dBFS  rms %6.1f dBFS  momentary %6.1f dB",
                   clip.stem.c_str(), kind.c_str(), l.seconds, l.peakDb, l.rmsDb, l.momentaryDb);

@@ -57,7 +57,28 @@ TEST(AudioClipTest, RefusesWhatItCannotPlayWithAReason) {
   }
 }
 
-// A folder of its own for files a test changes, removed with it.
+TEST(AudioClipTest, DecodesOggVorbisByItsNameWithChannelsInOrder) {
+  std::string error;
+  auto lazy = AudioClip::Open(kDir + "tone_44k_left.ogg", error);
+  ASSERT_TRUE(lazy) << error;
+  EXPECT_FALSE(lazy->samplesLoaded());
+  EXPECT_EQ(lazy->sampleRate(), 44100);
+  EXPECT_EQ(lazy->channels(), 2);
+  EXPECT_EQ(lazy->frameCount(), 4410u);
+  const auto& s = lazy->samples();
+  ASSERT_EQ(s.size(), 2u * 4410u);
+  // The tone is on the left only: interleaved left first, and decoded near its level of half scale.
+  double left = 0.0, right = 0.0;
+  for (size_t i = 0; i < s.size(); i += 2) {
+    left = std::max(left, std::abs(static_cast<double>(s[i])));
+    right = std::max(right, std::abs(static_cast<double>(s[i + 1])));
+  }
+  EXPECT_NEAR(left, 16384.0, 2000.0);
+  EXPECT_LT(right, 1000.0);
+  // A WAV name still opens as WAV.
+  EXPECT_TRUE(AudioClip::Load(kDir + "tone_22k_mono.wav", error)) << error;
+}
+
 class ScratchDir {
  public:
   ScratchDir() : path_(std::filesystem::temp_directory_path() / ("hush_clip_" + std::to_string(::getpid()))) {
@@ -103,20 +124,31 @@ TEST(AudioClipTest, AFileThatChangedAfterOpeningGivesSilenceAndOneLine) {
       {"removed", [](const std::filesystem::path& p) { std::filesystem::remove(p); }},
       {"cut short", [](const std::filesystem::path& p) { std::filesystem::resize_file(p, 100); }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto path = dir.Copy("tone_22k_mono.wav", std::string(c.name) + ".wav");
-    std::string error;
-    auto clip = AudioClip::OpenWav(path, error);
-    ASSERT_TRUE(clip) << error;
-    c.change(path);
-    LogCapture log;
-    EXPECT_TRUE(clip->samples().empty());
-    EXPECT_TRUE(clip->samples().empty());
-    EXPECT_EQ(log.Count(LogLevel::Error), 1);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, path.string()));
-    EXPECT_EQ(clip->frameCount(), 2205u);
+  struct Fixture {
+    const char* file;
+    size_t frames;
+  };
+  for (const Fixture& f : {Fixture{"tone_22k_mono.wav", 2205u}, Fixture{"tone_44k_left.ogg", 4410u}}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(f.file) + ", " + c.name);
+      const std::string file = f.file;
+      auto path = dir.Copy(file, c.name + file.substr(file.find('.')));
+      std::string error;
+      auto clip = AudioClip::Open(path, error);
+      ASSERT_TRUE(clip) << error;
+      c.change(path);
+      LogCapture log;
+      EXPECT_TRUE(clip->samples().empty());
+      EXPECT_TRUE(clip->samples().empty());
+      EXPECT_EQ(log.Count(LogLevel::Error), 1);
+      EXPECT_TRUE(log.Contains(LogLevel::Error, path.string()));
+      EXPECT_EQ(clip->frameCount(), f.frames);
+    }
   }
+  // A file named as Vorbis that is not is refused when opened, with the reason.
+  std::string error;
+  EXPECT_FALSE(AudioClip::Open(dir.Copy("not_a_wav.wav", "noise.ogg"), error));
+  EXPECT_NE(error.find("not an Ogg Vorbis file"), std::string::npos) << error;
 }
 
 TEST(ClipLoaderTest, ReadsEveryClipOnItsOwnThreadAndStopsWhenAsked) {

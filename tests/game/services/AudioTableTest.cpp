@@ -29,7 +29,7 @@ TEST_F(AudioTableTest, BrokenRowsAreLeftOutEachWithOneLineNamingFileKeyAndClip) 
 
   // One line per fault, each naming the table file; what else each must name:
   const std::vector<std::vector<std::string>> expected = {
-      {"field soundTracksSerializers[0].listAudio[1]: expected a 16-bit PCM WAV file", "click_missing.wav", "missing clip file"},
+      {"field soundTracksSerializers[0].listAudio[1]: expected a 16-bit PCM WAV or Ogg Vorbis file", "click_missing.wav", "missing clip file"},
       {"field soundTracksSerializers[1].listAudio[0]", "door_missing.wav", "missing clip file"},
       {"field soundTracksSerializers[2].key: expected keys unique", "\"Click\""},
       {"field soundTracksSerializers[3].key: expected a non-empty string"},
