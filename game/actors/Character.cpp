@@ -15,6 +15,7 @@
 #include "game/actors/LevelController.h"
 #include "game/props/MissionInLevel.h"
 #include "game/props/Door.h"
+#include "game/services/AudioManager.h"
 #include "game/services/AudioObjectController.h"
 
 namespace {
@@ -67,6 +68,8 @@ void Character::HitDummy() {
   hush::Log::Info(gameObject()->name + "HitDummy");
   StopMove();
   isStunned = true;
+  // The player hears its own stun; a companion's happens out of earshot as far as the mix goes.
+  if (gameObject()->CompareTag(GameTags::kPlayer)) AudioManager::PlayEvent("Stunned");
   if (CharacterAnimationController* anim = animationControl.Get()) anim->Stun();
   StartRoutine(StopStun());
 }

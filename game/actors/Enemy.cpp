@@ -12,6 +12,7 @@
 #include "game/core/LevelContext.h"
 #include "game/actors/LevelController.h"
 #include "game/props/MissionInLevel.h"
+#include "game/services/AudioManager.h"
 #include "game/ui/UIManager.h"
 
 void Enemy::StartMove(hush::GameObject* target) {
@@ -58,6 +59,7 @@ Character* Enemy::hunted() const { return hunted_.Get(); }
 void Enemy::Stop() {
   ShowHunt(nullptr);
   stopped_ = true;
+  huntsPlayer_ = false;
   StopAllRoutines();
   CancelInvoke();
   // An attack cut short kills nobody; nothing is left half-way.
@@ -97,6 +99,7 @@ void Enemy::Update() {
       auto* player = dynamic_cast<Player0*>(nearest);
       if (player && player->listMission) nearest = nullptr;
       ShowHunt(nearest);
+      huntsPlayer_ = player && nearest == player;
       if (nearest) {
         if (distance <= attackDistance) {
           StartAttack(nearest);
@@ -109,6 +112,8 @@ void Enemy::Update() {
       }
     }
   }
+  // The music's chase layer plays for as long as some monster goes for the player.
+  if (huntsPlayer_) AudioManager::NoteChase();
   _timer -= hush::Time::deltaTime;
   glm::vec3 velocity = aiPath ? aiPath->velocity() : glm::vec3(0.0f);
   SetMove(glm::length(velocity), velocity.x);

@@ -80,4 +80,5 @@ class Enemy : public EnemyBase {
   bool stopped_ = false;
   hush::Ref<Character> hunted_;
   float spottedAt_ = -1000.0f;
+  bool huntsPlayer_ = false;
 };

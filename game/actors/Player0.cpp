@@ -156,7 +156,7 @@ void Player0::OnTriggerEnter2D(hush::Collider2D* other) {
     }
     keyDrop.Reset();
     if (LevelController* level = LevelController::instance) level->WaypointToKeyLevel();
-    Play("CollectItem");
+    Play("DeliverItem");
   }
 
   if (go->CompareTag(GameTags::kMission) && MissionMode()) {

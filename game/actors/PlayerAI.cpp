@@ -178,5 +178,5 @@ hush::Routine PlayerAI::Fetch(hush::Ref<hush::Component> goal) {
     if (anim) anim->HasTubeCheck(false);
   }
   keyDrop.Reset();
-  Play("CollectItem");
+  Play("DeliverItem");
 }

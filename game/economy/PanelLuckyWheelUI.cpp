@@ -16,6 +16,7 @@
 #include "game/core/Texts.h"
 #include "game/economy/LastOpenGameStamp.h"
 #include "game/ui/RewardedOffer.h"
+#include "game/services/AudioManager.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/DisplayUI.h"
 #include "game/ui/UIManager.h"
@@ -98,6 +99,7 @@ void PanelLuckyWheelUI::StartLockWheelAds() {
 Routine PanelLuckyWheelUI::IStartLockWheel(int adsGain) {
   _onUpdate = true;
   if (_freeButton) _freeButton->Interactable(false);
+  AudioManager::PlayEvent("WheelSpin");
   _speed = 0.0f;
   while (_speed < _circleSpeedRotate) {
     _speed += kSpeedUpDegreesPerSecond2 * Time::unscaledDeltaTime;
@@ -124,6 +126,7 @@ Routine PanelLuckyWheelUI::IStartLockWheel(int adsGain) {
   int prize = slice < static_cast<int>(_gains.size()) ? _gains[slice] : 0;
   Log::Info("Scrool " + std::to_string(slice) + "coins" + std::to_string(prize));
   CollectCrystal(prize + adsGain);
+  AudioManager::PlayEvent("WheelPrize");
   if (UIManager* ui = Root::UIManager(); ui && slice < static_cast<int>(Items.size()) && Items[slice]) {
     ui->ShowCrystalFx(Items[slice]->transform().position(), prize + adsGain);
   }
@@ -162,7 +165,10 @@ void PanelLuckyWheelUI::Update() {
       _circleTransform->SetLocalEulerAngles(euler);
     }
     int slice = SliceAt(WheelAngle());
-    if (slice != _index) HighlightSlice(slice);
+    if (slice != _index) {
+      HighlightSlice(slice);
+      AudioManager::PlayCue("WheelTick");
+    }
     return;
   }
   // A clock set back before the last spin waits the longer time: the stamp never moves back.

@@ -11,6 +11,7 @@
 #include "game/ui/RewardedOffer.h"
 #include "game/core/SkinIdIcon.h"
 #include "game/core/Texts.h"
+#include "game/services/AudioManager.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/DisplayUI.h"
 #include "game/ui/UIManager.h"
@@ -36,6 +37,7 @@ void PanelNewRewardUI::Open(SkinIdIcon& skin) {
   Show(_objRewardCurrency, false);
   Show(_objRewardSkin, true);
   _skinIdIcon = &skin;
+  AudioManager::PlayEvent("NewSkin");
   if (_skeletonGraphic) {
     _skeletonGraphic->initialSkinName() = skin.SkinName();
     _skeletonGraphic->Initialize();

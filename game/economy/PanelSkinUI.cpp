@@ -21,6 +21,7 @@
 #include "game/ui/RewardedOffer.h"
 #include "game/core/SkinIdIcon.h"
 #include "game/economy/SkinShowUI.h"
+#include "game/services/AudioManager.h"
 #include "game/services/ListUtility.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/DisplayUI.h"
@@ -271,6 +272,7 @@ Routine PanelSkinUI::enumeratorRandomSkin(int layer) {
     _onUpdate = false;
     co_return;
   }
+  AudioManager::PlayEvent("LotteryRoll");
   ListUtility::Shuffle(locked);
   ItemSkinShopUI* winner = locked.front();
   if (locked.size() == 1) {

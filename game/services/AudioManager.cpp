@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Time.h"
 
 using namespace hush;
 
@@ -13,6 +14,15 @@ namespace {
 // Row 0 is the menu music; a game start draws from rows [1, 8).
 constexpr int kFirstGameplayRow = 1;
 constexpr int kGameplayRowsEnd = 8;
+
+// The chase layer comes in quickly (the hunt has begun) and leaves slowly (it may come back).
+// A hunt is held for a little longer than the last frame that said so, so a monster that re-targets
+// a frame late does not make the layer stutter.
+constexpr float kChaseFadeInSeconds = 0.8f;
+constexpr float kChaseFadeOutSeconds = 3.0f;
+constexpr float kChaseHoldSeconds = 0.25f;
+// The music row of a gameplay track's chase layer: its key with this after it.
+constexpr const char* kChaseSuffix = "Chase";
 
 bool StoredSwitch(const char* key) { return Settings::GetInt(key, 1) == 1; }
 }  // namespace
@@ -40,6 +50,7 @@ void AudioManager::Awake() {
 
 void AudioManager::OnDestroy() {
   if (instance == this) instance.Reset();
+  for (VoiceId voice : {eventVoice_, cueVoice_, chaseVoice_}) Audio::Output().Release(voice);
 }
 
 void AudioManager::ApplyLevel(const std::shared_ptr<AudioMixerGroup>& group, const char* parameter, bool on) const {
@@ -49,6 +60,58 @@ void AudioManager::ApplyLevel(const std::shared_ptr<AudioMixerGroup>& group, con
 
 void AudioManager::Play(const std::string& v) {
   if (AudioManager* manager = instance.Get()) manager->PlaySfxGamePlay(v);
+}
+
+void AudioManager::PlayEvent(const std::string& key) {
+  if (AudioManager* manager = instance.Get()) manager->PlayInTurn(key, manager->eventVoice_);
+}
+
+void AudioManager::PlayCue(const std::string& key) {
+  if (AudioManager* manager = instance.Get()) manager->PlayInTurn(key, manager->cueVoice_);
+}
+
+void AudioManager::PlayInTurn(const std::string& key, VoiceId voice) {
+  auto it = listSound.find(key);
+  if (it == listSound.end()) {
+    Log::Error("listSound not contiant " + key);
+    return;
+  }
+  const auto& clips = it->second.track.listAudio;
+  if (clips.empty()) return;
+  // Variations take turns instead of being drawn: an interface sound must not move the seeded
+  // random source that the level's world is made from.
+  size_t& next = nextEventVariant_[key];
+  Audio::Output().Play(voice, {.clip = clips[next++ % clips.size()], .group = mixerVfx});
+}
+
+void AudioManager::NoteChase() {
+  if (AudioManager* manager = instance.Get()) manager->chaseHeldSeconds_ = kChaseHoldSeconds;
+}
+
+void AudioManager::Update() {
+  if (!chasePlaying_) return;
+  const float dt = Time::deltaTime;
+  const bool hunted = chaseHeldSeconds_ > 0.0f;
+  chaseHeldSeconds_ = std::max(0.0f, chaseHeldSeconds_ - dt);
+  chaseLevel_ = hunted ? std::min(1.0f, chaseLevel_ + dt / kChaseFadeInSeconds)
+                       : std::max(0.0f, chaseLevel_ - dt / kChaseFadeOutSeconds);
+  if (chaseLevel_ != appliedChaseLevel_) {
+    appliedChaseLevel_ = chaseLevel_;
+    Audio::Output().SetVolume(chaseVoice_, chaseLevel_);
+  }
+}
+
+void AudioManager::StartChaseLayer(const std::string& musicKey) {
+  Audio::Output().Stop(chaseVoice_);
+  chasePlaying_ = false;
+  chaseLevel_ = appliedChaseLevel_ = 0.0f;
+  chaseHeldSeconds_ = 0.0f;
+  auto it = listMusic.find(musicKey + kChaseSuffix);
+  if (musicKey.empty() || it == listMusic.end() || it->second.track.listAudio.empty()) return;
+  // The row's one clip, taken without a draw from the seeded random source.
+  Audio::Output().Play(chaseVoice_,
+                       {.clip = it->second.track.listAudio.front(), .loop = true, .volume = 0.0f, .group = mixerMusic});
+  chasePlaying_ = true;
 }
 
 void AudioManager::PlaySfxGamePlay(const std::string& v) {
@@ -70,6 +133,7 @@ void AudioManager::PlayBackGroundMenu() {
   speaker->clip = Serializers.musicTracksSerializers[0].AudioClip();
   speaker->loop = true;
   speaker->Play();
+  StartChaseLayer("");
 }
 
 void AudioManager::PlayBackGroundGamePlay() {
@@ -78,9 +142,12 @@ void AudioManager::PlayBackGroundGamePlay() {
   const int end = std::min(kGameplayRowsEnd, static_cast<int>(Serializers.musicTracksSerializers.size()));
   if (!speaker || end <= kFirstGameplayRow) return;
   const int row = Random::Range(kFirstGameplayRow, end);
-  speaker->clip = Serializers.musicTracksSerializers[static_cast<size_t>(row)].AudioClip();
+  const KeyTrack& track = Serializers.musicTracksSerializers[static_cast<size_t>(row)];
+  speaker->clip = track.AudioClip();
   speaker->loop = true;
   speaker->Play();
+  // Started in the same frame as the loop and as long as it, so the two stay in step.
+  StartChaseLayer(track.key);
 }
 
 void AudioManager::Music(bool on) {
@@ -136,4 +203,3 @@ AudioManager* AudioManager::Create(AudioTable table) {
   root->SetActive(true);
   return manager;
 }
-

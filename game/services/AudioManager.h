@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
@@ -43,11 +44,30 @@ class AudioManager : public hush::Component {
 
   void Awake() override;
   void OnDestroy() override;
+  /// Fades the chase layer towards where the hunts of this frame want it.
+  void Update() override;
 
   /// Plays a sound key on the live manager's effects speaker; nothing without a manager.
   static void Play(const std::string& v);
   /// Plays a sound key on this manager's effects speaker, cutting off the one playing.
   void PlaySfxGamePlay(const std::string& v);
+  /// Plays a sound key on the live manager's event speaker (cutting off only the event sound
+  /// playing), its clips in turn; nothing without a manager.
+  static void PlayEvent(const std::string& key);
+  /// The same on the cue speaker.
+  static void PlayCue(const std::string& key);
+  /// Says that a monster hunts the player now. Said every frame of a hunt, it brings the chase
+  /// layer in; once nobody says it, the layer fades out.
+  static void NoteChase();
+  /// Level of the chase layer, 0 (silent) to 1.
+  float chaseLevel() const { return chaseLevel_; }
+  /// The voices of the event sounds, of the cues and of the chase layer, for reading back what
+  /// a null output recorded. They are voices of the manager's own, not speaker objects: a level's
+  /// world is laid out in the order of its objects, and three more here would move every one
+  /// made after them.
+  hush::VoiceId eventVoice() const { return eventVoice_; }
+  hush::VoiceId cueVoice() const { return cueVoice_; }
+  hush::VoiceId chaseVoice() const { return chaseVoice_; }
   /// Starts the menu music (row 0) from its beginning, looping.
   void PlayBackGroundMenu();
   /// Starts one of the gameplay musics (rows 1 to 7) at random, looping.
@@ -71,5 +91,20 @@ class AudioManager : public hush::Component {
   /// Sound keys asked for and missing from the table, each reported once.
   std::set<std::string> _missingKeysReported;
   void ApplyLevel(const std::shared_ptr<hush::AudioMixerGroup>& group, const char* parameter, bool on) const;
+  void StartChaseLayer(const std::string& musicKey);
+  void PlayInTurn(const std::string& key, hush::VoiceId voice);
+
+  // The event sounds (a prize, a revive, a new skin) and the short cues that come in runs (a
+  // panel's swish, the wheel's ticks, a count-down, a task's steps) each have a voice apart from
+  // the effects speaker, so the click of the button that caused one does not cut it off; the
+  // chase layer loops on its own voice in step with the gameplay music.
+  hush::VoiceId eventVoice_ = hush::Audio::NewVoice();
+  hush::VoiceId cueVoice_ = hush::Audio::NewVoice();
+  hush::VoiceId chaseVoice_ = hush::Audio::NewVoice();
+  bool chasePlaying_ = false;
+  float chaseLevel_ = 0.0f;
+  float appliedChaseLevel_ = 0.0f;
+  float chaseHeldSeconds_ = 0.0f;
+  std::unordered_map<std::string, size_t> nextEventVariant_;
 };
 

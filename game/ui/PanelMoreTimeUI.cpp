@@ -3,8 +3,10 @@
 #include "engine/ui/UiImage.h"
 #include "game/core/GameManager.h"
 #include "game/core/Root.h"
+#include "game/services/AudioManager.h"
 
 void PanelMoreTimeUI::Take() {
+  AudioManager::PlayEvent("ExtraTime");
   if (GameManager* gm = Root::GameManager()) gm->AddMoreTime();
 }
 

@@ -5,9 +5,11 @@
 #include "game/core/GameManager.h"
 #include "game/core/Root.h"
 #include "game/core/Texts.h"
+#include "game/services/AudioManager.h"
 #include "game/ui/DisplayUI.h"
 
 void PanelReviverUI::Take() {
+  AudioManager::PlayEvent("Revive");
   if (GameManager* gm = Root::GameManager()) gm->PlayerRevived();
 }
 
@@ -18,6 +20,7 @@ hush::Routine PanelReviverUI::Countdown() {
       co_return;
     }
     if (_timerText) _timerText->ShowText("number", {{"n", number}});
+    AudioManager::PlayCue("ReviveCount");
     co_await WaitOfferSeconds(kStepSeconds);
   }
 }

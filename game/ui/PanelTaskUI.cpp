@@ -50,7 +50,10 @@ void PanelTaskUI::Close() {
 
 void PanelTaskUI::TaskComplete() {
   if (tackComplete) return;
-  if (--_countTask > 0) return;
+  if (--_countTask > 0) {
+    AudioManager::PlayCue("TaskStep");
+    return;
+  }
   ForEachDevice(gameObject(), [](TaskReset* d) { d->Complete(); });
   tackComplete = true;
   Log::Info("Task complete " + gameObject()->name);

@@ -1,3 +1,4 @@
+#include "game/services/AudioManager.h"
 #include "game/ui/PanelUI.h"
 
 #include "engine/core/Log.h"
@@ -28,6 +29,7 @@ void PanelUI::Init() {
 void PanelUI::Open() {
   Log::Info("Open Panel " + gameObject()->name);
   if (_open) return;
+  AudioManager::PlayCue("PanelOpen");
   if (_hideClosedCard && _rect) _rect->gameObject()->SetActive(true);
   if (_backgroundImage) {
     UiTweens::Fade(_backgroundImage, _BackgroundImageFade(), _duration * 0.5f).SetUpdate(true);
@@ -59,6 +61,7 @@ void PanelUI::Open(glm::vec2 AtPosition) {
 
 void PanelUI::Close() {
   if (_onUpdate || !_open) return;
+  AudioManager::PlayCue("PanelClose");
   Tweens::Kill(this, true);
   if (_backgroundImage) {
     UiTweens::Fade(_backgroundImage, 0.0f, _duration * 0.5f).SetUpdate(true);

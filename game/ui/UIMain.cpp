@@ -1,3 +1,4 @@
+#include "game/services/AudioManager.h"
 #include "game/ui/UIMain.h"
 
 #include "engine/core/Ref.h"
@@ -91,6 +92,7 @@ void UIMain::OnSelectMode(ButtonSelectModeUI* buttonSelect) {
     } else {
       mode.Unlock();
     }
+    AudioManager::PlayEvent("ModeUnlock");
   }
   if (GameManager* gm = Root::GameManager()) gm->StartGame(mode.modeGameType);
 }

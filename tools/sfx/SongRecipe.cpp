@@ -711,7 +711,10 @@ bool RenderSong(const json& r, std::vector<RenderedClip>& out, std::string& erro
       error = "chase: " + error;
       return false;
     }
-    out.push_back({name + "_chase", Interleaved(chase), 2});
+    // Drums and a pulse in the middle of the room: one channel is enough, and half the download.
+    Buffer middle(length);
+    for (size_t i = 0; i < length; ++i) middle[i] = 0.5f * (chase.left[i] + chase.right[i]);
+    out.push_back({name + "_chase", std::move(middle), 1});
   }
   return true;
 }

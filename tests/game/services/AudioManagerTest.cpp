@@ -7,6 +7,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Settings.h"
 #include "engine/testing/TestHarness.h"
 #include "game/services/AudioManager.h"
@@ -191,6 +192,82 @@ TEST_F(AudioManagerTest, EachClipOfAThreeClipTrackIsAThirdOfThePlays) {
   ASSERT_EQ(counts.size(), 3u);
   // Five standard deviations of a fair third over 6000 draws is about 0.03.
   for (auto& [name, n] : counts) EXPECT_NEAR(n / static_cast<double>(draws), 1.0 / 3.0, 0.03) << name;
+}
+
+// The chase layer: started with each gameplay loop (and with nothing else), at the same frame,
+// silent until a monster says it hunts, in after about a second, out a few seconds after the
+// last hunt; at two frame rates, with the hunt said from inside the frame.
+TEST(AudioManagerChaseTest, ChaseLayerFollowsTheHuntAtAnyFrameRate) {
+  for (float delta : {1.0f / 60.0f, 1.0f / 24.0f}) {
+    SCOPED_TRACE(delta);
+    TestHarness harness(HarnessOptions{.fixedDelta = delta});
+    NullAudioOutput& out = Audio::UseNullOutput();
+    AudioTable table = Table(8);
+    for (int r = 1; r < 8; ++r) table.musicTracksSerializers.push_back(Row("music" + std::to_string(r) + "Chase"));
+    AudioManager* m = AudioManager::Create(std::move(table));
+    harness.Step();
+    m->PlayBackGroundGamePlay();
+    harness.Step();
+    const std::string loop = out.Sounding(m->musicSpeaker->voice());
+    ASSERT_FALSE(loop.empty());
+    EXPECT_EQ(out.Sounding(m->chaseVoice()), loop.substr(0, loop.find('#')) + "Chase#0");
+    EXPECT_DOUBLE_EQ(out.Find(m->chaseVoice())->startedAt, out.Find(m->musicSpeaker->voice())->startedAt);
+    EXPECT_FLOAT_EQ(out.Find(m->chaseVoice())->effectiveVolume, 0.0f);
+
+    GameObject* monster = GameObject::Create("Monster");
+    struct Hunter : Component {
+      bool hunting = true;
+      void Update() override {
+        if (hunting) AudioManager::NoteChase();
+      }
+    };
+    Hunter* hunter = monster->AddComponent<Hunter>();
+    harness.StepSeconds(0.4f);
+    EXPECT_GT(m->chaseLevel(), 0.2f);
+    EXPECT_LT(m->chaseLevel(), 0.8f) << "comes in over about a second, not at once";
+    harness.StepSeconds(1.0f);
+    EXPECT_FLOAT_EQ(m->chaseLevel(), 1.0f);
+    EXPECT_GT(out.Find(m->chaseVoice())->effectiveVolume, 0.9f);
+
+    hunter->hunting = false;
+    harness.StepSeconds(1.0f);
+    EXPECT_GT(m->chaseLevel(), 0.5f) << "a hunt that stops fades out slowly";
+    harness.StepSeconds(3.0f);
+    EXPECT_FLOAT_EQ(m->chaseLevel(), 0.0f);
+
+    // The menu music has no chase layer: the layer stops and forgets the hunt.
+    hunter->hunting = true;
+    harness.StepSeconds(1.0f);
+    m->PlayBackGroundMenu();
+    EXPECT_TRUE(out.Sounding(m->chaseVoice()).empty());
+    EXPECT_FLOAT_EQ(m->chaseLevel(), 0.0f);
+    Destroy(monster);
+    harness.Step();
+  }
+}
+
+// Event sounds sound over a click of the same frame, take their clips in turn and leave the
+// seeded random source where it was (the level's world is made from it).
+TEST_F(AudioManagerTest, EventSoundsTakeTurnsAndNeverDrawFromTheSeededSource) {
+  AudioTable table = Table();
+  table.soundTracksSerializers.push_back(Row("WheelTick", 3));
+  table.soundTracksSerializers.push_back(Row("WheelPrize"));
+  AudioManager* m = Start(std::move(table));
+  Random::InitState(7);
+  const int expected = Random::Range(0, 1000000);
+  Random::InitState(7);
+  std::vector<std::string> ticks;
+  for (int i = 0; i < 4; ++i) {
+    AudioManager::PlayCue("WheelTick");
+    ticks.push_back(out->Sounding(m->cueVoice()));
+  }
+  EXPECT_EQ(ticks, (std::vector<std::string>{"WheelTick#0", "WheelTick#1", "WheelTick#2", "WheelTick#0"}));
+  AudioManager::PlayEvent("WheelPrize");
+  EXPECT_EQ(Random::Range(0, 1000000), expected);
+  AudioManager::Play("Click");
+  EXPECT_EQ(out->Sounding(m->eventVoice()), "WheelPrize#0");
+  EXPECT_EQ(out->Sounding(m->cueVoice()), "WheelTick#0");
+  EXPECT_EQ(SoundHeard(m), "Click#0");
 }
 
 TEST_F(AudioManagerTest, ObjectSpeakersPlayKnownKeysAndStayQuietOtherwise) {

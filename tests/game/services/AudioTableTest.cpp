@@ -70,9 +70,12 @@ TEST_F(AudioTableTest, ShippedTableHasEveryKeyAndLoopsLongEnoughForPlay) {
   ASSERT_TRUE(AudioTable::Load("data/audio_table.json", table));
   EXPECT_EQ(harness.log().Count(LogLevel::Error), 0) << (harness.log().Lines().empty() ? "" : harness.log().Lines()[0].text);
 
-  const char* keys[] = {"Click",        "Victory",           "Lose",       "CompleteTask", "CollectCoin",
-                        "CollectDiamond", "CharacterFootStep", "Helpme",     "CollectItem",  "OpenCabinet",
-                        "CloseCabinet", "DoorOpen",          "DoorClose",  "BossCreepmireAttack"};
+  const char* keys[] = {"Click",       "Victory",      "Lose",         "CompleteTask",          "CollectCoin",
+                        "CollectDiamond", "CharacterFootStep", "Helpme", "CollectItem",        "OpenCabinet",
+                        "CloseCabinet", "DoorOpen",     "DoorClose",    "BossTweezleBirdAttack", "BossGrundleWexleyAttack",
+                        "BossQuillaraAttack", "Stunned", "Revive",      "ExtraTime",             "ReviveCount",
+                        "WheelSpin",    "WheelTick",    "WheelPrize",   "LotteryRoll",           "NewSkin",
+                        "ModeUnlock",   "PanelOpen",    "PanelClose",   "TaskStep",              "DeliverItem"};
   for (const char* key : keys) {
     auto it = std::find_if(table.soundTracksSerializers.begin(), table.soundTracksSerializers.end(),
                            [&](const KeyTrack& t) { return t.key == key; });
