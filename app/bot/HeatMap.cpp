@@ -43,7 +43,11 @@ constexpr Rgb kCompanionDot{0xf5, 0x8a, 0x1e};
 constexpr float kGlowSigmaUnits = 0.9f;
 constexpr float kGlowAlpha = 0.8f;
 constexpr int kDotRadiusPixels = 3;
-constexpr int kTitlePixels = 44;
+// Two title lines over each plan: the layout, then its catches. Each line takes the largest of
+// these sizes that fits the plan's width, so a long name never runs into the next plan or off
+// the sheet.
+constexpr int kTitlePixels = 64;
+constexpr int kTitleLineSizes[] = {26, 22, 18, 15, 12};
 constexpr int kGapPixels = 16;
 constexpr int kColumns = 2;
 
@@ -86,13 +90,24 @@ void Blit(hush::Image& to, const hush::Image& from, int atX, int atY) {
   }
 }
 
-void Title(hush::Image& img, TTF_Font* font, const std::string& text, int x, int y) {
+void TitleLine(hush::Image& img, const std::string& fontFile, const std::string& text, int x, int y, int maxWidth) {
+  TTF_Font* font = nullptr;
+  for (int size : kTitleLineSizes) {
+    if (font) TTF_CloseFont(font);
+    font = TTF_OpenFont(fontFile.c_str(), size);
+    int w = 0, h = 0;
+    if (!font || (TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 && w <= maxWidth)) break;
+  }
   if (!font) return;
   SDL_Color white{0xf3, 0xea, 0xd8, 255};
   SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), white);
-  if (!rendered) return;
+  if (!rendered) {
+    TTF_CloseFont(font);
+    return;
+  }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(rendered);
+  TTF_CloseFont(font);
   if (!rgba) return;
   hush::Image t;
   t.width = rgba->w;
@@ -226,19 +241,21 @@ bool Write(const std::string& path, const std::vector<RunRecord>& runs) {
   // TTF_Init counts its callers; the one made here is balanced below.
   bool ttf = TTF_Init() == 0;
   std::string fontFile = hush::Font::FindFile("DejaVu Sans:bold");
-  TTF_Font* font = ttf && !fontFile.empty() ? TTF_OpenFont(fontFile.c_str(), 26) : nullptr;
+  const bool canWrite = ttf && !fontFile.empty();
   for (size_t i = 0; i < plans.size(); ++i) {
     int x = kGapPixels + static_cast<int>(i % columns) * (cellW + kGapPixels);
     int y = kGapPixels + static_cast<int>(i / columns) * (kTitlePixels + cellH + kGapPixels);
     const Entry& e = entries[i];
     int player = static_cast<int>(std::count_if(e.catches.begin(), e.catches.end(), [](const CatchSpot& c) { return c.player; }));
-    Title(sheet, font,
-          e.layout + ": " + std::to_string(e.catches.size()) + " caught (" + std::to_string(player) + " players) in " +
-              std::to_string(e.runs) + (e.runs == 1 ? " run" : " runs"),
-          x, y + 6);
+    if (canWrite) {
+      TitleLine(sheet, fontFile, e.layout, x, y + 2, cellW);
+      TitleLine(sheet, fontFile,
+                std::to_string(e.catches.size()) + " caught (" + std::to_string(player) + (player == 1 ? " player) in " : " players) in ") +
+                    std::to_string(e.runs) + (e.runs == 1 ? " run" : " runs"),
+                x, y + 32, cellW);
+    }
     Blit(sheet, plans[i], x, y + kTitlePixels);
   }
-  if (font) TTF_CloseFont(font);
   if (ttf) TTF_Quit();
   return sheet.SavePng(path);
 }

@@ -424,18 +424,57 @@ def vignette():
             f'<rect width="{MODE_W}" height="{MODE_H}" fill="url(#vig)"/>')
 
 
-def question_card():
-    """Coming soon: a curtained doorway with a question mark, nothing to see yet."""
-    folds = "".join(f'<path d="M{x},40 Q{x + 20},160 {x},270" fill="none" stroke="{P("red_dark")}" stroke-width="6" opacity="0.7"/>'
-                    for x in (80, 130, 180, 300, 350, 400))
-    return (f'<rect width="{MODE_W}" height="{MODE_H}" fill="{P("ink_soft")}"/>'
-            f'<path d="M40,30 L236,30 C220,120 200,210 236,290 L40,290 Z" fill="{P("red")}" {stroke(7)}/>'
-            f'<path d="M440,30 L244,30 C260,120 280,210 244,290 L440,290 Z" fill="{P("red")}" {stroke(7)}/>' + folds
+def soon_card(teaser):
+    """Coming soon: the curtains drawn half aside on a dim glimpse of what the mode will be, and a
+    question mark on a badge; each card its own glimpse, so four cards read as four modes."""
+    folds = "".join(f'<path d="M{x},40 Q{x + 14},160 {x},270" fill="none" stroke="{P("red_dark")}" stroke-width="6" opacity="0.7"/>'
+                    for x in (50, 92, 388, 430))
+    return (f'<rect width="{MODE_W}" height="{MODE_H}" fill="{P("ink_soft")}"/>' + teaser
+            + f'<path d="M20,30 L140,30 C124,120 110,210 140,290 L20,290 Z" fill="{P("red")}" {stroke(7)}/>'
+            f'<path d="M460,30 L340,30 C356,120 370,210 340,290 L460,290 Z" fill="{P("red")}" {stroke(7)}/>' + folds
             + f'<rect x="20" y="14" width="440" height="30" rx="10" fill="{P("gold")}" {stroke(7)}/>'
-            f'<circle cx="240" cy="150" r="62" fill="{P("cream")}" {stroke(8)}/>'
-            f'<path d="M214,132 C214,100 266,100 266,130 C266,150 240,150 240,172" fill="none" {stroke(18)}/>'
-            f'<circle cx="240" cy="196" r="9" fill="{INK}"/>'
-            + "".join(star(x, y, r, line=4) for x, y, r in [(100, 230, 16), (392, 84, 14), (380, 236, 11)]))
+            f'<circle cx="240" cy="238" r="38" fill="{P("cream")}" {stroke(7)}/>'
+            f'<path d="M225,226 C225,206 256,206 256,224 C256,236 240,236 240,250" fill="none" {stroke(11)}/>'
+            f'<circle cx="240" cy="264" r="6" fill="{INK}"/>')
+
+
+def soon_chase(monster, pose):
+    """A monster that never stops looking: its glowing eyes and a runner's dust ahead of it."""
+    return (f'<rect x="140" y="44" width="200" height="246" fill="{P("navy")}"/>'
+            + menace(300, 150, 120) + pose(monster, [], 300, 236, 0.5, "walk", 0.25, flip=True)
+            + "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{P("grey_light")}" opacity="0.6"/>'
+                      for x, y, r in [(190, 200, 12), (170, 186, 8), (206, 214, 9)]))
+
+
+def soon_snail():
+    """Something slow and huge: a shell that fills the gap, and its trail."""
+    spiral = "M240,150 m-8,0 a8,8 0 1,1 16,0 a20,20 0 1,1 -40,0 a36,36 0 1,1 72,0 a52,52 0 1,1 -104,0"
+    return (f'<rect x="140" y="44" width="200" height="246" fill="{P("sky")}" opacity="0.5"/>'
+            f'<path d="M150,206 C180,196 300,196 336,206" fill="none" stroke="{P("lilac")}" stroke-width="14" opacity="0.8"/>'
+            f'<circle cx="240" cy="146" r="70" fill="{P("orange")}" {stroke(7)}/>'
+            f'<path d="{spiral}" fill="none" {stroke(6)}/>'
+            f'<path d="M168,200 C170,188 312,188 320,200 L326,214 L160,214 Z" fill="{P("ogre_green")}" {stroke(6)}/>')
+
+
+def soon_maze():
+    """Twisting halls: a maze's walls seen from above, one way lit."""
+    walls = ["M150,60 H330", "M150,60 V280", "M330,60 V220", "M190,100 H290 V140", "M190,100 V240 H250",
+             "M230,140 V200 H290 V260", "M150,280 H290", "M330,260 V280"]
+    lit = "M170,80 H310 V120 H210 V220 H230"
+    return (f'<rect x="140" y="44" width="200" height="246" fill="{P("paper")}"/>'
+            f'<path d="{lit}" fill="none" stroke="{P("yellow")}" stroke-width="14" stroke-linecap="round" stroke-linejoin="round"/>'
+            + "".join(f'<path d="{w}" fill="none" stroke="{P("navy")}" stroke-width="10" stroke-linecap="round"/>' for w in walls))
+
+
+def soon_doors():
+    """Which door hides the way out: a row of closed doors, one with light under it."""
+    out = f'<rect x="140" y="44" width="200" height="246" fill="{P("wall_warm")}"/>'
+    for i, x in enumerate((150, 216, 282)):
+        out += (f'<rect x="{x}" y="70" width="52" height="120" rx="4" fill="{P("wood")}" {stroke(5)}/>'
+                f'<circle cx="{x + 42}" cy="134" r="4" fill="{P("gold")}"/>')
+        if i == 1:
+            out += f'<rect x="{x + 4}" y="186" width="44" height="8" fill="{P("yellow")}"/>'
+    return out
 
 
 def write_mode_pictures(bodies):
@@ -499,7 +538,10 @@ def write_mode_pictures(bodies):
     for name, scene in scenes.items():
         write(f"mode_{name}", MODE_W, MODE_H, frame_clip(scene(False)))
         write(f"mode_{name}_challenge", MODE_W, MODE_H, frame_clip(scene(True)))
-    write("mode_soon", MODE_W, MODE_H, frame_clip(question_card()))
+    soon = {"soon_chase": soon_chase(gr, pose), "soon_snail": soon_snail(), "soon_maze": soon_maze(),
+            "soon_doors": soon_doors()}
+    for name, teaser in soon.items():
+        write(f"mode_{name}", MODE_W, MODE_H, frame_clip(soon_card(teaser)))
 
 
 def clipboard_on_floor(x, y):

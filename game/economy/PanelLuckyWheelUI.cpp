@@ -42,7 +42,19 @@ constexpr const char* kFirstFreeSpinKey = "FirstFreeSpinDue";
 // still adds the ad's bonus.
 constexpr const char* kPaidAdSpinKey = "AdSpinPending";
 constexpr Color kSliceText{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color kSliceLit{0.0f, 1.0f, 0.0f, 1.0f};
+// The prize under the pointer is told by size and a heavy outline as well as its yellow, so it
+// reads without colour vision and on the yellow and orange slices too.
+constexpr Color kSliceLit{1.0f, 0.83f, 0.28f, 1.0f};
+constexpr float kSliceOutline = 4.0f;
+constexpr float kSliceLitOutline = 7.0f;
+constexpr float kSliceLitScale = 1.35f;
+
+void ShowSlice(Text* text, bool lit) {
+  if (!text) return;
+  text->color = lit ? kSliceLit : kSliceText;
+  text->outlineWidth = lit ? kSliceLitOutline : kSliceOutline;
+  text->transform().localScale = glm::vec3(lit ? kSliceLitScale : 1.0f);
+}
 
 Text* SliceText(GameObject* item) { return item ? item->GetComponentInChildren<Text>(true) : nullptr; }
 }  // namespace
@@ -201,11 +213,7 @@ int PanelLuckyWheelUI::SliceAt(float angle) const {
 }
 
 void PanelLuckyWheelUI::HighlightSlice(int slice) {
-  for (GameObject* item : Items) {
-    if (Text* text = SliceText(item)) text->color = kSliceText;
-  }
-  if (slice >= 0 && slice < static_cast<int>(Items.size())) {
-    if (Text* text = SliceText(Items[slice])) text->color = kSliceLit;
-  }
+  for (GameObject* item : Items) ShowSlice(SliceText(item), false);
+  if (slice >= 0 && slice < static_cast<int>(Items.size())) ShowSlice(SliceText(Items[slice]), true);
   _index = slice;
 }

@@ -36,7 +36,7 @@ constexpr float kCardsTop = 385;
 constexpr glm::vec2 kPicture{306, 160};
 constexpr float kPictureY = 135;
 // The win and loss tags on a card's picture, and their distance from its edges.
-constexpr glm::vec2 kCountTag{160, 34};
+constexpr glm::vec2 kCountTag{180, 44};
 constexpr float kCountTagInset = 6;
 
 // A round-cornerless square button with an icon and a short caption under it.
@@ -73,14 +73,17 @@ ButtonSelectModeUI* ModeCard(RectTransform* parent, int index, const ModeGame& m
   Texts::Set(about, Texts::Has(modeKey + ".description") ? modeKey + ".description" : mode.description);
   about->wrap = true;
 
-  // Wins and losses as two small tags side by side along the picture's lower edge, see-through
+  // Wins and losses as two small tags in opposite corners of the picture, see-through
   // enough that the room behind them still reads; wide enough for the longer languages' words.
   auto count = [&](const char* countName, const char* caption, Color color, float side) {
-    glm::vec2 at{side * kCountTag.x / 2, -(kPicture.y - kCountTag.y) / 2 + kCountTagInset};
+    // Wins in the lower left corner, losses in the upper right: at a readable size the two tags
+    // are wider together than the picture.
+    glm::vec2 at{side * (kPicture.x - kCountTag.x) / 2, side * (kPicture.y - kCountTag.y) / 2 - side * kCountTagInset};
     UiImage* pill = Image(countName, picture->rectTransform(), Palette::Ink.WithAlpha(0.6f), kCountTag, at);
     pill->raycastTarget = false;
-    Label("Caption", pill->rectTransform(), caption, 22, color, {108, 32}, {-24, 0}, TextAnchor::MiddleCenter, true)->wrap = false;
-    DisplayUI* number = UiKit::Display("Count", pill->rectTransform(), {.size = {48, 32}, .position = {54, 0}}, "0", 28,
+    // 28 canvas units (about 19 px on a phone, the smallest type the fit check allows), not 22.
+    Label("Caption", pill->rectTransform(), caption, 28, color, {132, 42}, {-24, 0}, TextAnchor::MiddleCenter, true)->wrap = false;
+    DisplayUI* number = UiKit::Display("Count", pill->rectTransform(), {.size = {48, 42}, .position = {66, 0}}, "0", 28,
                                        Palette::Cream, true);
     number->_displayText->wrap = false;
     number->_displayText->shrinkToFit = true;  // a hundred wins would cover the tag's caption

@@ -23,7 +23,8 @@ constexpr hush::Color Cream = hush::Color::FromHex(0xfff4e0);
 constexpr hush::Color Paper = hush::Color::FromHex(0xf3ead8);
 constexpr hush::Color Gold = hush::Color::FromHex(0xf5b82e);
 constexpr hush::Color Yellow = hush::Color::FromHex(0xffd447);
-constexpr hush::Color Green = hush::Color::FromHex(0x3fae6b);
+// Dark enough that cream captions on it read at 4.9:1.
+constexpr hush::Color Green = hush::Color::FromHex(0x277a4c);
 constexpr hush::Color Red = hush::Color::FromHex(0xe84b4b);
 constexpr hush::Color Purple = hush::Color::FromHex(0x8a5ad8);
 constexpr hush::Color Lilac = hush::Color::FromHex(0xc7a6f0);

@@ -26,9 +26,12 @@ constexpr int kCoinTensMax = 99;
 constexpr int kCrystalMin = 1;
 constexpr int kCrystalMax = 4;
 constexpr hush::Color kLabelColor{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr hush::Color kLabelUnderArrowColor{0.0f, 1.0f, 0.5f, 1.0f};
+// The label under the arrow is told by size and a heavy outline as well as its yellow.
+constexpr hush::Color kLabelUnderArrowColor{1.0f, 0.83f, 0.28f, 1.0f};
+constexpr float kLabelOutline = 3.0f;
+constexpr float kLabelUnderArrowOutline = 6.0f;
 constexpr float kLabelFontSize = 50.0f;
-constexpr float kLabelUnderArrowFontSize = 56.0f;
+constexpr float kLabelUnderArrowFontSize = 66.0f;
 }  // namespace
 
 void PanelWinUI::Init() {
@@ -95,6 +98,7 @@ void PanelWinUI::StepArrow(bool force) {
     bool under = i == _multiple;
     label->color = under ? kLabelUnderArrowColor : kLabelColor;
     label->fontSize = under ? kLabelUnderArrowFontSize : kLabelFontSize;
+    label->outlineWidth = under ? kLabelUnderArrowOutline : kLabelOutline;
   }
   if (_multiplyButton) _multiplyButton->ShowText("number", {{"n", _multi[static_cast<size_t>(_multiple)] * _gainCoin}});
 }

@@ -91,8 +91,8 @@ class CataloguePayoutsTest : public EconomyGame {
   int LitSlice() {
     int lit = -1;
     for (size_t i = 0; i < wheel()->Items.size(); ++i) {
-      Color c = wheel()->Items[i]->GetComponentInChildren<Text>()->color;
-      if (c.r == 0.0f && c.g == 1.0f) lit = static_cast<int>(i);
+      // The lit prize is the one drawn larger than the rest.
+      if (wheel()->Items[i]->GetComponentInChildren<Text>()->transform().localScale.x > 1.0f) lit = static_cast<int>(i);
     }
     return lit;
   }

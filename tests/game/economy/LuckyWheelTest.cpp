@@ -61,22 +61,32 @@ TEST_P(LuckyWheelTiming, SpeedsUpHoldsAndStopsOnThePrizeUnderThePointer) {
   Tap(wheel->_closeButtonUI);
   EXPECT_TRUE(wheel->isOpen());
   ASSERT_GE(wheel->_index, 0);
+  // Lit by more than its colour: larger and heavier outlined than every other prize.
   Text* lit = wheel->Items[wheel->_index]->GetComponentInChildren<Text>();
-  EXPECT_EQ(lit->color.g, 1.0f);
-  EXPECT_EQ(lit->color.r, 0.0f);
+  EXPECT_LT(lit->color.b, 0.5f);
+  for (GameObject* item : wheel->Items) {
+    const Text* other = item->GetComponentInChildren<Text>();
+    if (other == lit) continue;
+    EXPECT_GT(lit->transform().localScale.x, other->transform().localScale.x * 1.2f);
+    EXPECT_GT(lit->outlineWidth, other->outlineWidth + 2.0f);
+  }
   float spun = SpinToTheEnd();
   EXPECT_NEAR(Time::unscaledTime - begun, 9.6f + PanelLuckyWheelUI::kSettleSeconds, 3 * dt) << "after " << spun << " s";
   int slice = wheel->SliceAt(wheel->WheelAngle());
   int prize = wheel->_gains.at(slice);
   EXPECT_EQ(Crystals(), crystals + prize);
   EXPECT_TRUE(h->log().Contains("Scrool " + std::to_string(slice) + "coins" + std::to_string(prize)));
-  // It rests in the middle of the slice that pays, never on a line, and that prize stays lit.
+  // It rests in the middle of the slice that pays, never on a line, and that prize stays lit:
+  // larger than the others, which are white at their own size.
   const float step = 360.0f / static_cast<float>(wheel->Items.size());
   EXPECT_NEAR(wheel->WheelAngle(), (static_cast<float>(slice) + 0.5f) * step, 0.01f);
   for (size_t i = 0; i < wheel->Items.size(); ++i) {
-    const Color& color = wheel->Items[i]->GetComponentInChildren<Text>()->color;
-    EXPECT_EQ(color.g, 1.0f);
-    EXPECT_EQ(color.r, static_cast<int>(i) == slice ? 0.0f : 1.0f) << "the winner lit, every other slice white";
+    const Text* text = wheel->Items[i]->GetComponentInChildren<Text>();
+    const bool winner = static_cast<int>(i) == slice;
+    if (!winner) {
+      EXPECT_EQ(text->color.b, 1.0f) << "every other slice white";
+    }
+    EXPECT_EQ(text->transform().localScale.x > 1.0f, winner) << "the winner lit";
   }
   h->Step();
   EXPECT_FALSE(Shown(wheel->_freeButton));
