@@ -31,6 +31,21 @@ def stroke(width=OUTLINE, colour=None):
     return f'stroke="{colour or INK}" stroke-width="{width}" stroke-linejoin="round" stroke-linecap="round"'
 
 
+def write_svg(name, width, height, body, generator):
+    """Writes assets/art/<name>.svg at its pixel size, with a note naming the generator to edit."""
+    note = f"Written by assets/art/{generator}; edit the generator, not this file."
+    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+           f'viewBox="0 0 {width} {height}"><!-- {note} -->{body}</svg>\n')
+    with open(os.path.join(HERE, f"{name}.svg"), "w") as f:
+        f.write(svg)
+
+
+def shine(d, width=6, opacity=0.8):
+    """The white highlight stroke every shiny thing gets on its upper left."""
+    return (f'<path d="{d}" fill="none" stroke="#ffffff" stroke-width="{width}" stroke-linecap="round" '
+            f'opacity="{opacity}"/>')
+
+
 class Sheet:
     """One art sheet: parts packed on shelves into a single SVG."""
 

@@ -7,9 +7,8 @@ Everything is drawn at 256 px per world unit, like the bodies, and seen the way 
 things: floors from above, furniture from the front. Run it after changing it:
     python3 assets/art/props.py
 """
-import os
 
-from bodylib import HERE, INK, PAL, stroke
+from bodylib import INK, PAL, stroke, write_svg
 import bodies_char
 import icons
 from poser import Poser
@@ -17,7 +16,6 @@ from poser import Poser
 PPU = 256
 S = stroke()
 S5 = stroke(5)
-NOTE = "Written by assets/art/props.py; edit the generator, not this file."
 
 
 def P(name):
@@ -25,10 +23,7 @@ def P(name):
 
 
 def write(name, width, height, body):
-    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-           f'viewBox="0 0 {width} {height}"><!-- {NOTE} -->{body}</svg>\n')
-    with open(os.path.join(HERE, f"{name}.svg"), "w") as f:
-        f.write(svg)
+    write_svg(name, width, height, body, "props.py")
 
 
 def shine(d, width=7, opacity=0.7):

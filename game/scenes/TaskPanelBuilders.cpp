@@ -9,7 +9,9 @@
 //   4   "PanelTaskShelf"         drag both jars onto their shelf marks  Mover x2
 //   5   "PanelTaskBattery"       tap once, the battery charges itself   HoldButton (no release)
 //
-// Every panel shows its finished look through SwitchTask devices when the task completes.
+// Every panel shows its finished look through SwitchTask devices when the task completes. The
+// parts are drawn (assets/art/task_art.py, at the size shown here); what a player tells apart
+// differs in shape as well as colour.
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -86,23 +88,38 @@ UiImage* Solid(const std::string& name, RectTransform* parent, Color color, glm:
   return image;
 }
 
+// A drawn part in its own colours (white tint): "art/<art>.png".
+UiImage* Part(const std::string& name, RectTransform* parent, const std::string& art, glm::vec2 size, glm::vec2 position) {
+  UiImage* image = Solid(name, parent, Color{}, size, position);
+  image->sprite = Sprite::Load("art/" + art + ".png");
+  return image;
+}
+
+// The same, for a part the player drags (it keeps taking the pointer).
+UiImage* Handle(const std::string& name, RectTransform* parent, const std::string& art, glm::vec2 size, glm::vec2 position) {
+  UiImage* image = Part(name, parent, art, size, position);
+  image->raycastTarget = true;
+  return image;
+}
+
 // Three breaker switches; each flips up and lights its lamp when pressed. The bulb lights up
 // once all three are on.
 void BuildPower(RectTransform* parent) {
   PanelTaskUI* panel = TaskPanel(parent, 0, "PanelTaskPower", "task.power.title", "task.power.hint");
   panel->countTask = 3;
   RectTransform* card = panel->Rect();
-  Solid("Box", card, Palette::InkSoft, {900, 420}, {-150, -90});
-  Solid("BulbBase", card, Palette::Ink, {110, 90}, {480, -170});
-  UiImage* bulb = Solid("Bulb", card, Palette::Lilac, {190, 190}, {480, -30});
-  UiImage* glow = Solid("Glow", bulb->rectTransform(), Palette::Yellow, {170, 170}, {0, 0});
+  Part("Box", card, "task_board", {900, 420}, {-150, -90});
+  Part("BulbBase", card, "task_bulb_base", {110, 90}, {480, -170});
+  UiImage* bulb = Part("Bulb", card, "task_bulb_off", {190, 190}, {480, -30});
+  UiImage* glow = Part("Glow", bulb->rectTransform(), "task_bulb_on", {190, 190}, {0, 0});
   glow->transform().localScale = glm::vec3(0.0f);
   ScaleOnFinish(glow->gameObject(), glm::vec3(1.0f));
   for (int i = 0; i < 3; ++i) {
     float x = -450 + i * 300.0f;
     ButtonUI* button = UiKit::Button("Switch" + std::to_string(i), card, {.size = {200, 340}, .position = {x, -90}},
                                      Palette::Cream);
-    UiImage* lamp = Solid("Lamp", button->Rect(), Palette::Cream, {70, 70}, {0, 110});
+    // The lamp lights green, and the lever stands up: on is told by where the lever is as well.
+    UiImage* lamp = Part("Lamp", button->Rect(), "task_lamp", {70, 70}, {0, 110});
     UiImage* lever = Solid("Lever", button->Rect(), Palette::Ink, {120, 90}, {0, -80});
     auto* device = button->gameObject()->AddComponent<ActiveButton>();
     device->_active = Palette::Green;
@@ -124,9 +141,9 @@ void BuildPower(RectTransform* parent) {
 void BuildLeak(RectTransform* parent) {
   PanelTaskUI* panel = TaskPanel(parent, 1, "PanelTaskLeak", "task.leak.title", "task.leak.hint");
   RectTransform* card = panel->Rect();
-  Solid("Pipe", card, Palette::InkSoft, {1000, 90}, {0, 130});
-  Solid("Joint", card, Palette::Gold, {120, 130}, {0, 130});
-  UiImage* drip = Solid("Drip", card, Palette::Teal, {50, 80}, {0, 30});
+  Part("Pipe", card, "task_pipe", {1000, 90}, {0, 130});
+  Part("Joint", card, "task_joint", {120, 130}, {0, 130});
+  UiImage* drip = Part("Drip", card, "task_drop", {50, 80}, {0, 30});
   ScaleOnFinish(drip->gameObject(), glm::vec3(0.0f));
   ButtonUI* wrench = UiKit::Button("Wrench", card, {.size = {420, 180}, .position = {0, -150}}, Palette::Purple);
   Text* caption = OneLine(Label("Caption", wrench->Rect(), "task.leak.hold", 64, Palette::Cream, {380, 160}, {0, 0}, TextAnchor::MiddleCenter, true));
@@ -142,14 +159,15 @@ void BuildLeak(RectTransform* parent) {
 void BuildPlug(RectTransform* parent) {
   PanelTaskUI* panel = TaskPanel(parent, 2, "PanelTaskPlug", "task.plug.title", "task.plug.hint");
   RectTransform* card = panel->Rect();
-  UiImage* socket = Solid("Socket", card, Palette::Ink, {200, 200}, {420, -60});
-  Solid("Holes", socket->rectTransform(), Palette::InkSoft, {120, 60}, {0, 0});
-  UiImage* screen = Solid("Screen", card, Palette::Ink, {260, 160}, {420, 170});
-  UiImage* lit = Solid("Lit", screen->rectTransform(), Palette::Teal, {240, 140}, {0, 0});
+  UiImage* socket = Part("Socket", card, "task_socket", {200, 200}, {420, -60});
+  Part("Holes", socket->rectTransform(), "task_socket_holes", {120, 60}, {0, 0});
+  // Under the hint line (which ends at 220), not into it.
+  UiImage* screen = Part("Screen", card, "task_screen_off", {260, 160}, {420, 122});
+  UiImage* lit = Part("Lit", screen->rectTransform(), "task_screen_on", {260, 160}, {0, 0});
   lit->transform().localScale = glm::vec3(0.0f);
   ScaleOnFinish(lit->gameObject(), glm::vec3(1.0f));
-  UiImage* plug = Image("Plug", card, Palette::Gold, {170, 170}, {-440, -60});
-  Solid("Prongs", plug->rectTransform(), Palette::Ink, {110, 40}, {0, 0});
+  UiImage* plug = Handle("Plug", card, "task_plug", {170, 170}, {-440, -60});
+  Part("Prongs", plug->rectTransform(), "task_plug_prongs", {48, 40}, {64, 0});
   auto* mover = plug->gameObject()->AddComponent<Mover>();
   mover->_target = &socket->transform();
   mover->_minDistance = kSnapDistance;
@@ -162,13 +180,13 @@ void BuildLever(RectTransform* parent) {
   PanelTaskUI* panel = TaskPanel(parent, 3, "PanelTaskLever", "task.lever.title", "task.lever.hint");
   panel->countTask = 1;  // the lever reports every drag that reaches the bottom
   RectTransform* card = panel->Rect();
-  Solid("Rail", card, Palette::InkSoft, {40, 520}, {-250, -60});
+  Part("Rail", card, "task_rail", {40, 520}, {-250, -60});
   RectTransform* top = RectTransform::Create("RailTop", card, {.anchoredPosition = {-250, 170}, .sizeDelta = {10, 10}});
   RectTransform* bottom = RectTransform::Create("RailBottom", card, {.anchoredPosition = {-250, -290}, .sizeDelta = {10, 10}});
-  Solid("Stop", card, Palette::Red, {160, 24}, {-250, -330});
-  UiImage* gate = Solid("Gate", card, Palette::Gold, {300, 360}, {300, -70});
+  Part("Stop", card, "task_stop", {160, 24}, {-250, -330});
+  UiImage* gate = Part("Gate", card, "task_gate", {300, 360}, {300, -70});
   MoveOnFinish(gate->gameObject(), {300, 200, 0});
-  UiImage* cart = Image("Handle", card, Palette::Purple, {220, 120}, {-250, 170});
+  UiImage* cart = Handle("Handle", card, "task_handle", {220, 120}, {-250, 170});
   OneLine(Label("Grip", cart->rectTransform(), "task.lever.pull", 44, Palette::Cream, {200, 100}, {0, 0}, TextAnchor::MiddleCenter, true))
       ->outlineWidth = 2.5f;
   auto* device = cart->gameObject()->AddComponent<CartMover>();
@@ -183,18 +201,21 @@ void BuildShelf(RectTransform* parent) {
   PanelTaskUI* panel = TaskPanel(parent, 4, "PanelTaskShelf", "task.shelf.title", "task.shelf.hint");
   panel->countTask = 2;
   RectTransform* card = panel->Rect();
-  Solid("Shelf", card, Palette::InkSoft, {1100, 30}, {0, 20});
+  Part("Shelf", card, "task_shelf", {1100, 76}, {0, 0});
   struct Jar {
     const char* name;
-    Color color;
+    const char* art;
+    const char* markArt;
+    const char* lidArt;
     glm::vec2 start, mark;
   };
-  const Jar jars[] = {{"RedJar", Palette::Red, {-380, -220}, {-260, 120}},
-                      {"TealJar", Palette::Teal, {380, -220}, {260, 120}}};
+  // A round jar with a circle on a round mark, a tall jar with a triangle on a tall mark.
+  const Jar jars[] = {{"RedJar", "task_jar_round", "task_mark_round", "task_lid_round", {-380, -220}, {-260, 120}},
+                      {"TealJar", "task_jar_tall", "task_mark_tall", "task_lid_tall", {380, -220}, {260, 120}}};
   for (const Jar& jar : jars) {
-    UiImage* mark = Solid(std::string(jar.name) + "Mark", card, jar.color.WithAlpha(0.35f), {170, 170}, jar.mark);
-    UiImage* part = Image(jar.name, card, jar.color, {150, 150}, jar.start);
-    Solid("Lid", part->rectTransform(), Palette::Ink, {160, 30}, {0, 62});
+    UiImage* mark = Part(std::string(jar.name) + "Mark", card, jar.markArt, {170, 170}, jar.mark);
+    UiImage* part = Handle(jar.name, card, jar.art, {150, 150}, jar.start);
+    Part("Lid", part->rectTransform(), jar.lidArt, {160, 30}, {0, 62});
     auto* mover = part->gameObject()->AddComponent<Mover>();
     mover->_target = &mark->transform();
     mover->_minDistance = kSnapDistance;
@@ -207,9 +228,9 @@ void BuildShelf(RectTransform* parent) {
 void BuildBattery(RectTransform* parent) {
   PanelTaskUI* panel = TaskPanel(parent, 5, "PanelTaskBattery", "task.battery.title", "task.battery.hint");
   RectTransform* card = panel->Rect();
-  UiImage* shell = Solid("Battery", card, Palette::Ink, {260, 440}, {-250, -60});
-  Solid("Cap", card, Palette::Ink, {110, 40}, {-250, 180});
-  UiImage* charge = Solid("Charge", shell->rectTransform(), Palette::Green, {220, 400}, {0, 0});
+  UiImage* shell = Part("Battery", card, "task_battery", {260, 440}, {-250, -60});
+  Part("Cap", card, "task_battery_cap", {110, 52}, {-250, 184});
+  UiImage* charge = Part("Charge", shell->rectTransform(), "task_charge", {212, 392}, {0, 0});
   charge->type = ImageType::Filled;
   charge->fillMethod = FillMethod::Vertical;
   charge->fillOrigin = FillOrigin::Bottom;
