@@ -13,10 +13,10 @@ const kStickReach = 250;  // further than the stick's rim: full speed
 const kMoveSpeed = 5.6;
 // GameController::kCountDownRate: the level's clock loses this much a game second.
 const kCountDownRate = 0.9;
-// In the tutorial's hall, just short of the doorway to the garden (x 13.75), in world units.
-const kBeforeGardenDoor = { x: 12.9, y: 9.0 };
-// The tutorial's count-down, in seconds, once its introduction has given the stick back.
-const kClockAfterIntroduction = 56.5;
+// The tutorial's hall: the height of its row of doorways, and how far short of a doorway the
+// player stops to work its door (world units).
+const kHallRow = 9.0;
+const kShortOfDoor = 0.85;
 
 let session;
 let game;
@@ -78,12 +78,19 @@ test('the menu draws, and a tap on PLAY starts the tutorial', async () => {
 });
 
 test('a drag on the glass walks the player at the stick\'s speed', async () => {
-  // The introduction holds the stick for its first seconds on the level's clock.
-  await game.until((s, clock) => s.timer !== null && s.timer < clock, 'the tutorial\'s introduction to end',
-    kClockAfterIntroduction);
+  // The introduction holds the stick for its first seconds: a finger put down meanwhile steers
+  // nothing, so it is lifted and put down again until the player walks.
+  for (let tries = 0; ; ++tries) {
+    assert.ok(tries < 20, 'the stick never took the finger');
+    await game.touch('touchStart', { 0: kStick });
+    await game.touch('touchMove', { 0: { x: kStick.x, y: kStick.y - kStickReach } });
+    const from = await game.state();
+    const s = await game.until((s, v) => s.frame >= v.frame + 30 || s.player.y > v.y + 0.2, 'the player to move or 30 frames',
+      { frame: from.frame, y: from.player.y });
+    if (s.player.y > from.player.y + 0.2) break;
+    await game.touch('touchEnd', {});
+  }
   // Up to the hall's height, then right along it: a straight run with no wall in the way.
-  await game.touch('touchStart', { 0: kStick });
-  await game.touch('touchMove', { 0: { x: kStick.x, y: kStick.y - kStickReach } });
   await game.until((s) => s.player.y > 8.5, 'the player up in the doorway\'s row');
   await game.touch('touchMove', { 0: { x: kStick.x + kStickReach, y: kStick.y } });
   await game.frames(3);
@@ -105,8 +112,12 @@ test('a drag on the glass walks the player at the stick\'s speed', async () => {
 test('a second finger presses the use button while the first steers', async () => {
   // Just short of the doorway between hall and garden: the use button shows there and works
   // the door, and the hall behind is open for walking on.
+  const start = await game.state();
+  // The first door on the hall's row to the right of the player.
+  const door = start.doors.filter((d) => Math.abs(d.y - kHallRow) < 1 && d.x > start.player.x).sort((a, b) => a.x - b.x)[0];
+  assert.ok(door, `no door ahead on the hall's row: ${JSON.stringify(start.doors)}`);
   await game.touch('touchStart', { 0: kStick });
-  await steerTo(kBeforeGardenDoor, 0.25);
+  await steerTo({ x: door.x - kShortOfDoor, y: door.y }, 0.25);
   const before = (await game.state()).doors.map((d) => d.opened);
   // Finger 0 creeps the player down the hall; finger 1 goes down on the use button and up.
   const creep = { x: kStick.x, y: kStick.y + 40 };
