@@ -27,6 +27,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Time.h"
 #include "engine/platform/App.h"
 #include "game/core/Texts.h"
 #include "game/gameplay/MapOverride.h"
@@ -103,6 +104,8 @@ EMSCRIPTEN_KEEPALIVE int hush_web_state(const char* path) { return StateSnapshot
 // The page is being hidden or closed: what is stored goes to the file now, as on a phone's
 // trip to the background, so the page can hand it to the browser's storage.
 EMSCRIPTEN_KEEPALIVE void hush_web_hidden() { hush::Settings::Flush(); }
+// The game's clock (seconds, as the game steps them), which the snapshot leaves out.
+EMSCRIPTEN_KEEPALIVE double hush_web_time() { return hush::Time::timeAsDouble; }
 }
 #endif
 

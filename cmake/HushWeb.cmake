@@ -22,7 +22,7 @@ function(hush_web_executable target)
     -sFORCE_FILESYSTEM=1
     -lidbfs.js
     -sENVIRONMENT=web
-    -sEXPORTED_FUNCTIONS=_main,_hush_web_state,_hush_web_hidden
+    -sEXPORTED_FUNCTIONS=_main,_hush_web_state,_hush_web_hidden,_hush_web_time
     -sEXPORTED_RUNTIME_METHODS=FS,ccall,addRunDependency,removeRunDependency
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${hush_web_funcs}
     "SHELL:--pre-js ${HUSH_WEB_DIR}/pre.js")

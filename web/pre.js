@@ -42,13 +42,16 @@ Module.preRun.push(function () {
   });
 });
 
-// The state snapshot the desktop's --state-out writes, for the page's tests and tools.
+// The state snapshot the desktop's --state-out writes, for the page's tests and tools, with the
+// game's clock as "time" (seconds).
 Module.hushState = function () {
   var path = '/tmp/hush-state.json';
   if (!Module.ccall('hush_web_state', 'number', ['string'], [path])) return null;
   var text = FS.readFile(path, { encoding: 'utf8' });
   FS.unlink(path);
-  return JSON.parse(text);
+  var state = JSON.parse(text);
+  state.time = Module._hush_web_time();
+  return state;
 };
 
 // Hidden or closed: the game writes what changed, the page hands it to the browser's storage,

@@ -11,10 +11,8 @@ const kStick = { x: 500, y: 700 };  // where the steering finger goes down
 const kStickReach = 250;  // further than the stick's rim: full speed
 // Player0::kMoveSpeed: world units a second at full deflection.
 const kMoveSpeed = 5.6;
-// GameController::kCountDownRate: the level's clock loses this much a game second.
-const kCountDownRate = 0.9;
-// The tutorial's hall: the height of its row of doorways, and how far short of a doorway the
-// player stops to work its door (world units).
+// The tutorial's row of doorways (bedroom to hall, hall to garden), and how far short of a
+// doorway the player stops to work its door (world units).
 const kHallRow = 9.0;
 const kShortOfDoor = 0.85;
 
@@ -90,17 +88,18 @@ test('a drag on the glass walks the player at the stick\'s speed', async () => {
     if (s.player.y > from.player.y + 0.2) break;
     await game.touch('touchEnd', {});
   }
-  // Up to the hall's height, then right along it: a straight run with no wall in the way.
+  // Up to the doorways' row, then right along it to the bedroom's door: a straight run with no
+  // wall in the way.
   await game.until((s) => s.player.y > 8.5, 'the player up in the doorway\'s row');
   await game.touch('touchMove', { 0: { x: kStick.x + kStickReach, y: kStick.y } });
   await game.frames(3);
   const a = await game.state();
-  await game.until((s) => s.player.x > 11, 'the player walking right');
+  await game.until((s) => s.player.x > 6, 'the player walking right');
   const b = await game.state();
   await game.shot('level-stick');
-  // The level's count-down runs on the game's clock, the one the walk is stepped by: the time
-  // between two snapshots, whatever the browser's frame rate.
-  const seconds = (a.timer - b.timer) / kCountDownRate;
+  // The game's clock, which the walk is stepped by, between the two snapshots: the same
+  // whatever the browser's frame rate.
+  const seconds = b.time - a.time;
   const walked = Math.hypot(b.player.x - a.player.x, b.player.y - a.player.y);
   const expected = kMoveSpeed * seconds;
   assert.ok(walked > expected * 0.95 && walked < expected * 1.05,
@@ -110,12 +109,12 @@ test('a drag on the glass walks the player at the stick\'s speed', async () => {
 });
 
 test('a second finger presses the use button while the first steers', async () => {
-  // Just short of the doorway between hall and garden: the use button shows there and works
-  // the door, and the hall behind is open for walking on.
+  // Just short of the next doorway: the use button shows there and works the door, and the
+  // room behind is open for walking on.
   const start = await game.state();
-  // The first door on the hall's row to the right of the player.
+  // The first door on the doorways' row to the right of the player.
   const door = start.doors.filter((d) => Math.abs(d.y - kHallRow) < 1 && d.x > start.player.x).sort((a, b) => a.x - b.x)[0];
-  assert.ok(door, `no door ahead on the hall's row: ${JSON.stringify(start.doors)}`);
+  assert.ok(door, `no door ahead on the doorways' row: ${JSON.stringify(start.doors)}`);
   await game.touch('touchStart', { 0: kStick });
   await steerTo({ x: door.x - kShortOfDoor, y: door.y }, 0.25);
   const before = (await game.state()).doors.map((d) => d.opened);
@@ -128,7 +127,7 @@ test('a second finger presses the use button while the first steers', async () =
   await game.frames(3);
   await game.touch('touchEnd', { 1: use });
   const after = await game.until((s, was) => s.doors.some((d, i) => d.opened !== was[i]), 'the door to move', before);
-  // The first finger never left the glass: it steers on, back along the hall.
+  // The first finger never left the glass: it steers on, back into the room.
   await game.touch('touchMove', { 0: { x: kStick.x - kStickReach, y: kStick.y } });
   await game.until((s, from) => s.player.x < from - 1, 'the player to walk on', after.player.x);
   await game.touch('touchEnd', {});
