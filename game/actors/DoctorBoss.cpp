@@ -19,7 +19,7 @@ constexpr float kBodySpeedScale = 0.01f;
 }  // namespace
 
 void DoctorBoss::Start() {
-  if (LevelContext* level = LevelContext::Current(); level && level->goal) {
+  if (LevelContext* level = LevelContext::Of(*this); level && level->goal) {
     if (auto* bubble = canvasControl.Get()) bubble->Find(level->goal());
   }
   if (auto* agent = _aiPath.Get()) MonsterMotion::SetUpAgent(*agent, moveSpeed);

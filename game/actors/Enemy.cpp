@@ -35,7 +35,7 @@ hush::Routine Enemy::CoroutineSpawnDummy() {
   if (timeDropDummy < 0) co_return;
   // Zero means at once, not on the next frame.
   if (timeDropDummy > 0) co_await hush::Seconds{static_cast<float>(timeDropDummy)};
-  if (LevelContext* level = LevelContext::Current()) level->dummyWanted(this);
+  if (LevelContext* level = LevelContext::Of(*this)) level->dummyWanted(this);
 }
 
 void Enemy::ShowHunt(Character* hunted) {
@@ -48,7 +48,7 @@ void Enemy::ShowHunt(Character* hunted) {
   if (huntMark) huntMark->SetActive(hunted != nullptr);
   if (!huntArrow) return;
   // The pointer is for a hunter near enough to matter; it shows only while out of sight.
-  LevelContext* level = LevelContext::Current();
+  LevelContext* level = LevelContext::Of(*this);
   auto* player = level ? dynamic_cast<Player0*>(level->Player()) : nullptr;
   bool near = player && glm::distance(player->transform().position2D(), transform().position2D()) < kPointerUnits;
   huntArrow->SetActive(hunted != nullptr && near);

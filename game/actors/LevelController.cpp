@@ -62,7 +62,7 @@ void LevelController::OnDestroy() {
 }
 
 GamePlayMenu* LevelController::Hud() const {
-  LevelContext* level = LevelContext::Current();
+  LevelContext* level = LevelContext::Of(*this);
   return level ? level->Hud() : nullptr;
 }
 
@@ -214,7 +214,7 @@ Character* LevelController::GetCharacterCloseTo(glm::vec3 position, float& dista
 Character* LevelController::GetRandomCharacter() { return PickExisting(listCharacter); }
 
 hush::Component* LevelController::GetRandomKey() {
-  LevelContext* level = LevelContext::Current();
+  LevelContext* level = LevelContext::Of(*this);
   ModeId goal = level && level->goal ? level->goal() : ModeId::BabyBird;
   if (goal == ModeId::Mission) {
     std::vector<MissionInLevel*> open;

@@ -38,23 +38,23 @@ constexpr float kShutDoorReach = 1.6f;
 constexpr float kFacingDoor = 0.4f;
 constexpr float kDoorLookSeconds = 0.25f;
 
-GamePlayMenu* Hud() {
-  LevelContext* level = LevelContext::Current();
+GamePlayMenu* Hud(const hush::Component& player) {
+  LevelContext* level = LevelContext::Of(player);
   return level ? level->Hud() : nullptr;
 }
 
-bool MissionMode() {
-  LevelContext* level = LevelContext::Current();
+bool MissionMode(const hush::Component& player) {
+  LevelContext* level = LevelContext::Of(player);
   return level && level->MissionMode();
 }
 
 // The use button shows what it will do: a door, a hiding place or a task.
-void OfferUse(std::function<void()> action, UseIcon icon) {
-  if (GamePlayMenu* hud = Hud()) hud->OpenButtonAction(std::move(action), icon);
+void OfferUse(const hush::Component& player, std::function<void()> action, UseIcon icon) {
+  if (GamePlayMenu* hud = Hud(player)) hud->OpenButtonAction(std::move(action), icon);
 }
 
-void WithdrawUse() {
-  if (GamePlayMenu* hud = Hud()) hud->CloseButtonAction();
+void WithdrawUse(const hush::Component& player) {
+  if (GamePlayMenu* hud = Hud(player)) hud->CloseButtonAction();
 }
 
 template <class T>
@@ -159,7 +159,7 @@ void Player0::OnTriggerEnter2D(hush::Collider2D* other) {
     Play("DeliverItem");
   }
 
-  if (go->CompareTag(GameTags::kMission) && MissionMode()) {
+  if (go->CompareTag(GameTags::kMission) && MissionMode(*this)) {
     if (MissionInLevel* mission = Find<MissionInLevel>(other)) {
       // Someone is already at it (or it is done): this contact offers nothing else either.
       if (mission->completed || mission->waiting) return;
@@ -168,15 +168,15 @@ void Player0::OnTriggerEnter2D(hush::Collider2D* other) {
   }
   if (go->CompareTag(GameTags::kCabinet) && !isCabinetHide) {
     hush::Ref<Cabinet> cabinet = Find<Cabinet>(other);
-    OfferUse(
+    OfferUse(*this,
         [self = hush::Ref<Player0>(this), cabinet] {
           if (self) self->HideInCabinet(cabinet.Get());
         },
         UseIcon::Hide);
   }
-  if (go->CompareTag(GameTags::kHolepipe) && !isCabinetHide && !MissionMode()) {
+  if (go->CompareTag(GameTags::kHolepipe) && !isCabinetHide && !MissionMode(*this)) {
     hush::Ref<Holepipe> pipe = Find<Holepipe>(other);
-    OfferUse(
+    OfferUse(*this,
         [self = hush::Ref<Player0>(this), pipe] {
           if (self) self->HideInCabinet(pipe.Get());
         },
@@ -191,14 +191,14 @@ void Player0::OnTriggerExit2D(hush::Collider2D* other) {
   bool hidingPlace = go->CompareTag(GameTags::kHolepipe) || go->CompareTag(GameTags::kCabinet);
   bool door = go->CompareTag(GameTags::kItemActivated);
   if (((hidingPlace || door) && !isCabinetHide) ||
-      (go->CompareTag(GameTags::kMission) && MissionMode())) {
-    WithdrawUse();
+      (go->CompareTag(GameTags::kMission) && MissionMode(*this))) {
+    WithdrawUse(*this);
   }
 }
 
 void Player0::InteractWithDoor(Door* door) {
   hush::Ref<Door> target = door;
-  OfferUse(
+  OfferUse(*this,
       [target] {
         Door* d = target.Get();
         if (!d) return;
@@ -235,14 +235,14 @@ hush::Routine Player0::CanDieAfter3S() {
 
 void Player0::TryOpen(MissionInLevel* mission) {
   hush::Ref<MissionInLevel> target = mission;
-  OfferUse(
+  OfferUse(*this,
       [self = hush::Ref<Player0>(this), target] {
         MissionInLevel* m = target.Get();
         if (!self || !m) return;
         self->listMission = m;
         self->Play("CollectItem");
         m->OpenMission();
-        WithdrawUse();
+        WithdrawUse(*self);
       },
       UseIcon::Task);
 }

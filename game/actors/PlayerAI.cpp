@@ -76,7 +76,7 @@ void PlayerAI::StartMove(hush::GameObject* target) {
     body->initialSkinName() = game->skinData->GetRandomBootSkin().SkinName();
     body->Initialize();
   }
-  if (LevelContext* level = LevelContext::Current(); level && level->MissionMode()) {
+  if (LevelContext* level = LevelContext::Of(*this); level && level->MissionMode()) {
     _randomTolockForKey = kMissionModeErrandChance;
   }
   AddAnimationEvent();

@@ -1,18 +1,18 @@
 #pragma once
 #include <functional>
 
+#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "game/core/ModeId.h"
 
-namespace hush {
-class Component;
-}
 class GamePlayMenu;
 
-/// The running level as the objects in it and the panels over it see it: the goal, the HUD
-/// and the count-down they may ask about, and what they tell the level's rules, which stand
-/// above them (a goal step done, a mission let go, a dummy boss wanted). The game controller
-/// owns one, answers its queries and subscribes to its events; nothing here calls up.
+/// A level as the objects in it and the panels over it see it: the goal, the HUD and the
+/// count-down they may ask about, and what they tell the level's rules, which stand above them
+/// (a goal step done, a mission let go, a dummy boss wanted). The game controller holds one
+/// (it is a LevelScope), answers its queries and subscribes to its events; nothing here calls
+/// up. An object in a level reaches its level's context with Of(*this), so two levels can
+/// stand side by side; what is not in a level (the session, the panels) takes Current().
 class LevelContext {
  public:
   /// The run's goal.
@@ -48,6 +48,9 @@ class LevelContext {
   /// The player, or null.
   hush::Component* Player() const { return player ? player() : nullptr; }
 
+  /// The context of the level component lives in: the nearest LevelScope above it, else
+  /// Current() (an object placed outside any level, as tests do).
+  static LevelContext* Of(const hush::Component& component);
   /// The running level's context (the newest level's); null between levels.
   static LevelContext* Current() { return current_; }
   /// Makes context the current one (null: none).
@@ -58,4 +61,11 @@ class LevelContext {
 
  private:
   static inline LevelContext* current_ = nullptr;
+};
+
+/// What holds a level's context, on the level's top object (the game controller is one); the
+/// level's objects are below it.
+class LevelScope : public hush::Component {
+ public:
+  LevelContext context;
 };

@@ -17,7 +17,7 @@ class Player0;
 /// The gameplay scene's controller: loads the chosen mode's parameters, creates one of its level
 /// layouts, spawns the player, the companions, the goal and the bosses, runs the count-down, counts
 /// goal steps and starts the win.
-class GameController : public hush::Component {
+class GameController : public LevelScope {
  public:
   using ModeId = ::ModeId;
   using ModeParameters = ::ModeParameters;
@@ -28,9 +28,6 @@ class GameController : public hush::Component {
   /// with the session that chooses it); -1 uses this controller's own fields.
   static inline int& targetMode = GameManager::targetMode;
 
-  /// The level as its objects and the panels over it see it; this controller answers its
-  /// queries and events.
-  LevelContext context;
 
   /// Level parameters per target mode (entries 0 to 3 are used).
   std::vector<ModeParameters> modeParameters;
@@ -85,7 +82,7 @@ class GameController : public hush::Component {
   /// Whether the goal is the captains.
   bool ifCaptainWoggle() const { return idGame == ModeId::CaptainWoggle; }
 
-  /// Answers context's queries and events.
+  /// Answers its level context's queries and events.
   GameController();
   /// Becomes gameController and makes context the current one.
   void Awake() override;

@@ -16,7 +16,7 @@ void MissionInLevel::OpenMission() {
   Ref<MissionInLevel> self = this;
   ui->OpenMissionTask(missionIngameName, randomMission, [self] {
     if (MissionInLevel* mission = self.Get()) mission->Complete();
-    if (LevelContext* level = LevelContext::Current()) level->missionLeft();
+    if (LevelContext* level = self ? LevelContext::Of(*self) : LevelContext::Current()) level->missionLeft();
   });
 }
 
@@ -26,7 +26,7 @@ void MissionInLevel::OpenMissionAi() {
 }
 
 void MissionInLevel::CompleteMissionByAi() {
-  if (LevelContext* level = LevelContext::Current()) level->taskEnded();
+  if (LevelContext* level = LevelContext::Of(*this)) level->taskEnded();
   Complete();
 }
 

@@ -42,8 +42,8 @@ bool SlotId(std::string_view name, int& id) {
   return ec == std::errc() && end == name.data() + name.size() && !name.empty();
 }
 
-GamePlayMenu* Hud() {
-  LevelContext* level = LevelContext::Current();
+GamePlayMenu* Hud(const Component& point) {
+  LevelContext* level = LevelContext::Of(point);
   return level ? level->Hud() : nullptr;
 }
 }  // namespace
@@ -93,7 +93,7 @@ void StartLevelPoint::CollectLevelKey(KeyLevel* keyLevel) {
     it->second->SetActive(true);
   }
   if (collect) collect->Play();
-  if (GamePlayMenu* hud = Hud()) hud->UpdateComplete();
+  if (GamePlayMenu* hud = Hud(*this)) hud->UpdateComplete();
   bool allFilled = std::all_of(_levelKeyId.begin(), _levelKeyId.end(),
                                [](const auto& slot) { return !slot.second || slot.second->activeSelf(); });
   if (!allFilled) return;
@@ -107,7 +107,7 @@ void StartLevelPoint::CollectCaptainWoggle(BossCaptainWoggle*) {
     fillWoggleSpriteRender->size = {kGaugeWidth, kGaugeFullHeight - kGaugeGrowth * share};
   }
   --_woggleCount;
-  if (GamePlayMenu* hud = Hud()) hud->UpdateComplete();
+  if (GamePlayMenu* hud = Hud(*this)) hud->UpdateComplete();
   if (_woggleCount > 0) return;
   GoalComplete();
 }
@@ -124,7 +124,7 @@ void StartLevelPoint::OnDestroy() {
 }
 
 Routine StartLevelPoint::RunWin() {
-  if (LevelContext* level = LevelContext::Current()) level->playerWon();
+  if (LevelContext* level = LevelContext::Of(*this)) level->playerWon();
   co_await Seconds{LevelContext::kWinDelaySeconds};
   if (GameManager* gm = Root::GameManager()) gm->GameWin();
 }
