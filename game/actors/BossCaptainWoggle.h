@@ -14,16 +14,10 @@ class CharacterAnimationController;
 class BossCaptainWoggle : public hush::Component {
  public:
   hush::Ref<CharacterAnimationController> captainAnimation;
-  /// Level data.
-  hush::Ref<AudioObjectController> audioObjectController;
-  /// Level data.
-  hush::Ref<hush::Collider2D> myCollider;
   /// Base seconds between idle changes.
   float timeIdle = 0.0f;
   /// The on-screen arrow to this captain.
   hush::Ref<hush::WaypointIndicator> waypoint;
-  /// Level data.
-  bool isTriggerFirst = false;
   /// Current idle variant 0 to 3.
   int _index = 0;
   /// Engine time of the next change.

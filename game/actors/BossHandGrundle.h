@@ -11,12 +11,7 @@ class ColliderAttack;
 class BossHandGrundle : public hush::Component {
  public:
   hush::Ref<CharacterAnimationController> animationControl;
-  hush::Ref<ColliderAttack> colliderAttack;
   Direction direction = Direction::Left;
-  hush::Ref<hush::GameObject> warning;
   hush::Ref<AudioObjectController> audioController;
-  float timeMin = 0.0f;
-  float timeMax = 0.0f;
-  float timeWarning = 0.0f;
   float distance = 0.0f;
 };

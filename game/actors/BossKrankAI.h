@@ -5,6 +5,4 @@
 /// A boss that hunts like every monster.
 class BossKrankAI : public Enemy {
  public:
-  /// Level data.
-  hush::Ref<hush::GameObject> ikAttack;
 };

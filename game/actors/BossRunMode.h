@@ -11,8 +11,6 @@ class CharacterAnimationController;
 class BossRunMode : public hush::Component {
  public:
   BossType bossType = BossType::None;
-  int bossRunDeadType = 0;
   hush::Ref<CharacterAnimationController> animationControl;
   hush::Ref<AudioObjectController> audioControl;
-  hush::Ref<Character> characterCatch;
 };

@@ -26,35 +26,23 @@ class MissionInLevel;
 /// designer data that no behaviour reads.
 class Character : public hush::Component {
  public:
-  /// Level data.
+  /// The body the character moves with.
   hush::Ref<hush::Rigidbody2D> rb2D;
-  /// Level data.
-  hush::Ref<hush::Collider2D> myBox;
   /// Source of animation events and of the "stun" duration.
   hush::Ref<hush::AnimatedSkeleton> skeletonAnimation;
-  /// Level data.
-  hush::Ref<hush::GameObject> shadow;
-  /// Level data.
-  hush::Ref<hush::Text> nameDisplay;
   /// Plays this character's sounds by name.
   hush::Ref<AudioObjectController> audioControl;
   /// Drives the body's animations and skins.
   hush::Ref<CharacterAnimationController> animationControl;
   int currentRoomTarget = 0;
   int currentMode = 0;
-  hush::Ref<hush::Component> petControl;
-  int idPlayer = 0;
   int idSkin = 0;
-  int botHasSkin = 0;
-  int botUseStraw = 0;
   int stateAnim = 0;
-  float circleRadius = 0.0f;
   glm::vec2 radiusAttack{0.0f};
   glm::vec2 radiusDetect{0.0f};
   /// The character may move.
   bool isMove = true;
   bool isCarry = false;
-  bool isGetBlood = false;
   /// Dead, or inside the protection time after a revive.
   bool isDead = false;
   /// The level was won by this character.
@@ -62,21 +50,16 @@ class Character : public hush::Component {
   bool isLose = false;
   /// Stunned by a dummy.
   bool isStunned = false;
-  /// Level data (layer masks).
-  uint32_t itemWinLayer = 0;
   uint32_t layerWall = 0;
-  uint32_t layerCommunicate = 0;
   bool isAttack = false;
   std::vector<hush::Ref<hush::Component>> targetInViewRadius;
   std::vector<hush::Ref<hush::Component>> listTargetAttack;
   /// The mission this character is working on.
   hush::Ref<MissionInLevel> listMission;
   hush::Ref<hush::Component> targetAction;
-  int totalBox = 0;
   /// The carried item: a KeyLevel, a BossCaptainWoggle, or (companions) the MissionInLevel
   /// being worked on.
   hush::Ref<hush::Component> keyDrop;
-  int currentBox = 0;
   /// Hidden in a cabinet or pipe.
   bool isCabinetHide = false;
   /// Seconds left in which no monster picks this character as its target or catches it.

@@ -11,5 +11,4 @@ class CharacterDie : public hush::Component {
  public:
   std::string poolNameString;
   int index = 0;
-  hush::Ref<CharacterAnimationController> animationController;
 };

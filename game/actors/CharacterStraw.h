@@ -12,6 +12,5 @@ class Text;
 class CharacterStraw : public hush::Component {
  public:
   hush::Ref<hush::AnimatedSkeleton> skeletonAnimation;
-  hush::Ref<hush::Text> txtName;
   hush::Ref<hush::Collider2D> myBox;
 };

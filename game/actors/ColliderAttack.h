@@ -6,5 +6,4 @@
 class ColliderAttack : public hush::Component {
  public:
   BossType bossType = BossType::None;
-  bool canHit = false;
 };

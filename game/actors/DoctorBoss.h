@@ -24,16 +24,10 @@ class DoctorBoss : public hush::Component {
   float moveSpeed = 0.0f;
   /// The patrol points, visited in order, cyclically.
   std::vector<hush::Ref<hush::GameObject>> listPoint;
-  /// Level data.
-  glm::vec3 distance{0.0f};
-  /// Level data.
-  hush::Ref<hush::Rigidbody2D> rgb2D;
   /// Moves the doctor.
   hush::Ref<hush::PathAgent> _aiPath;
   /// Points the agent at the current patrol point.
   hush::Ref<hush::DestinationSetter> _aiDestinationSetter;
-  /// Level data.
-  float ran = 0.0f;
   /// Its speech bubble.
   hush::Ref<CanvasBoss> canvasControl;
   /// Index of the current patrol point.

@@ -18,7 +18,7 @@ class DummyBoss : public hush::Component {
  public:
   /// The dummy's body; animations "idle", "run", "attack".
   hush::Ref<hush::AnimatedSkeleton> skeletonAnimation;
-  /// Level data.
+  /// The speaker every walker gets (the dummy plays nothing on it).
   hush::Ref<AudioObjectController> audioControl;
   /// Victim of StartAttack.
   hush::Ref<Character> characterCaught;
@@ -26,8 +26,6 @@ class DummyBoss : public hush::Component {
   bool isAttack = false;
   /// The agent's maximum speed.
   float currentSpeed = 0.0f;
-  /// Level data.
-  hush::Ref<hush::Collider2D> boxCollision;
   /// Moves the dummy.
   hush::Ref<hush::PathAgent> aiPath;
   /// Follows the dummy's marker.

@@ -17,11 +17,7 @@ class PathAgent;
 /// on a short period, attacks within reach, and drops boss dummies in modes that use them.
 class Enemy : public EnemyBase {
  public:
-  std::vector<hush::Ref<hush::Component>> targetRun;
-  std::vector<hush::Ref<hush::Component>> listTargetPursue;
   int currentRoomTarget = 0;
-  /// Level data.
-  hush::Ref<hush::Collider2D> boxCollision;
   /// Seconds between dummy drops; negative: never.
   int timeDropDummy = 0;
   /// Moves the monster on the walkable grid.

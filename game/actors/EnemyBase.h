@@ -23,42 +23,28 @@ class EnemyBase : public hush::Component {
  public:
   /// The monster's body; animations "idle", "walk", "run", "attack".
   hush::Ref<hush::AnimatedSkeleton> skeletonAnimation;
-  /// Level data.
-  hush::Ref<hush::Component> posCaughtCharacter;
   /// Plays the attack sound.
   hush::Ref<AudioObjectController> audioControl;
   /// The victim of the attack in progress.
   hush::Ref<Character> characterCaught;
-  int idBoss = 0;
   BossType typeBoss = BossType::None;
   int stateAnim = 0;
   int state_machine = 0;
-  bool isWalk = false;
-  bool isRun = false;
   /// An attack is in progress; the monster does nothing else meanwhile.
   bool isAttack = false;
-  bool isScan = false;
   bool isWin = false;
   bool isLose = false;
-  bool isHole = false;
   int currentMode = 0;
   bool isCarry = false;
   glm::vec2 radiusAttack{0.0f};
   glm::vec2 radiusDetect{0.0f};
-  hush::Ref<hush::Component> posOriginRaycast;
   /// The agent's maximum speed, world units per second.
   float currentSpeed = 0.0f;
   float plusSpeed = 0.0f;
   std::vector<hush::Ref<hush::Component>> targetInViewRadius;
   std::vector<hush::Ref<hush::Component>> listTargetAttack;
   hush::Ref<hush::Component> targetAction;
-  hush::Ref<hush::Component> targetPursue;
-  uint32_t targetLayer = 0;
   uint32_t layerWall = 0;
-  bool isStopMove = false;
-  hush::Ref<hush::GameObject> doorObj;
-  glm::vec3 startPosMove{0.0f};
-  float skillSpeed = 0.0f;
   float percentAnimSpeed = 0.0f;
   /// The body faces right (positive horizontal scale).
   bool _right = true;

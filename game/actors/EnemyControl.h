@@ -11,10 +11,6 @@ class TweenAnimation;
 class EnemyControl : public EnemyBase {
  public:
   hush::Ref<hush::Rigidbody2D> rb2D;
-  hush::Ref<hush::TweenAnimation> warningAttack;
-  hush::Ref<hush::GameObject> ikAttack;
-  /// The body's own light; the engine draws no 2D lights, so this only names the object.
-  hush::Ref<hush::GameObject> lightBodyNormal;
   hush::Ref<hush::Component> joystick;
 
   EnemyControl() { _right = true; }

@@ -47,24 +47,16 @@ class LevelController : public hush::Component {
   std::vector<hush::Ref<KeyLevel>> listKey;
   /// Registry: spawned captains.
   std::vector<hush::Ref<BossCaptainWoggle>> listBossCaptain;
-  /// Layout data.
-  std::vector<hush::Ref<hush::Component>> listCurrentKeyAIMove;
   /// The level's end point (layout data).
   hush::Ref<EndLevelPoint> targetMoveEnd;
-  /// Layout data.
-  std::vector<hush::Ref<hush::Component>> listTrainAnimator;
   /// Room descriptions (layout data).
   std::vector<hush::Ref<Room>> listRoomControl;
   /// Layout data: the grid's cell size in world units.
   float cellSize = 0.0f;
   /// Layout data.
-  std::vector<hush::Ref<hush::Component>> listPosGrid;
-  /// Layout data.
   float viewRadius = 0.0f;
   /// The start point, where keys and captains are delivered.
   hush::Ref<StartLevelPoint> startPoint;
-  /// Layout data.
-  std::vector<hush::Ref<hush::Component>> listPosKey;
   /// Parent of the player and the companions.
   hush::Ref<hush::GameObject> characterPoint;
   /// Parent of destination markers.
@@ -73,20 +65,8 @@ class LevelController : public hush::Component {
   hush::Template templateTargetCharAI;
   /// Parent of monsters and dummy bosses.
   hush::Ref<hush::GameObject> bossPoint;
-  /// Layout data.
-  std::vector<hush::Ref<hush::GameObject>> posInstanceBossPlonk;
-  /// Layout data.
-  hush::Ref<hush::GameObject> pointMachine;
-  /// Layout data.
-  std::vector<hush::Ref<hush::GameObject>> posInstanceMachine;
   /// Layout data (a Machine template).
   hush::Template machineTemplate;
-  /// Layout data.
-  std::vector<hush::Ref<hush::Component>> listMachineIngame;
-  /// Layout data.
-  hush::Ref<hush::GameObject> listWallInside;
-  /// Layout data.
-  int numberTabMachine = 0;
 
   /// Replaces an older level (its whole object goes) and becomes instance.
   void Awake() override;

@@ -18,26 +18,8 @@ class TouchPad;
 /// button, and is offered a revive when caught.
 class Player0 : public Character {
  public:
-  /// Level data.
-  hush::Ref<hush::TweenAnimation> warningBlue;
-  /// Level data.
-  hush::Ref<hush::TweenAnimation> warningRed;
-  /// Level data.
-  float timeImmortal = 0.0f;
-  /// Level data.
-  hush::Ref<hush::GameObject> arrowDisplay;
-  /// Level data.
-  int ZoomOrFlicker = 0;
-  /// Level data.
-  int booterLight = 0;
-  /// Level data.
-  hush::Ref<hush::Component> gamePlayMenu;
-  /// Level data.
-  hush::Ref<hush::Component> tutorialPlayMenu;
   /// The stick that steers this player; taken from TouchPad::instance before the first frame.
   hush::Ref<TouchPad> joystick;
-  /// Level data.
-  int deadByBossType = 0;
   /// Not one of the designer's fields: when set, a catch calls it instead of offering the revive
   /// (the tutorial puts the player back itself).
   std::function<void()> onCaught;

@@ -14,10 +14,6 @@ class TweenAnimation;
 /// a key or a captain to the start point, or works on a mission.
 class PlayerAI : public Character {
  public:
-  /// Level data.
-  hush::Ref<hush::TweenAnimation> warningBlue;
-  /// Level data.
-  hush::Ref<hush::TweenAnimation> warningRed;
   /// The agent's maximum speed, world units per second.
   float moveSpeed = 6.0f;
   /// Moves the companion.

@@ -15,8 +15,6 @@ class ListSkin {
   std::vector<SkinIdIcon> listSkinResource;
   /// The companions' skins.
   std::vector<SkinIdIcon> listSkinBot;
-  /// Stays empty: companions pick among every bot skin.
-  std::vector<SkinIdIcon*> _freeToUse;
 
   ListSkin() = default;
   ListSkin(const ListSkin&) = delete;  // skins are referenced by address (selectedSkin)

@@ -17,8 +17,4 @@ class Room : public hush::Component {
   float viewRadius = 0.0f;
   float posX = 0.0f;
   float posY = 0.0f;
-  bool isCheckPoint = false;
-  std::vector<hush::Ref<hush::GameObject>> listPosCoin;
-  hush::Ref<hush::Component> doorRoom;
-  int totalCoinRoom = 0;
 };

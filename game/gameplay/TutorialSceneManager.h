@@ -36,14 +36,7 @@ class TutorialSceneManager : public hush::Component {
   hush::Ref<StartLevelPoint> targetKeyLevel;
   hush::Ref<BossTweezleBird> bossTweezleBird;
   int missionIngameName = 0;
-  hush::Ref<MissionInLevel> missionIngameControl;
-  int activeMission = 0;
   hush::Ref<BossQuillara> bossQuillara;
-  hush::Ref<Machine> machineController;
-  hush::Ref<hush::GameObject> groundBoundObject;
-  hush::Ref<hush::GameObject> lineTutorialObj;
-  hush::Ref<hush::GameObject> gateTrans;
-  hush::Ref<BossCaptainWoggle> bossCaptainWoggle;
   hush::Ref<BossGrundleWexley> bossGrundleWexley;
 
   // Not the designer's fields: how the tutorial places its bird and its monster in the layout

@@ -18,8 +18,6 @@ class Cabinet : public ICabinet {
   hush::Sprite closeCabinet;
   /// The occupied flag (State); the designer sets the initial value.
   bool stateCabinet = false;
-  /// Level data.
-  hush::Ref<hush::Collider2D> mybox;
   hush::Ref<AudioObjectController> audioControl;
 
   /// Shows the look of the designer's start state, silently.

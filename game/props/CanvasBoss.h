@@ -13,14 +13,10 @@ class UiImage;
 /// start of a level.
 class CanvasBoss : public hush::Component {
  public:
-  /// Level data.
-  hush::Ref<hush::Text> chatText;
   /// The bubble.
   hush::Ref<hush::GameObject> boxChatObject;
   /// The goal icon.
   hush::Ref<hush::UiImage> iconObjectImage;
-  /// Level data.
-  hush::Ref<hush::GameObject> iconObject;
   /// Goal icon of the bird mode.
   hush::Sprite iconWinMode1;
   /// Goal icon of the captain mode.

@@ -19,12 +19,6 @@ class Text;
 /// the door or one of its children.
 class Door : public hush::Component {
  public:
-  /// Level data.
-  bool doorModeRun = false;
-  float delayDoorOpenModeRun = 0.0f;
-  float delayDoorCloseModeRun = 0.0f;
-  float delayOnStart = 0.0f;
-  std::vector<hush::Ref<hush::SpriteRenderer>> switchDoor;
   /// The sliding panel.
   hush::Ref<hush::GameObject> door;
   /// Open point of a vertical door, closed point of a horizontal one.
@@ -37,10 +31,6 @@ class Door : public hush::Component {
   bool isVertical = false;
   /// Blocks passage; enabled only while the door is fully closed.
   hush::Ref<hush::Collider2D> myBox;
-  /// Level data.
-  hush::Ref<hush::Text> timeOpenTxt;
-  /// Level data.
-  hush::Ref<hush::SpriteRenderer> line;
   /// The door is open.
   bool opened = false;
   /// A movement is in progress; every request is refused meanwhile.

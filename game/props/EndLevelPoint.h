@@ -5,5 +5,4 @@
 /// The level's end point; data only.
 class EndLevelPoint : public hush::Component {
  public:
-  hush::Ref<hush::GameObject> wayArrow;
 };

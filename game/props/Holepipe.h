@@ -11,8 +11,6 @@ class AudioObjectController;
 /// A pipe opening to hide in; its trigger collider is tagged "Holepipe".
 class Holepipe : public ICabinet {
  public:
-  /// Level data.
-  hush::Ref<hush::GameObject> wayHolePoint;
   hush::Ref<AudioObjectController> audioController;
   hush::Ref<hush::SpriteRenderer> holepipe;
   hush::Sprite closeState;

@@ -12,14 +12,8 @@ class CharacterAnimationController;
 /// A level key (a bird to carry to the start point); its object is tagged "ItemPullDrag".
 class KeyLevel : public hush::Component {
  public:
-  /// Template data.
-  int currentLevel = 0;
-  /// Template data.
-  hush::Ref<hush::Text> keyTextValue;
   /// Key id 0 to 5, set when spawned; selects the bird skin and the start point slot.
   int idIcon = 0;
-  /// Template data.
-  hush::Ref<hush::SpriteRenderer> iconDisplayer;
   /// Shows the key's bird.
   hush::Ref<CharacterAnimationController> animationControl;
   /// The on-screen arrow to this key.

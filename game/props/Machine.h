@@ -15,10 +15,7 @@ class SpriteRenderer;
 class Machine : public hush::Component {
  public:
   hush::Ref<hush::GameObject> control;
-  int numberActive = 0;
   hush::Ref<hush::GameObject> waypoint;
-  std::vector<hush::Ref<hush::SpriteRenderer>> sprOriginal;
-  std::vector<hush::Sprite> sprDone;
   hush::Ref<hush::Collider2D> myBox;
   hush::Ref<hush::AudioSource> audioSource;
 };

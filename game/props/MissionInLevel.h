@@ -25,8 +25,6 @@ class MissionInLevel : public hush::Component {
   bool waiting = false;
   /// The mission's on-screen marker.
   hush::Ref<hush::GameObject> waypoint;
-  /// Layout data.
-  hush::Ref<hush::GameObject> moveToTarget;
   /// Deactivate the whole mission point when completed.
   bool hide = false;
   /// The arrow on the screen layer that follows the marker while it is out of sight (not a child

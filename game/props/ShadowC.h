@@ -5,5 +5,4 @@
 /// Designer data: the component that draws an object's shadow.
 class ShadowC : public hush::Component {
  public:
-  hush::Ref<hush::Component> shadow;
 };

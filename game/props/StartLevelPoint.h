@@ -17,8 +17,6 @@ class KeyLevel;
 /// The level's start point, where carried keys fill their slots and captains are gathered.
 class StartLevelPoint : public hush::Component {
  public:
-  /// Layout data.
-  hush::Ref<hush::GameObject> wayStartPoint;
   /// The key-goal look; shown in the key goal, hidden in the gathering goal.
   hush::Ref<hush::GameObject> target;
   /// The gathering-point look; shown only in the captain goal.
@@ -31,14 +29,8 @@ class StartLevelPoint : public hush::Component {
   hush::Ref<hush::ParticleSystem> collect;
   /// The goal-complete effect.
   hush::Ref<hush::GameObject> vfxWinStartPoint;
-  /// Layout data.
-  hush::Ref<hush::SpriteRenderer> sprIconWin;
   /// The on-screen arrow to this point.
   hush::Ref<hush::WaypointIndicator> waypointArrow;
-  /// Layout data.
-  hush::Sprite woggleIconSprite;
-  /// Layout data.
-  hush::Sprite woggleIconSpriteComplete;
   /// Key slot per key id, built at set-up.
   std::map<int, hush::Ref<hush::GameObject>> _levelKeyId;
   /// Captains still to be delivered.

@@ -18,7 +18,6 @@ struct Material {
 /// Maintenance: re-binds materials to newer shaders of the same name.
 class UpdateMaterials : public hush::Component {
  public:
-  std::vector<std::shared_ptr<Shader>> _oldShaders;
   std::vector<std::shared_ptr<Shader>> _newShaders;
   std::vector<std::shared_ptr<Material>> _allMaterials;
 

@@ -63,7 +63,6 @@ T* BuildCharacter(const char* name, const char* look) {
   audio->audioSource = speaker;
   T* character = go->AddComponent<T>();
   character->rb2D = body;
-  character->myBox = feet;
   character->skeletonAnimation = skeleton;
   character->animationControl = anim;
   character->audioControl = audio;

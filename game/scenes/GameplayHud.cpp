@@ -130,7 +130,6 @@ CanvasBoss* BuildBossBubble(Transform* parent) {
   UiImage* bubble = UiKit::Icon("Bubble", rect, "goal_bubble", {.size = {200, 180}});
   boss->boxChatObject = bubble->gameObject();
   boss->iconObjectImage = UiKit::Icon("Icon", bubble->rectTransform(), "icon_goal_birds", {.size = {110, 110}, .position = {0, 14}});
-  boss->iconObject = boss->iconObjectImage->gameObject();
   boss->iconWinMode1 = Sprite::Load("art/icon_goal_birds.png");
   boss->iconWinMode2 = Sprite::Load("art/icon_goal_captain.png");
   bubble->gameObject()->SetActive(false);

@@ -190,8 +190,7 @@ void RegisterDummy() {
     auto* shape = go->AddComponent<CircleCollider2D>();
     shape->radius = kDummyRadius;
     Walker w = AddWalker(go, "skeletons/dummy.json", kDummyRepathSeconds);
-    auto* dummy = AddWalkerBehaviour<DummyBoss>(go, w, kDummySpeed);
-    dummy->boxCollision = shape;
+    AddWalkerBehaviour<DummyBoss>(go, w, kDummySpeed);
     go->SetActive(true);
     return go;
   });
@@ -237,14 +236,12 @@ void RegisterCaptain() {
     GameObject* go = Begin(TemplateNames::kCaptainWoggle, GameLayers::kItem);
     go->tag = GameTags::kCaptainWoggle;
     CharacterAnimationController* animation = AddDrivenBody(go, "skeletons/captain.json", "idle1");
-    AudioObjectController* speaker = AddSpeaker(go);
+    AddSpeaker(go);
     auto* area = go->AddComponent<CircleCollider2D>();
     area->isTrigger = true;
     area->radius = kCaptainPickupRadius;
     auto* captain = go->AddComponent<BossCaptainWoggle>();
     captain->captainAnimation = animation;
-    captain->audioObjectController = speaker;
-    captain->myCollider = area;
     captain->timeIdle = kCaptainIdleSeconds;
     // The arrow to a captain still to be rescued; the level switches it with the goal.
     captain->waypoint = GameplayParts::GoalArrow(go, true, true);

@@ -1,5 +1,5 @@
 // The door, cabinet, pipe and machine templates, as a level designer would put them together.
-// Furniture is seen from the front and floors from above; everything is drawn at kArtPixelsPerUnit.
+// Furniture is seen from the front and floors from above; everything is drawn at PropArt::kPixelsPerUnit.
 #include <glm/vec3.hpp>
 
 #include "engine/audio/AudioSource.h"
@@ -107,7 +107,6 @@ GameObject* MakeCabinet() {
   body->layer = GameLayers::kFurniture;
   auto* solid = body->AddComponent<BoxCollider2D>();
   solid->size = kCabinetFootprint;
-  cabinet->mybox = solid;
   auto* audio = go->AddComponent<AudioObjectController>();
   audio->audioSource = Speaker(go);
   cabinet->audioControl = audio;
@@ -123,7 +122,7 @@ GameObject* MakeHolepipe() {
   pipe->openState = PropArt::PipeOpen();
   pipe->closeState = PropArt::PipeClosed();
   pipe->holepipe = Look("Look", t, pipe->openState, kFloorOrder + 1);
-  pipe->wayHolePoint = Point("WayPoint", t, {0.0f, 0.0f, 0.0f});
+  Point("WayPoint", t, {0.0f, 0.0f, 0.0f});
   auto* trigger = go->AddComponent<CircleCollider2D>();
   trigger->radius = kPipeAreaRadius;
   trigger->isTrigger = true;

@@ -11,7 +11,6 @@
 #include "engine/core/Ref.h"
 #include "game/services/AudioTable.h"
 
-
 /// The game's one sound service: a music speaker, a speaker for global effects, the sound
 /// keys of the audio table, and the player's music and effects switches, stored and applied
 /// to the mixer. The first manager created lives for the whole run; later copies remove
@@ -35,8 +34,6 @@ class AudioManager : public hush::Component {
   hush::Ref<hush::AudioSource> soundSpeaker;
   /// The audio table.
   AudioTable Serializers;
-  /// Kept for designers; nothing reads it.
-  bool soundEnabled = true;
   /// Music switch as loaded or last set.
   bool IsMusic = true;
   /// Sound-effect switch as loaded or last set.

@@ -9,7 +9,7 @@
 /// half a second at a world position; the pool puts it back to sleep by itself.
 class PoolFx : public hush::Component {
  public:
-  /// The newest PoolFx (null once it is gone: test with hush::Ref or IsAlive).
+  /// The newest PoolFx (null once it is gone).
   static inline PoolFx* instance = nullptr;
 
   hush::Template _hitFx;

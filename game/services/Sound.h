@@ -6,7 +6,6 @@
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/core/Ref.h"
 
-
 namespace hush {
 class AudioSource;
 }  // namespace hush
@@ -17,11 +16,8 @@ struct Sound {
   std::string name;
   hush::AudioClipPtr clip;
   float volume = 0.75f;
-  float volumeVariance = 0.1f;
   float pitch = 1.0f;
-  float pitchVariance = 0.1f;
   bool loop = false;
-  std::shared_ptr<hush::AudioMixerGroup> mixerGroup;
   hush::Ref<hush::AudioSource> source;
 };
 

@@ -11,8 +11,6 @@ class PanelPopupSettingUI : public PanelUI {
  public:
   ButtonToggleUI* _musicButton = nullptr;
   ButtonToggleUI* _vfxButton = nullptr;
-  /// A name field the panel does not wire.
-  InputTextUI* _inputName = nullptr;
   /// Shows the language in use by its own name; a tap moves on to the next language, shown at
   /// once and stored.
   ButtonTextUI* _languageButton = nullptr;

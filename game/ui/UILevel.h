@@ -14,10 +14,6 @@ class ProgressBarTextUI;
 /// no behaviour writes them.
 class UILevel : public UIView {
  public:
-  DisplayUI* _playerCount = nullptr;
-  DisplayUI* _monsterCount = nullptr;
-  ProgressBarTextUI* _hpProgressBar = nullptr;
-  ProgressBarTextUI* _gunProgressBar = nullptr;
   /// Opens the pause panel.
   ButtonUI* _pauseButton = nullptr;
   /// Grows, then rises into place on each showing.
