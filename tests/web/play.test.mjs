@@ -44,23 +44,6 @@ async function colours(png) {
   }, png.toString('base64'));
 }
 
-// Steers with finger 0 (already down on the stick) to a world point, slowing on the way in
-// so the player stops there; the finger stays on the glass, at the stick's middle.
-async function steerTo(target, within) {
-  for (let step = 0; ; ++step) {
-    assert.ok(step < 2000, `the player never got to ${JSON.stringify(target)}`);
-    const s = await game.state();
-    const dx = target.x - s.player.x, dy = target.y - s.player.y;
-    const d = Math.hypot(dx, dy);
-    if (d < within) break;
-    const reach = kStickReach * Math.min(1, d / 1.5) + 20;
-    // World y is up, the screen's is down.
-    await game.touch('touchMove', { 0: { x: kStick.x + (dx / d) * reach, y: kStick.y - (dy / d) * reach } });
-    await game.frames(1);
-  }
-  await game.touch('touchMove', { 0: kStick });
-}
-
 test('the menu draws, and a tap on PLAY starts the tutorial', async () => {
   await game.load();
   const menu = await game.state();
@@ -115,12 +98,13 @@ test('a second finger presses the use button while the first steers', async () =
   // The first door on the doorways' row to the right of the player.
   const door = start.doors.filter((d) => Math.abs(d.y - kHallRow) < 1 && d.x > start.player.x).sort((a, b) => a.x - b.x)[0];
   assert.ok(door, `no door ahead on the doorways' row: ${JSON.stringify(start.doors)}`);
+  // Finger 0 creeps the player up to the door (closed at the start, it stops the player there,
+  // in reach of the use button at any frame rate); finger 1 goes down on the button and up.
   await game.touch('touchStart', { 0: kStick });
-  await steerTo({ x: door.x - kShortOfDoor, y: door.y }, 0.25);
-  const before = (await game.state()).doors.map((d) => d.opened);
-  // Finger 0 creeps the player down the hall; finger 1 goes down on the use button and up.
-  const creep = { x: kStick.x, y: kStick.y + 40 };
+  const creep = { x: kStick.x + 40, y: kStick.y };
   await game.touch('touchMove', { 0: creep });
+  await game.until((s, x) => s.player.x > x, 'the player at the door', door.x - kShortOfDoor);
+  const before = (await game.state()).doors.map((d) => d.opened);
   const use = { x: (await game.rightEdge()) - 315, y: 805 };
   await game.shot('use-button');
   await game.touch('touchStart', { 0: creep, 1: use });
