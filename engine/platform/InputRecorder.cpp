@@ -20,12 +20,6 @@ std::string Exact(float value) {
 
 std::string Pixels(glm::vec2 p) { return Exact(p.x) + "px " + Exact(p.y) + "px"; }
 
-constexpr const char* kPadButtonNames[kGamepadButtonCount] = {
-    "a", "b", "x", "y", "back", "guide", "start", "leftstick", "rightstick", "leftshoulder", "rightshoulder",
-    "dpup", "dpdown", "dpleft", "dpright"};
-constexpr const char* kPadAxisNames[kGamepadAxisCount] = {"leftx", "lefty", "rightx", "righty", "lefttrigger",
-                                                          "righttrigger"};
-
 std::string Describe(const InputRecord& r) {
   using K = InputRecord::Kind;
   switch (r.kind) {
@@ -46,9 +40,11 @@ std::string Describe(const InputRecord& r) {
     case K::PadConnect:
       return std::string(r.down ? "padconnect " : "paddisconnect ") + std::to_string(r.id);
     case K::PadButton:
-      return std::string(r.down ? "paddown " : "padup ") + kPadButtonNames[r.control] + " " + std::to_string(r.id);
+      return std::string(r.down ? "paddown " : "padup ") + std::string(InputScript::GamepadButtonName(r.control)) + " " +
+             std::to_string(r.id);
     case K::PadAxis:
-      return std::string("padaxis ") + kPadAxisNames[r.control] + " " + Exact(r.value) + " " + std::to_string(r.id);
+      return "padaxis " + std::string(InputScript::GamepadAxisName(r.control)) + " " + Exact(r.value) + " " +
+             std::to_string(r.id);
     case K::Hover:
       return "hover " + Pixels(r.position);
     case K::Unhover:

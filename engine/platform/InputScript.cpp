@@ -113,6 +113,14 @@ int InputScript::GamepadButtonCode(std::string_view name) { return IndexOf(kPadB
 
 int InputScript::GamepadAxisCode(std::string_view name) { return IndexOf(kPadAxes, name); }
 
+std::string_view InputScript::GamepadButtonName(int button) {
+  return button >= 0 && button < kGamepadButtonCount ? kPadButtons[button] : "";
+}
+
+std::string_view InputScript::GamepadAxisName(int axis) {
+  return axis >= 0 && axis < kGamepadAxisCount ? kPadAxes[axis] : "";
+}
+
 bool InputScript::Load(const std::string& path) {
   std::string text;
   // A folder once read as an empty script, so a mistyped path replayed nothing and passed.

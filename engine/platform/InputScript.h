@@ -84,6 +84,9 @@ class InputScript {
   static int GamepadButtonCode(std::string_view name);
   /// GamepadAxis value of an axis name (see the format above), or -1 when unknown.
   static int GamepadAxisCode(std::string_view name);
+  /// The script's name of a GamepadButton or GamepadAxis value ("" when out of range).
+  static std::string_view GamepadButtonName(int button);
+  static std::string_view GamepadAxisName(int axis);
 
  private:
   enum class Kind { Pointer, Key, Text, PadConnect, PadButton, PadAxis, Hover, Unhover, Reset, Pause, Screen, FrameTime, End };

@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Assets.h"
 #include "engine/core/QuoteForLog.h"
 #include "engine/core/ReadWholeFile.h"
 #include "game/gameplay/LevelMap.h"
+#include "game/gameplay/LevelMapNames.h"
 
 namespace {
 
@@ -75,6 +77,21 @@ bool LevelProject::ReadFile(const std::string& path, LevelProject& out, std::str
     return false;
   }
   return Read(text, path, out, error);
+}
+
+std::filesystem::path LevelProject::FindFor(const std::filesystem::path& map) {
+  namespace fs = std::filesystem;
+  // A map's own folder and at most this many above it are searched.
+  constexpr int kFoldersUp = 4;
+  std::error_code ec;
+  fs::path folder = fs::absolute(map, ec).parent_path();
+  for (int up = 0; up < kFoldersUp && !folder.empty(); ++up) {
+    if (fs::exists(folder / kFileName, ec)) return folder / kFileName;
+    if (folder == folder.parent_path()) break;
+    folder = folder.parent_path();
+  }
+  fs::path shipped = hush::Assets::Find(std::string(LevelMapNames::kFolder) + "/" + std::string(kFileName));
+  return fs::exists(shipped, ec) ? shipped : fs::path();
 }
 
 bool LevelProject::HasClass(std::string_view name) const { return classes_.find(name) != classes_.end(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ class LevelProject {
   static bool Read(std::string_view text, const std::string& fileName, LevelProject& out, std::string& error);
   /// Reads a project file.
   static bool ReadFile(const std::string& path, LevelProject& out, std::string& error);
+  /// The project a map keeps to: the first beside the map or in a folder above it (a
+  /// designer's copy of the levels), else the one shipped with the game; empty when none is found.
+  static std::filesystem::path FindFor(const std::filesystem::path& map);
 
   /// Whether the project lists a class usable as an object.
   bool HasClass(std::string_view name) const;

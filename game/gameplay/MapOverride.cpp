@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/core/Assets.h"
 #include "engine/core/ReadWholeFile.h"
 #include "game/gameplay/LevelMap.h"
 #include "game/gameplay/LevelMapLibrary.h"
@@ -25,19 +24,6 @@ Played& Current() {
   return played;
 }
 
-// The level project a map keeps to: the one in its own folder or a folder above (a designer's
-// copy of the levels), else the one shipped with the game.
-fs::path ProjectFor(const fs::path& map) {
-  std::error_code ec;
-  fs::path folder = fs::absolute(map, ec).parent_path();
-  for (int up = 0; up < 4 && !folder.empty(); ++up) {
-    if (fs::exists(folder / LevelProject::kFileName, ec)) return folder / LevelProject::kFileName;
-    if (folder == folder.parent_path()) break;
-    folder = folder.parent_path();
-  }
-  return hush::Assets::Find(std::string(LevelMapNames::kFolder) + "/" + std::string(LevelProject::kFileName));
-}
-
 bool ReadChecked(const fs::path& path, std::shared_ptr<LevelMap>& out, std::vector<std::string>& problems) {
   problems.clear();
   std::string text;
@@ -56,7 +42,13 @@ bool ReadChecked(const fs::path& path, std::shared_ptr<LevelMap>& out, std::vect
     return false;
   }
   LevelProject project;
-  if (!LevelProject::ReadFile(ProjectFor(path).string(), project, error)) {
+  std::filesystem::path projectFile = LevelProject::FindFor(path);
+  if (projectFile.empty()) {
+    problems.push_back(path.filename().string() + ": no level project (" + std::string(LevelProject::kFileName) +
+                       ") beside it, above it or with the game");
+    return false;
+  }
+  if (!LevelProject::ReadFile(projectFile.string(), project, error)) {
     problems.push_back(error);
     return false;
   }

@@ -25,7 +25,6 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -60,20 +59,8 @@ bool ReadFile(const fs::path& path, std::string& out) {
 // "1 door", "3 doors".
 std::string Count(size_t n, const std::string& what) { return std::to_string(n) + " " + what + (n == 1 ? "" : "s"); }
 
-// The level project a map keeps to: --project, else the first beside the map or above it, else
-// the one shipped with the game (as the game's --map finds it).
-fs::path ProjectFor(const fs::path& map, const fs::path& given) {
-  if (!given.empty()) return given;
-  std::error_code ec;
-  fs::path folder = fs::absolute(map, ec).parent_path();
-  for (int up = 0; up < 4 && !folder.empty(); ++up) {
-    if (fs::exists(folder / LevelProject::kFileName, ec)) return folder / LevelProject::kFileName;
-    if (folder == folder.parent_path()) break;
-    folder = folder.parent_path();
-  }
-  fs::path shipped = hush::Assets::Find("levels/" + std::string(LevelProject::kFileName));
-  return fs::exists(shipped, ec) ? shipped : fs::path();
-}
+// The level project a map keeps to: --project, else the one the game's --map would find.
+fs::path ProjectFor(const fs::path& map, const fs::path& given) { return given.empty() ? LevelProject::FindFor(map) : given; }
 
 bool Check(const fs::path& path, const fs::path& projectGiven, LevelMap& map) {
   std::string text, error;
