@@ -18,13 +18,13 @@ using namespace hush;
 using SceneKit::Palette::Cream;
 using SceneKit::Palette::Gold;
 using SceneKit::Palette::Ink;
+using SceneKit::OneLine;
 using SceneKit::Palette::Teal;
 
 namespace {
 
-// Clear of the rounded corners and of a notch on either long side.
-constexpr float kEdgeInset = 150.0f;
-constexpr float kTopInset = 28.0f;
+using GameplayParts::kEdgeInset;
+using GameplayParts::kTopInset;
 // The use button: a big round target where the right thumb rests.
 constexpr float kUseButtonSide = 250.0f;
 constexpr glm::vec2 kUseButtonFromCorner{-190.0f, 150.0f};

@@ -17,6 +17,11 @@ class UILevel;
 /// CanvasScreenSpace hides while a popup panel is open.
 namespace GameplayParts {
 
+/// The HUD's top band, which the in-level screen shares: clear of the rounded corners and of a
+/// notch on either long side, in canvas units.
+constexpr float kEdgeInset = 150.0f;
+constexpr float kTopInset = 28.0f;
+
 /// The in-level HUD (GameplayHud.cpp); returns its GamePlayMenu, or null while there is none.
 GamePlayMenu* BuildHud(hush::RectTransform* screen);
 /// The parts of the screen the goal arrows keep clear of (GameplayHud.cpp): the HUD's top band

@@ -27,8 +27,8 @@ namespace {
 
 // The in-level screen sits in the HUD's top band: the pause button mirrors the settings button,
 // clear of the rounded corners and of the thumbs.
-constexpr float kEdgeInset = 150.0f;
-constexpr float kTopInset = 28.0f;
+using GameplayParts::kEdgeInset;
+using GameplayParts::kTopInset;
 constexpr float kButtonSide = 112.0f;
 constexpr float kBandHeight = 170.0f;
 // The win screen's scale: five equal parts of the arrow's sweep.

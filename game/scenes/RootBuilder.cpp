@@ -8,10 +8,10 @@
 #include "game/core/GameManager.h"
 #include "game/core/Root.h"
 #include "game/ui/UILoadingScene.h"
-#include "game/scenes/EconomyPanels.h"
 #include "game/scenes/GameCatalogues.h"
 #include "game/scenes/MenuBuilder.h"
 #include "game/scenes/PanelBuilders.h"
+#include "game/scenes/RewardFlights.h"
 #include "game/scenes/SceneKit.h"
 #include "game/ui/UIManager.h"
 

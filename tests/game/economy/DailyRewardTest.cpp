@@ -10,7 +10,8 @@
 #include "game/ui/PanelCoinEffect.h"
 #include "game/economy/PanelLuckyWheelUI.h"
 #include "game/economy/PanelRewardUI.h"
-#include "game/scenes/EconomyPanels.h"
+#include "game/scenes/DailyRewardPanel.h"
+#include "game/scenes/LuckyWheelPanel.h"
 #include "game/ui/DisplayUI.h"
 #include "tests/game/economy/EconomyGame.h"
 
