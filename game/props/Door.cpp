@@ -74,13 +74,20 @@ void Door::OpenQuick() {
   PlaySound("DoorOpen");
   SlideTo(OpenPoint(), kOpenSeconds, [this] {
     opened = true;
+    // Drawn open for the hold, like a door opened for good: whoever opened it, a player sees the gap.
+    ShowOpen(true);
     // The sound starts as the door turns back, so it covers the hold and the slide home.
     PlaySound("DoorClose");
-    SlideTo(ClosedPoint(), kCloseSeconds, [this] {
-      opened = false;
-      _onUpdate = false;
-      SetBlocking(true);
-    }).SetDelay(kQuickHoldSeconds);
+    Ref<Door> self = this;
+    Tweens::DelayedCall(kQuickHoldSeconds, [self] {
+      if (!self) return;
+      self->ShowOpen(false);
+      self->SlideTo(self->ClosedPoint(), kCloseSeconds, [door = self.Get()] {
+        door->opened = false;
+        door->_onUpdate = false;
+        door->SetBlocking(true);
+      });
+    }).SetId(this);
   });
 }
 

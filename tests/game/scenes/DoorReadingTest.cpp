@@ -61,4 +61,30 @@ TEST_F(DoorReadingTest, AShutDoorReadsShutAndWalkingIntoItOffersItsButton) {
   }
 }
 
+// A companion (or a monster) that walks into a shut door opens it only to pass: open for the hold,
+// it reads open like any other, and shut again it reads shut.
+TEST_F(DoorReadingTest, ADoorOpenedToPassReadsOpenWhileItIsOpen) {
+  for (float fps : {60.0f, 25.0f}) {
+    SCOPED_TRACE(fps);
+    MakeHarness({.fixedDelta = 1.0f / fps}, AdFill::Never);
+    StartGame();
+    Root::GameManager()->StartGame(ModeGameType::BabyBirdRescue);
+    ASSERT_TRUE(h->StepUntil([&] { return gc() && player() && !UIManager::LoadingScreenUp(); }, 900));
+    Door* shut = nullptr;
+    for (Door* d : gc()->levelController->gameObject()->GetComponentsInChildren<Door>()) {
+      if (!d->opened) shut = d;
+    }
+    ASSERT_TRUE(shut);
+    shut->OpenQuick();
+    ASSERT_TRUE(h->StepUntil([&] { return shut->opened; }, static_cast<int>(2 * fps)));
+    EXPECT_LT(PanelAlpha(shut), 0.5f);
+    h->Step(static_cast<int>(0.5f * fps));
+    ASSERT_TRUE(shut->opened) << "still held open";
+    EXPECT_LT(PanelAlpha(shut), 0.5f);
+    ASSERT_TRUE(h->StepUntil([&] { return !shut->opened; }, static_cast<int>(3 * fps)));
+    EXPECT_FLOAT_EQ(PanelAlpha(shut), 1.0f);
+    TearDown();
+  }
+}
+
 }  // namespace
