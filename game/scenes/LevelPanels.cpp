@@ -40,12 +40,20 @@ Text* Caption(RectTransform* parent, const std::string& text, float size, glm::v
   return label;
 }
 
+// How an ad button is laid out: by default its caption fills the button beside the ad badge.
+struct AdFace {
+  glm::vec2 size = kAdButtonSize;
+  glm::vec2 captionBox = {kAdButtonSize.x - 170, kAdButtonSize.y - 20};
+  glm::vec2 captionAt = {60, 0};
+};
+
 // The button that plays a rewarded ad: the ad badge on the left, its caption beside it.
 template <class T>
-T* AdButton(const std::string& name, RectTransform* card, glm::vec2 position, const std::string& caption) {
-  T* button = UiKit::ButtonAs<T>(name, card, {.size = kAdButtonSize, .position = position}, Palette::Purple);
-  UiKit::Icon("AdBadge", button->Rect(), "icon_ad", {.size = {100, 100}, .position = {-kAdButtonSize.x / 2 + 76, 0}});
-  Caption(button->Rect(), caption, 54, {kAdButtonSize.x - 170, kAdButtonSize.y - 20}, {60, 0});
+T* AdButton(const std::string& name, RectTransform* card, glm::vec2 position, const std::string& caption,
+            const AdFace& face = {}) {
+  T* button = UiKit::ButtonAs<T>(name, card, {.size = face.size, .position = position}, Palette::Purple);
+  UiKit::Icon("AdBadge", button->Rect(), "icon_ad", {.size = {100, 100}, .position = {-face.size.x / 2 + 76, 0}});
+  Caption(button->Rect(), caption, 54, face.captionBox, face.captionAt);
   return button;
 }
 
@@ -103,9 +111,16 @@ PanelWinUI* BuildWin(RectTransform* canvas) {
   arrow->transform().SetLocalEulerAngles({0, 0, -90});
   panel->_arrow = arrow->rectTransform();
 
-  panel->_multiplyButton = AdButton<ButtonTextUI>("Multiply", card, {0, -130}, "0");
+  // The ad claim says all it pays before the tap: the multiplied coins and the crystals with the
+  // ad's bonus, each beside its icon.
+  panel->_multiplyButton =
+      AdButton<ButtonTextUI>("Multiply", card, {0, -130}, "0", {.size = {680, 140}, .captionBox = {180, 120}, .captionAt = {-85, 0}});
   panel->_multiplyButton->_displayText = panel->_multiplyButton->gameObject()->GetComponentInChildren<Text>();
-  UiKit::Icon("Coin", panel->_multiplyButton->Rect(), "icon_coin", {.size = {76, 76}, .position = {kAdButtonSize.x / 2 - 60, 0}});
+  RectTransform* face = panel->_multiplyButton->Rect();
+  UiKit::Icon("Coin", face, "icon_coin", {.size = {64, 64}, .position = {45, 0}});
+  panel->_multiplyCrystalText = Caption(face, "", 54, {110, 120}, {147, 0});
+  panel->_multiplyCrystalText->gameObject()->name = "CrystalCaption";
+  UiKit::Icon("Crystal", face, "icon_diamond", {.size = {64, 64}, .position = {250, 0}});
   panel->_adOffer = AdOffer(panel, card, {0, -245});
   panel->_continueButton = UiKit::Button("Continue", card, {.size = {420, 110}, .position = {0, -345}}, Palette::Green,
                                          "win.claim", 48);

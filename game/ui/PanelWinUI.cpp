@@ -63,6 +63,7 @@ void PanelWinUI::Open() {
     _update = true;
     if (_gainCoinText) _gainCoinText->ShowText("number", {{"n", _gainCoin}});
     if (_gainCrystalText) _gainCrystalText->ShowText("number", {{"n", _gainCrystal}});
+    if (_multiplyCrystalText) Texts::Set(_multiplyCrystalText, "win.plus", {{"n", _gainCrystal + kAdCrystalBonus}});
     // The caption is refreshed now: the label under the arrow may be the one of the last win,
     // whose caption still shows the last win's coins.
     StepArrow(true);

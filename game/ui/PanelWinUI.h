@@ -27,6 +27,8 @@ class PanelWinUI : public PanelUI {
   ButtonUI* _continueButton = nullptr;
   /// Claims the multiplied gain for a rewarded ad; its caption shows the multiplied coins.
   ButtonTextUI* _multiplyButton = nullptr;
+  /// Not one of the designer's fields: the crystals the ad claim pays, on its button beside the coins.
+  hush::Text* _multiplyCrystalText = nullptr;
   /// The scale's labels, left to right.
   std::array<hush::Text*, kLabels> _multText{};
   /// Left edge of each label along the scale, from Init.

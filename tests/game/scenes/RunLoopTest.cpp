@@ -135,9 +135,9 @@ TEST_F(RunLoopTest, WinPanelPaysEachClaimOnceAndGoesBackToTheMenu) {
   }
 }
 
-// The multiplier button must say what it pays from the first frame of every showing, even when
-// the arrow comes back on the label it last stood on.
-TEST_F(RunLoopTest, WinPanelCaptionShowsThisWinsMultipliedCoinsAtOnce) {
+// The multiplier button must say what it pays (coins and crystals) from the first frame of every
+// showing, even when the arrow comes back on the label it last stood on.
+TEST_F(RunLoopTest, WinPanelAdButtonShowsThisWinsPayAtOnce) {
   MakeHarness();
   StartGame();
   PanelWinUI* win = Panel<PanelWinUI>();
@@ -149,6 +149,8 @@ TEST_F(RunLoopTest, WinPanelCaptionShowsThisWinsMultipliedCoinsAtOnce) {
     EXPECT_LE(win->_gainCoin, 990);
     EXPECT_EQ(win->_gainCoin % 10, 0);
     EXPECT_EQ(TextOf(win->_gainCoinText), std::to_string(win->_gainCoin));
+    EXPECT_EQ(win->_multiplyCrystalText->text(), "+" + std::to_string(win->_gainCrystal + PanelWinUI::kAdCrystalBonus))
+        << "the crystals the ad claim pays, before the tap";
     win->Close();
     h->StepSeconds(0.5f);
   }
