@@ -47,15 +47,38 @@ void AnimatedSkeleton::Pose() {
 }
 
 RectF AnimatedSkeleton::WorldBounds() const {
-  return bounds_;
+  if (rimColor.a <= 0.0f || rimWidth <= 0.0f || bounds_.w <= 0.0f) return bounds_;
+  return {bounds_.x - rimWidth, bounds_.y - rimWidth, bounds_.w + 2 * rimWidth, bounds_.h + 2 * rimWidth};
 }
 
 void AnimatedSkeleton::Submit(DrawList& list) {
+  if (rimColor.a > 0.0f && rimWidth > 0.0f) SubmitRim(list);
   for (const PosedQuad& q : quads_) {
     const RegionData& r = *q.region;
     Color tint = color * Color{q.tint.r, q.tint.g, q.tint.b, q.tint.a};
     list.AddQuad(textures_.For(q.region),
                  RectF{float(r.x), float(r.y), float(r.width), float(r.height)}, q.corners, tint);
+  }
+}
+
+void AnimatedSkeleton::SubmitRim(DrawList& list) {
+  // The silhouette drawn shifted eight ways round a circle, all before the body itself, so only
+  // the band outside the body's outline stays in view, whatever its parts overlap.
+  constexpr float kDiagonal = 0.70710678f;
+  const glm::vec2 shifts[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1},
+                              {kDiagonal, kDiagonal}, {-kDiagonal, kDiagonal}, {kDiagonal, -kDiagonal}, {-kDiagonal, -kDiagonal}};
+  for (const PosedQuad& q : quads_) {
+    const RegionData& r = *q.region;
+    const RectF source{float(r.x), float(r.y), float(r.width), float(r.height)};
+    // A slot faded out (or the whole body) takes its rim with it.
+    const Color tint = rimColor.WithAlpha(rimColor.a * color.a * q.tint.a);
+    if (tint.a <= 0.0f) continue;
+    const TextureRef& silhouette = textures_.SilhouetteFor(q.region);
+    for (glm::vec2 shift : shifts) {
+      glm::vec2 corners[4];
+      for (int i = 0; i < 4; ++i) corners[i] = q.corners[i] + shift * rimWidth;
+      list.AddQuad(silhouette, source, corners, tint);
+    }
   }
 }
 

@@ -20,6 +20,11 @@ class AnimatedSkeleton : public Renderer {
   Color color{};
   /// Advance on real time (menus, pause screens) instead of game time.
   bool unscaledTime = false;
+  /// A flat rim of this colour round the whole body's outline, behind it (clear: none), so the
+  /// body stands out from a ground of any colour.
+  Color rimColor{0.0f, 0.0f, 0.0f, 0.0f};
+  /// How far the rim reaches out from the outline, in world units.
+  float rimWidth = 0.0f;
 
   /// Uses the skeleton file at an asset name ("skeletons/character.json"); false (and the body
   /// stays empty) when it cannot be loaded.
@@ -71,6 +76,7 @@ class AnimatedSkeleton : public Renderer {
 
  private:
   void Pose();
+  void SubmitRim(DrawList& list);
 
   SkeletonRig rig_;
   SkeletonTextures textures_;

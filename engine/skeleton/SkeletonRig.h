@@ -20,6 +20,8 @@ class SkeletonRig {
 
   /// Replaces the data and re-initialises.
   void SetData(std::shared_ptr<const SkeletonData> data);
+  /// The data the rig poses (null when it has none).
+  const SkeletonData* Data() const { return data_.get(); }
   /// Whether the rig has data to pose.
   bool IsValid() const { return skeleton_ != nullptr; }
   /// The skeleton; only while IsValid.

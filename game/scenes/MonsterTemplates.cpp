@@ -34,6 +34,7 @@
 #include "game/props/CanvasBoss.h"
 #include "game/scenes/GameTemplates.h"
 #include "game/scenes/GameplayParts.h"
+#include "game/scenes/SceneKit.h"
 #include "game/scenes/TemplateNames.h"
 #include "game/services/AudioObjectController.h"
 
@@ -99,6 +100,16 @@ constexpr float kCaptainIdleSeconds = 2.0f;
 // The captain's pick-up area: a character touching its body picks it up.
 constexpr float kCaptainPickupRadius = 0.45f;
 
+// Every monster wears a cream rim outside its ink outline: on a light floor the outline stands
+// out, on a dark one (the red carpet, the dark boards) the rim does, so no floor hides a monster.
+// At a phone's 108 pixels a unit the rim is four pixels wide.
+constexpr float kMonsterRimUnits = 0.04f;
+
+void AddRim(AnimatedSkeleton* body) {
+  body->rimColor = SceneKit::Palette::Cream;
+  body->rimWidth = kMonsterRimUnits;
+}
+
 AnimatedSkeleton* AddBody(GameObject* go, const char* skeleton, const char* firstAnimation) {
   auto* body = go->AddComponent<AnimatedSkeleton>();
   body->SetDataAsset(skeleton);
@@ -136,6 +147,7 @@ struct Walker {
 Walker AddWalker(GameObject* go, const char* skeleton, float repathSeconds) {
   Walker w{};
   w.body = AddBody(go, skeleton, "idle");
+  AddRim(w.body);
   w.speaker = AddSpeaker(go);
   w.agent = go->AddComponent<PathAgent>();
   w.agent->repathRate = repathSeconds;
@@ -207,6 +219,7 @@ void RegisterDoctor() {
   Templates::Register(TemplateNames::kDoctorBoss, [] {
     GameObject* go = Begin(TemplateNames::kDoctorBoss, GameLayers::kMonster);
     CharacterAnimationController* animation = AddDrivenBody(go, "skeletons/doctor.json", "idle");
+    AddRim(animation->skeleton.Get());
     auto* agent = go->AddComponent<PathAgent>();
     auto* setter = go->AddComponent<DestinationSetter>();
     CanvasBoss* bubble = GameplayParts::BuildBossBubble(&go->transform());

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/skeleton/AnimatedSkeleton.h"
@@ -99,6 +100,51 @@ TEST_F(AnimatedSkeletonTest, FlippedBodyMirrorsAroundItsObject) {
   auto [flo, fhi] = extent();
   EXPECT_NEAR(flo - 3.0f, -(hi - 3.0f), 0.02f);
   EXPECT_NEAR(fhi - 3.0f, -(lo - 3.0f), 0.02f);
+}
+
+// A rim is a band round the whole body: it shows only where the body itself does not, reaches
+// as far as its width and no further, and goes with the body when the body fades out.
+TEST_F(AnimatedSkeletonTest, ARimShowsRoundTheBodyAndNeverOverIt) {
+  Camera::main()->backgroundColor = Color{0, 0, 0, 1};
+  Camera::main()->orthographicSize = 1.5f;  // 90 pixels a unit
+  AnimatedSkeleton* body = Character({0.0f, -1.0f}, 0);
+  auto frame = [&] {
+    harness_.Step();
+    Image image;
+    EXPECT_TRUE(device_->ReadPixels(image));
+    return image;
+  };
+  const Image plain = frame();
+  body->rimColor = Color{0, 1, 0, 1};
+  body->rimWidth = 0.05f;  // 4.5 pixels
+  const Image rimmed = frame();
+  auto isRim = [](uint32_t c) { return (c >> 24) == 0 && ((c >> 16) & 0xff) == 255 && ((c >> 8) & 0xff) == 0; };
+  auto isGround = [](uint32_t c) { return (c >> 8) == 0; };
+  int rim = 0, overBody = 0, tooFar = 0;
+  for (int y = 0; y < rimmed.height; ++y) {
+    for (int x = 0; x < rimmed.width; ++x) {
+      if (!isRim(rimmed.At(x, y))) continue;
+      ++rim;
+      if (!isGround(plain.At(x, y))) ++overBody;
+      bool nearBody = false;
+      for (int dy = -6; dy <= 6 && !nearBody; ++dy) {
+        for (int dx = -6; dx <= 6 && !nearBody; ++dx) {
+          int nx = x + dx, ny = y + dy;
+          nearBody = nx >= 0 && ny >= 0 && nx < plain.width && ny < plain.height && !isGround(plain.At(nx, ny));
+        }
+      }
+      tooFar += !nearBody;
+    }
+  }
+  EXPECT_GT(rim, 400) << "a band all round a body some 150 pixels tall";
+  EXPECT_EQ(overBody, 0);
+  EXPECT_EQ(tooFar, 0);
+  body->color = body->color.WithAlpha(0.0f);
+  const Image faded = frame();
+  int left = 0;
+  for (int y = 0; y < faded.height; ++y)
+    for (int x = 0; x < faded.width; ++x) left += isRim(faded.At(x, y));
+  EXPECT_EQ(left, 0);
 }
 
 TEST_F(AnimatedSkeletonTest, PreviewDrawsInsideItsRectangleOnTheCanvas) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/ui/PanelCoinEffect.h"
