@@ -15,6 +15,7 @@
 #include "game/actors/LevelController.h"
 #include "game/props/MissionInLevel.h"
 #include "game/props/GamePlayMenu.h"
+#include "game/gameplay/StartView.h"
 #include "game/ui/UIManager.h"
 
 GameController::GameController() {
@@ -130,6 +131,11 @@ hush::Routine GameController::RunStart() {
     hud->Init(static_cast<int>(idGame));
     hud->UpdateTimer(timerTotal);
   }
+  if (sceneSetsGoal) co_return;  // the scene placed its goals where they teach
+  // Goals are placed at random: one the first view shows under the HUD goes elsewhere, in the
+  // frame the loading screen lifts, before anyone has seen it.
+  while (UIManager::LoadingScreenUp()) co_await hush::NextFrame{};
+  if (LevelController* shown = levelController.Get()) StartView::MoveGoalsFromUnderTheHud(*shown);
 }
 
 void GameController::Update() {
