@@ -459,36 +459,44 @@ def tube_svg(with_captain):
             + f'<circle cx="46" cy="18" r="4" fill="{PAL["metal_dark"]}"/>')
 
 
-# A carried captain must read at a glance, also on a phone: his head and cap stick out of the
-# open tube above the carrier's shoulder, and the tube glows, where the empty tube stays plain glass.
-TUBE_CHECK_FRAME = (-20, -60, 132, 200)
-TUBE_CHECK_RAISE = (-0.1, 0.04)  # units the full tube sits further back and higher than the empty one
+# A carried captain must read at a glance, also on a phone, where the whole tube is a couple of
+# millimetres: what tells him apart is his own look (the navy cap with its gold badge over a big
+# white beard, as on the HUD's captain icon) and a person's shape, so his head sits on top of the
+# open tube wider than the tube itself and both arms wave out of it. The glass only reaches his
+# waist and glows, where the empty tube is a plain grey can.
+TUBE_CHECK_FRAME = (-44, -96, 180, 236)
+TUBE_CHECK_RAISE = (-0.16, 0.1)  # units the full tube sits further back and higher than the empty one
 
 
 def tube_with_captain_svg():
     glow = (f'<radialGradient id="tube_glow" cx="0.5" cy="0.45" r="0.5">'
             f'<stop offset="0.55" stop-color="{PAL["yellow"]}" stop-opacity="0.85"/>'
             f'<stop offset="1" stop-color="{PAL["yellow"]}" stop-opacity="0"/></radialGradient>'
-            f'<ellipse cx="46" cy="40" rx="64" ry="96" fill="url(#tube_glow)"/>')
-    coat = (f'<rect x="24" y="30" width="44" height="80" rx="16" fill="{PAL["navy"]}"/>'
-            f'<path d="M46,34 L46,100" stroke="{PAL["ink"]}" stroke-width="3"/>'
-            + "".join(f'<circle cx="{x}" cy="{y}" r="3.5" fill="{PAL["gold"]}"/>' for x in (38, 54) for y in (52, 70, 88)))
-    head = (f'<circle cx="46" cy="-4" r="25" fill="{PAL["skin_2"]}" {S}/>'
-            f'<path d="M24,4 Q46,44 68,4 Q58,12 46,10 Q34,12 24,4 Z" fill="#ffffff" {stroke(5)}/>'
-            f'<ellipse cx="46" cy="4" rx="6" ry="5" fill="{PAL["blush"]}" {stroke(3)}/>'
-            f'<circle cx="38" cy="-8" r="3.5" fill="{INK}"/><circle cx="54" cy="-8" r="3.5" fill="{INK}"/>'
-            f'<path d="M18,-20 Q46,-54 74,-20 Z" fill="{PAL["navy"]}" {stroke(5)}/>'
-            f'<rect x="14" y="-24" width="64" height="10" rx="5" fill="{INK}"/>'
-            f'<circle cx="46" cy="-32" r="6" fill="{PAL["gold"]}" {stroke(3)}/>')
-    return (glow
-            + f'<rect x="14" y="20" width="64" height="94" rx="26" fill="{PAL["glass"]}"/>' + coat
-            + f'<rect x="14" y="20" width="64" height="94" rx="26" fill="#ffffff" opacity="0.25"/>'
-            + f'<rect x="14" y="20" width="64" height="94" rx="26" fill="none" {S}/>'
-            + f'<path d="M24,44 L24,92" stroke="#ffffff" stroke-width="7" stroke-linecap="round" opacity="0.9"/>'
-            + f'<rect x="10" y="106" width="72" height="20" rx="8" fill="{PAL["metal"]}" {S}/>'
-            + f'<path d="M10,24 L10,18 Q10,12 18,12 L74,12 Q82,12 82,18 L82,24" fill="none" stroke="{PAL["metal"]}" stroke-width="14"/>'
-            + f'<path d="M4,26 L4,16 Q4,6 16,6 L76,6 Q88,6 88,16 L88,26" fill="none" {S}/>'
-            + head)
+            f'<ellipse cx="46" cy="24" rx="88" ry="118" fill="url(#tube_glow)"/>')
+    # Arms raised from the shoulders, hands open above the tube's rim: a wave, not a can's handles.
+    arms = "".join(
+        f'<path d="M{sx},66 Q{sx + 6 * side},34 {hx},{hy}" fill="none" stroke="{INK}" stroke-width="25" stroke-linecap="round"/>'
+        f'<path d="M{sx},66 Q{sx + 6 * side},34 {hx},{hy}" fill="none" stroke="{PAL["navy"]}" stroke-width="15" stroke-linecap="round"/>'
+        f'<circle cx="{hx + 4 * side}" cy="{hy - 8}" r="12" fill="{PAL["skin_1"]}" {stroke(5)}/>'
+        for sx, hx, hy, side in ((28, -14, 8, -1), (64, 106, 2, 1)))
+    coat = (f'<rect x="20" y="40" width="52" height="74" rx="18" fill="{PAL["navy"]}" {stroke(5)}/>'
+            f'<path d="M46,52 L46,104" stroke="{PAL["ink"]}" stroke-width="3"/>'
+            + "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="{PAL["gold"]}"/>' for x in (36, 56) for y in (66, 84)))
+    tube = (f'<path d="M14,62 L14,92 Q14,114 40,114 L52,114 Q78,114 78,92 L78,62 Z" fill="{PAL["glass"]}" opacity="0.55"/>'
+            f'<path d="M14,62 L14,92 Q14,114 40,114 L52,114 Q78,114 78,92 L78,62" fill="none" {S}/>'
+            f'<path d="M24,70 L24,98" stroke="#ffffff" stroke-width="7" stroke-linecap="round" opacity="0.9"/>'
+            f'<rect x="6" y="56" width="80" height="14" rx="7" fill="{PAL["metal"]}" {S}/>'
+            f'<rect x="10" y="106" width="72" height="20" rx="8" fill="{PAL["metal"]}" {S}/>')
+    head = (f'<ellipse cx="46" cy="2" rx="36" ry="34" fill="{PAL["skin_1"]}" {S}/>'
+            f'<path d="M4,4 C0,46 26,66 46,66 C66,66 92,46 88,4 C74,20 18,20 4,4 Z" fill="#ffffff" {S}/>'
+            f'<path d="M30,26 C38,20 54,20 62,26" fill="none" {stroke(5)}/>'
+            f'<ellipse cx="46" cy="12" rx="10" ry="8" fill="{PAL["blush"]}" {stroke(4)}/>'
+            f'<ellipse cx="33" cy="-4" rx="5" ry="7" fill="{INK}"/><ellipse cx="59" cy="-4" rx="5" ry="7" fill="{INK}"/>'
+            f'<path d="M2,-24 C8,-74 84,-74 90,-24 Z" fill="{PAL["navy"]}" {S}/>'
+            f'<rect x="-4" y="-30" width="100" height="16" rx="8" fill="{INK}"/>'
+            f'<circle cx="46" cy="-46" r="11" fill="{PAL["gold"]}" {stroke(4)}/>'
+            f'<path d="M46,-53 L46,-39" fill="none" {stroke(3)}/>')
+    return glow + arms + coat + tube + head
 
 
 def star(cx, cy, r):
