@@ -28,7 +28,8 @@ constexpr double kStepsUnderInterfaceDb = 6.0;
 // Nothing sounds louder than the victory fanfare (a little measuring slack).
 constexpr double kFanfareSlackDb = 0.5;
 // Keys that must carry on a phone speaker: most of their energy in 300 Hz - 2 kHz.
-const std::vector<std::string> kPhoneKeys = {"CharacterFootStep", "CloseCabinet", "OpenCabinet", "Click"};
+const std::vector<std::string> kPhoneKeys = {"CharacterFootStep", "CloseCabinet", "OpenCabinet", "DoorOpen", "DoorClose",
+                                             "Click"};
 constexpr double kMaxPhoneLossDb = 4.0;
 // The click is the game's most frequent sound: a bright tick reads on any speaker, a dull one not.
 const std::vector<std::string> kBrightKeys = {"Click"};
