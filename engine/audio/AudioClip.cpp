@@ -87,12 +87,13 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector
   loaded_.store(true, std::memory_order_release);
 }
 
-AudioClip::AudioClip(std::string name, int sampleRate, int channels, FileSpan span)
+AudioClip::AudioClip(std::string name, int sampleRate, int channels, FileSpan span, bool streamed)
     : name_(std::move(name)),
       sampleRate_(sampleRate),
       channels_(channels < 1 ? 1 : channels),
       frames_(static_cast<size_t>(span.bytes / 2) / static_cast<size_t>(channels_)),
-      span_(std::move(span)) {}
+      span_(std::move(span)),
+      streamed_(streamed) {}
 
 AudioClipPtr AudioClip::FromSamples(std::string name, int sampleRate, int channels, std::vector<int16_t> samples) {
   return std::make_shared<const AudioClip>(std::move(name), sampleRate, channels, std::move(samples));
@@ -204,6 +205,37 @@ AudioClipPtr AudioClip::OpenVorbis(const std::filesystem::path& path, std::strin
                                            info->channels, std::move(span));
 }
 
+AudioClipPtr AudioClip::OpenStream(const std::filesystem::path& path, std::string& error) {
+  AudioClipPtr header = OpenVorbis(path, error);
+  if (!header) return nullptr;
+  return std::make_shared<const AudioClip>(header->name_, header->sampleRate_, header->channels_, header->span_, true);
+}
+
+AudioClipPtr AudioClip::Awaited(const std::filesystem::path& path) {
+  auto clip = std::make_shared<AudioClip>(path.stem().string(), 0, 1, FileSpan{path, 0, 0, true}, true);
+  clip->arrival_ = Arrival::Awaited;
+  return clip;
+}
+
+bool AudioClip::Arrived() const {
+  if (arrival_ != Arrival::Awaited) return arrival_ == Arrival::Here;
+  std::error_code ec;
+  if (!std::filesystem::exists(span_.path, ec)) return false;
+  std::string error;
+  AudioClipPtr header = OpenVorbis(span_.path, error);
+  if (!header) {
+    Log::Error("Audio: " + span_.path.string() + " came but cannot be played (" + error + "); it stays silent");
+    arrival_ = Arrival::Broken;
+    return false;
+  }
+  sampleRate_ = header->sampleRate_;
+  channels_ = header->channels_;
+  frames_ = header->frames_;
+  span_ = header->span_;
+  arrival_ = Arrival::Here;
+  return true;
+}
+
 AudioClipPtr AudioClip::Open(const std::filesystem::path& path, std::string& error) {
   return path.extension() == ".ogg" ? OpenVorbis(path, error) : OpenWav(path, error);
 }
@@ -221,7 +253,9 @@ AudioClipPtr AudioClip::LoadWav(const std::filesystem::path& path, std::string& 
 }
 
 const std::vector<int16_t>& AudioClip::samples() const {
-  if (!samplesLoaded()) std::call_once(readOnce_, [this] { ReadSamples(); });
+  if (samplesLoaded()) return samples_;
+  if (!Arrived()) return samples_;  // empty until the file comes
+  std::call_once(readOnce_, [this] { ReadSamples(); });
   return samples_;
 }
 

@@ -18,6 +18,9 @@ struct VoiceRequest {
   float pitch = 1.0f;
   std::shared_ptr<AudioMixerGroup> group;
   float pan = 0.0f;  // stereo position, -1 left .. +1 right
+  // Another voice playing a clip of the same length (a layer of one loop): this one starts at
+  // the frame that one has reached, so the two stay in step to the sample. 0: from the start.
+  VoiceId inStepWith = 0;
 };
 
 /// Where sound goes: the sound card, or nowhere but a record (headless runs, tests).

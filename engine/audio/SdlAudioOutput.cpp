@@ -45,10 +45,22 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(std::string& error) {
   Mix_AllocateChannels(kFirstChannelCount);
   out->channelOwner_.assign(kFirstChannelCount, 0);
   out->channelPan_.assign(kFirstChannelCount, 0.0f);
+  // The mixer's format is the one asked for (no changes allowed), so the hook mixes stereo
+  // 16-bit at kDeviceRate.
+  Mix_HookMusic(&SdlAudioOutput::MixStreams, out->streams_.get());
   return out;
 }
 
+void SdlAudioOutput::MixStreams(void* streams, uint8_t* stream, int bytes) {
+  static_cast<StreamMixer*>(streams)->Mix(reinterpret_cast<int16_t*>(stream), bytes / static_cast<int>(2 * sizeof(int16_t)));
+}
+
+bool SdlAudioOutput::Streams(const AudioClipPtr& clip) const {
+  return clip && clip->streamed() && clip->sampleRate() == deviceRate_ && deviceChannels_ == 2 && deviceFormat_ == AUDIO_S16SYS;
+}
+
 SdlAudioOutput::~SdlAudioOutput() {
+  Mix_HookMusic(nullptr, nullptr);
   Mix_HaltChannel(-1);
   for (auto& [clip, c] : chunks_) Mix_FreeChunk(c.chunk);
   Mix_CloseAudio();
@@ -152,6 +164,16 @@ void SdlAudioOutput::Play(VoiceId voice, const VoiceRequest& request) {
     Stop(voice);
     return;
   }
+  if (Streams(request.clip)) {
+    if (Owns(voice, v.channel)) Mix_HaltChannel(v.channel);
+    v.streamed = true;
+    streams_->Start(voice, request.clip, request.loop, EffectiveVolume(v.volume, v.group), v.pan, request.inStepWith);
+    return;
+  }
+  if (v.streamed) {
+    streams_->Stop(voice);
+    v.streamed = false;
+  }
   Mix_Chunk* chunk = ChunkFor(request.clip);
   if (!chunk) return;
   // Reusing the voice's own channel is what makes a new clip cut off the previous one.
@@ -166,18 +188,23 @@ void SdlAudioOutput::Play(VoiceId voice, const VoiceRequest& request) {
 
 void SdlAudioOutput::Stop(VoiceId voice) {
   auto it = voices_.find(voice);
-  if (it != voices_.end() && Owns(voice, it->second.channel)) Mix_HaltChannel(it->second.channel);
+  if (it == voices_.end()) return;
+  if (it->second.streamed) streams_->Stop(voice);
+  if (Owns(voice, it->second.channel)) Mix_HaltChannel(it->second.channel);
 }
 
 bool SdlAudioOutput::IsPlaying(VoiceId voice) const {
   auto it = voices_.find(voice);
-  return it != voices_.end() && Owns(voice, it->second.channel) && Mix_Playing(it->second.channel) != 0;
+  if (it == voices_.end()) return false;
+  if (it->second.streamed) return streams_->Playing(voice);
+  return Owns(voice, it->second.channel) && Mix_Playing(it->second.channel) != 0;
 }
 
 void SdlAudioOutput::SetVolume(VoiceId voice, float volume) {
   auto it = voices_.find(voice);
   if (it == voices_.end()) return;
   it->second.volume = volume;
+  if (it->second.streamed) streams_->SetLevel(voice, EffectiveVolume(volume, it->second.group));
   if (Owns(voice, it->second.channel)) Mix_Volume(it->second.channel, MixerVolume(EffectiveVolume(volume, it->second.group)));
 }
 
@@ -185,17 +212,20 @@ void SdlAudioOutput::SetPan(VoiceId voice, float pan) {
   auto it = voices_.find(voice);
   if (it == voices_.end()) return;
   it->second.pan = pan;
+  if (it->second.streamed) streams_->SetPan(voice, pan);
   if (Owns(voice, it->second.channel)) ApplyPan(it->second.channel, pan);
 }
 
 void SdlAudioOutput::RefreshVolumes() {
   for (auto& [id, v] : voices_) {
+    if (v.streamed) streams_->SetLevel(id, EffectiveVolume(v.volume, v.group));
     if (Owns(id, v.channel)) Mix_Volume(v.channel, MixerVolume(EffectiveVolume(v.volume, v.group)));
   }
 }
 
 void SdlAudioOutput::SetPaused(bool paused) {
-  // Paused channels keep their position, so music picks up where it was.
+  // Paused channels and streams keep their position, so music picks up where it was.
+  streams_->SetPaused(paused);
   if (paused) {
     Mix_Pause(-1);
   } else {
@@ -206,6 +236,7 @@ void SdlAudioOutput::SetPaused(bool paused) {
 void SdlAudioOutput::Release(VoiceId voice) {
   auto it = voices_.find(voice);
   if (it == voices_.end()) return;
+  if (it->second.streamed) streams_->Stop(voice);
   if (Owns(voice, it->second.channel)) {
     Mix_HaltChannel(it->second.channel);
     channelOwner_[static_cast<size_t>(it->second.channel)] = 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/AudioOutput.h"
+#include "engine/audio/StreamMixer.h"
 
 struct Mix_Chunk;
 
@@ -13,7 +14,8 @@ namespace hush {
 /// Plays through the sound card with SDL2_mixer, in stereo: each voice gets a mixer channel
 /// while it sounds, panned where its source asks, and each clip becomes a mixer chunk in the
 /// device's format on its first play (converted chunks of clips no channel plays are let go
-/// when they add up to more than a budget).
+/// when they add up to more than a budget). Streamed clips (the music) are decoded from their
+/// files as the device asks for them, by a StreamMixer in the mixer's music hook.
 class SdlAudioOutput final : public AudioOutput {
  public:
   /// Opens the default sound device; null with the reason in error when there is none.
@@ -42,8 +44,11 @@ class SdlAudioOutput final : public AudioOutput {
     float volume = 1.0f;
     float pan = 0.0f;
     std::shared_ptr<AudioMixerGroup> group;
+    bool streamed = false;  // on the stream mixer rather than a channel
   };
   SdlAudioOutput() = default;
+  static void MixStreams(void* streams, uint8_t* stream, int bytes);
+  bool Streams(const AudioClipPtr& clip) const;
   Mix_Chunk* ChunkFor(const AudioClipPtr& clip);
   int FreeChannel();
   bool Owns(VoiceId voice, int channel) const;
@@ -59,6 +64,7 @@ class SdlAudioOutput final : public AudioOutput {
   std::vector<float> channelPan_;      // pan last set on each channel
   size_t convertedBytes_ = 0;
   uint64_t useClock_ = 0;
+  std::unique_ptr<StreamMixer> streams_ = std::make_unique<StreamMixer>();
 };
 
 }  // namespace hush

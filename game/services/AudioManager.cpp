@@ -89,6 +89,10 @@ void AudioManager::NoteChase() {
 }
 
 void AudioManager::Update() {
+  if (waitingMusic_) {
+    const AudioClipPtr chase = ChaseClip(waitingKey_);
+    if (waitingMusic_->Arrived() && (!chase || chase->Arrived())) StartMusic(waitingMusic_, waitingKey_);
+  }
   if (!chasePlaying_) return;
   const float dt = Time::deltaTime;
   const bool hunted = chaseHeldSeconds_ > 0.0f;
@@ -101,16 +105,44 @@ void AudioManager::Update() {
   }
 }
 
+AudioClipPtr AudioManager::ChaseClip(const std::string& musicKey) const {
+  auto it = listMusic.find(musicKey + kChaseSuffix);
+  if (musicKey.empty() || it == listMusic.end() || it->second.track.listAudio.empty()) return nullptr;
+  // The row's one clip, taken without a draw from the seeded random source.
+  return it->second.track.listAudio.front();
+}
+
+void AudioManager::StartMusic(AudioClipPtr clip, std::string musicKey) {
+  AudioSource* speaker = musicSpeaker.Get();
+  if (!speaker) return;
+  const AudioClipPtr chase = ChaseClip(musicKey);
+  if ((clip && !clip->Arrived()) || (chase && !chase->Arrived())) {
+    // Nothing plays meanwhile rather than the music of before: the menu's loop under a level.
+    speaker->Stop();
+    StartChaseLayer("");
+    waitingMusic_ = std::move(clip);
+    waitingKey_ = std::move(musicKey);
+    return;
+  }
+  waitingMusic_.reset();
+  waitingKey_.clear();
+  speaker->clip = std::move(clip);
+  speaker->loop = true;
+  speaker->Play();
+  StartChaseLayer(musicKey);
+}
+
 void AudioManager::StartChaseLayer(const std::string& musicKey) {
   Audio::Output().Stop(chaseVoice_);
   chasePlaying_ = false;
   chaseLevel_ = appliedChaseLevel_ = 0.0f;
   chaseHeldSeconds_ = 0.0f;
-  auto it = listMusic.find(musicKey + kChaseSuffix);
-  if (musicKey.empty() || it == listMusic.end() || it->second.track.listAudio.empty()) return;
-  // The row's one clip, taken without a draw from the seeded random source.
-  Audio::Output().Play(chaseVoice_,
-                       {.clip = it->second.track.listAudio.front(), .loop = true, .volume = 0.0f, .group = mixerMusic});
+  const AudioClipPtr chase = ChaseClip(musicKey);
+  AudioSource* speaker = musicSpeaker.Get();
+  if (!chase || !speaker) return;
+  // Started with the loop and as long as it; a stream that began a device buffer earlier is
+  // caught up to the sample.
+  Audio::Output().Play(chaseVoice_, {.clip = chase, .loop = true, .volume = 0.0f, .group = mixerMusic, .inStepWith = speaker->voice()});
   chasePlaying_ = true;
 }
 
@@ -128,12 +160,8 @@ void AudioManager::PlaySfxGamePlay(const std::string& v) {
 }
 
 void AudioManager::PlayBackGroundMenu() {
-  AudioSource* speaker = musicSpeaker.Get();
-  if (!speaker || Serializers.musicTracksSerializers.empty()) return;
-  speaker->clip = Serializers.musicTracksSerializers[0].AudioClip();
-  speaker->loop = true;
-  speaker->Play();
-  StartChaseLayer("");
+  if (!musicSpeaker || Serializers.musicTracksSerializers.empty()) return;
+  StartMusic(Serializers.musicTracksSerializers[0].AudioClip(), "");
 }
 
 void AudioManager::PlayBackGroundGamePlay() {
@@ -143,11 +171,7 @@ void AudioManager::PlayBackGroundGamePlay() {
   if (!speaker || end <= kFirstGameplayRow) return;
   const int row = Random::Range(kFirstGameplayRow, end);
   const KeyTrack& track = Serializers.musicTracksSerializers[static_cast<size_t>(row)];
-  speaker->clip = track.AudioClip();
-  speaker->loop = true;
-  speaker->Play();
-  // Started in the same frame as the loop and as long as it, so the two stay in step.
-  StartChaseLayer(track.key);
+  StartMusic(track.AudioClip(), track.key);
 }
 
 void AudioManager::Music(bool on) {

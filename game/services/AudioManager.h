@@ -69,6 +69,10 @@ class AudioManager : public hush::Component {
   void PlayBackGroundMenu();
   /// Starts one of the gameplay musics (rows 1 to 7) at random, looping.
   void PlayBackGroundGamePlay();
+  /// The music loop asked for whose file has not come yet (a browser fetches the music after
+  /// the menu is up); it starts, with its chase layer, on the first frame both are there. Null
+  /// when no music waits.
+  const hush::AudioClipPtr& waitingMusic() const { return waitingMusic_; }
   /// Switches music on or off and stores the choice; the speaker keeps running.
   void Music(bool on);
   /// Switches sound effects on or off and stores the choice.
@@ -88,7 +92,9 @@ class AudioManager : public hush::Component {
   /// Sound keys asked for and missing from the table, each reported once.
   std::set<std::string> _missingKeysReported;
   void ApplyLevel(const std::shared_ptr<hush::AudioMixerGroup>& group, const char* parameter, bool on) const;
+  void StartMusic(hush::AudioClipPtr clip, std::string musicKey);
   void StartChaseLayer(const std::string& musicKey);
+  hush::AudioClipPtr ChaseClip(const std::string& musicKey) const;
   void PlayInTurn(const std::string& key, hush::VoiceId voice);
 
   // The event sounds (a prize, a revive, a new skin) and the short cues that come in runs (a
@@ -103,5 +109,7 @@ class AudioManager : public hush::Component {
   float appliedChaseLevel_ = 0.0f;
   float chaseHeldSeconds_ = 0.0f;
   std::unordered_map<std::string, size_t> nextEventVariant_;
+  hush::AudioClipPtr waitingMusic_;
+  std::string waitingKey_;
 };
 

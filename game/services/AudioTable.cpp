@@ -1,6 +1,7 @@
 #include "game/services/AudioTable.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -23,12 +24,14 @@ using json = nlohmann::json;
 
 struct Loader {
   std::string file;
+  bool musicMayFollow = false;
   std::map<std::string, AudioClipPtr> clips;  // one decode per file, shared between rows
 
   // Rows are independent: a broken one is left out with its own line, and the rest still load.
   void Error(const std::string& path, const std::string& expected) const { JsonReader(file).Fail(path, expected); }
 
-  std::vector<KeyTrack> Rows(const json& root, const char* field) {
+  // Music rows stream their clips; sound rows hold theirs in memory.
+  std::vector<KeyTrack> Rows(const json& root, const char* field, bool streamed) {
     std::vector<KeyTrack> rows;
     const json* list = JsonReader(file).Array(root, "", field);
     if (!list) return rows;
@@ -56,7 +59,7 @@ struct Loader {
         JsonReader clipReader(file);
         if (!clipReader.StringValue((*names)[c], clipAt, name) || !clipReader.AssetName(clipAt, name)) {
           broken = true;
-        } else if (AudioClipPtr clip = LoadClip(name, clipAt)) {
+        } else if (AudioClipPtr clip = LoadClip(name, clipAt, streamed)) {
           track.track.listAudio.push_back(std::move(clip));
         } else {
           broken = true;
@@ -72,13 +75,22 @@ struct Loader {
     return rows;
   }
 
-  AudioClipPtr LoadClip(const std::string& name, const std::string& at) {
+  AudioClipPtr LoadClip(const std::string& name, const std::string& at, bool streamed) {
     auto cached = clips.find(name);
     if (cached != clips.end()) return cached->second;
     const auto path = Assets::Find(name);
     std::string reason;
-    // Only the header now: the samples are read when the output needs them.
-    AudioClipPtr clip = AudioClip::Open(path, reason);
+    std::error_code ec;
+    AudioClipPtr clip;
+    if (streamed && musicMayFollow && name.ends_with(".ogg") && !std::filesystem::exists(path, ec)) {
+      // Checked when it comes: the music starts then.
+      clip = AudioClip::Awaited(path);
+    } else if (streamed && name.ends_with(".ogg")) {
+      clip = AudioClip::OpenStream(path, reason);
+    } else {
+      // Only the header now: the samples are read when the output needs them.
+      clip = AudioClip::Open(path, reason);
+    }
     if (!clip) {
       Error(at, "a 16-bit PCM WAV or Ogg Vorbis file, got " + QuoteForLog(name) + " (" + reason + " " + path.string() + ")");
       return nullptr;
@@ -90,29 +102,28 @@ struct Loader {
 
 }  // namespace
 
-bool AudioTable::Load(std::string_view asset, AudioTable& table) {
+bool AudioTable::Load(std::string_view asset, AudioTable& table, bool musicMayFollow) {
   table = {};
-  Loader loader{Assets::Find(asset).string(), {}};
+  Loader loader{Assets::Find(asset).string(), musicMayFollow, {}};
   std::string text;
   if (!Assets::ReadText(asset, text)) return false;
   json root;
   if (!JsonReader(loader.file).Parse(text, root)) return false;
-  table.musicTracksSerializers = loader.Rows(root, "musicTracksSerializers");
-  table.soundTracksSerializers = loader.Rows(root, "soundTracksSerializers");
+  table.musicTracksSerializers = loader.Rows(root, "musicTracksSerializers", true);
+  table.soundTracksSerializers = loader.Rows(root, "soundTracksSerializers", false);
   if (table.musicTracksSerializers.size() < kMinMusicRows) {
     loader.Error("musicTracksSerializers", "at least 8 playable rows (0 the menu music, 1 to 7 gameplay music), got " +
                                                std::to_string(table.musicTracksSerializers.size()));
   }
-  // The menu music plays first, then any effect may; the gameplay music waits for a level.
+  // The effects are read ahead; the music streams (a WAV loop, which cannot, is read ahead last).
   std::vector<AudioClipPtr> order;
-  auto add = [&order](const std::vector<KeyTrack>& rows, size_t from, size_t to) {
-    for (size_t r = from; r < std::min(to, rows.size()); ++r) {
-      for (const AudioClipPtr& clip : rows[r].track.listAudio) order.push_back(clip);
+  for (const auto* rows : {&table.soundTracksSerializers, &table.musicTracksSerializers}) {
+    for (const KeyTrack& row : *rows) {
+      for (const AudioClipPtr& clip : row.track.listAudio) {
+        if (!clip->streamed()) order.push_back(clip);
+      }
     }
-  };
-  add(table.musicTracksSerializers, 0, 1);
-  add(table.soundTracksSerializers, 0, table.soundTracksSerializers.size());
-  add(table.musicTracksSerializers, 1, table.musicTracksSerializers.size());
+  }
   Audio::Preload(std::move(order));
   return true;
 }

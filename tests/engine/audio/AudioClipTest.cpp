@@ -151,6 +151,31 @@ TEST(AudioClipTest, AFileThatChangedAfterOpeningGivesSilenceAndOneLine) {
   EXPECT_NE(error.find("not an Ogg Vorbis file"), std::string::npos) << error;
 }
 
+// The browser fetches the music after the menu: an awaited clip is silent and formatless until
+// its file is there, then reads its header; a file that comes broken is said once and stays silent.
+TEST(AudioClipTest, AnAwaitedClipArrivesWithItsFileAndABrokenOneIsSaidOnce) {
+  ScratchDir dir;
+  const auto tone = dir.Copy("tone_44k_left.ogg", "placeholder.ogg").parent_path() / "tone.ogg";
+  AudioClipPtr clip = AudioClip::Awaited(tone);
+  EXPECT_TRUE(clip->streamed());
+  EXPECT_FALSE(clip->Arrived());
+  EXPECT_TRUE(clip->samples().empty());
+  dir.Copy("tone_44k_left.ogg", "tone.ogg");
+  ASSERT_TRUE(clip->Arrived());
+  EXPECT_EQ(clip->sampleRate(), 44100);
+  EXPECT_EQ(clip->channels(), 2);
+  EXPECT_EQ(clip->frameCount(), 4410u);
+  EXPECT_EQ(clip->samples().size(), 2u * 4410u);
+
+  AudioClipPtr broken = AudioClip::Awaited(dir.Copy("not_a_wav.wav", "broken.ogg"));
+  LogCapture log;
+  EXPECT_FALSE(broken->Arrived());
+  EXPECT_FALSE(broken->Arrived());
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "broken.ogg"));
+  EXPECT_TRUE(broken->samples().empty());
+}
+
 TEST(ClipLoaderTest, ReadsEveryClipOnItsOwnThreadAndStopsWhenAsked) {
   std::string error;
   const auto reference = AudioClip::LoadWav(kDir + "tone_44k_stereo.wav", error)->samples();

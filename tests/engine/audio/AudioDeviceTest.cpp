@@ -78,10 +78,30 @@ TEST_F(AudioDeviceTest, DevicePlaysClipsOfAnyFormat) {
   EXPECT_FALSE(a->isPlaying());
   EXPECT_TRUE(b->isPlaying());
 
+  // Music streams from its file, a layer beside it; a streamed voice can play a held clip next.
+  auto music = AudioClip::OpenStream(std::string(HUSH_FIXTURES_DIR) + "/audio/tone_44k_left.ogg", error);
+  ASSERT_TRUE(music) << error;
+  auto* speaker = GameObject::Create("Music")->AddComponent<AudioSource>();
+  speaker->clip = music;
+  speaker->loop = true;
+  speaker->Play();
+  const VoiceId layer = Audio::NewVoice();
+  Audio::Output().Play(layer, {.clip = music, .loop = true, .volume = 0.0f, .pitch = 1.0f, .group = nullptr, .pan = 0.0f, .inStepWith = speaker->voice()});
+  EXPECT_TRUE(speaker->isPlaying());
+  EXPECT_TRUE(Audio::Output().IsPlaying(layer));
+  Audio::Output().Release(layer);
+  EXPECT_FALSE(Audio::Output().IsPlaying(layer));
+
   // Going to the background holds the sound; coming back lets it go on.
   Audio::SetPaused(true);
   Audio::SetPaused(false);
   EXPECT_TRUE(b->isPlaying());
+  EXPECT_TRUE(speaker->isPlaying());
+  speaker->clip = native;
+  speaker->Play();
+  EXPECT_TRUE(speaker->isPlaying());
+  speaker->Stop();
+  EXPECT_FALSE(speaker->isPlaying());
 }
 
 }  // namespace

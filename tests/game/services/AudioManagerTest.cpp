@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -248,6 +249,43 @@ TEST(AudioManagerChaseTest, ChaseLayerFollowsTheHuntAtAnyFrameRate) {
 
 // Event sounds sound over a click of the same frame, take their clips in turn and leave the
 // seeded random source where it was (the level's world is made from it).
+// A browser fetches the music after the menu is up: a loop asked for before its file came
+// starts on the first frame it is there, a level's loop together with its chase layer, and
+// nothing plays meanwhile (not the menu's loop under a level).
+TEST_F(AudioManagerTest, MusicWhoseFileHasNotComeStartsWhenItComes) {
+  const std::filesystem::path dir = harness.settingsDir();
+  const std::string tone = std::string(HUSH_FIXTURES_DIR) + "/audio/tone_44k_left.ogg";
+  auto arrive = [&](const char* name) { std::filesystem::copy_file(tone, dir / name); };
+  AudioTable table = Table();
+  for (KeyTrack& row : table.musicTracksSerializers) row.track.listAudio = {AudioClip::Awaited(dir / "game.ogg")};
+  table.musicTracksSerializers[0].track.listAudio = {AudioClip::Awaited(dir / "menu.ogg")};
+  for (int i = 1; i < 8; ++i) {
+    table.musicTracksSerializers.push_back({"music" + std::to_string(i) + "Chase", {{AudioClip::Awaited(dir / "chase.ogg")}}});
+  }
+  AudioManager* m = Start(std::move(table));
+  m->PlayBackGroundMenu();
+  harness.Step(3);
+  EXPECT_EQ(MusicHeard(m), "");
+  EXPECT_TRUE(m->waitingMusic());
+  arrive("menu.ogg");
+  harness.Step();
+  EXPECT_EQ(MusicHeard(m), "menu");
+  EXPECT_FALSE(m->waitingMusic());
+
+  m->PlayBackGroundGamePlay();
+  harness.Step();
+  EXPECT_EQ(MusicHeard(m), "");
+  arrive("game.ogg");
+  harness.Step(2);
+  EXPECT_EQ(MusicHeard(m), "") << "the loop waits for its layer";
+  arrive("chase.ogg");
+  harness.Step();
+  EXPECT_EQ(MusicHeard(m), "game");
+  EXPECT_EQ(out->Sounding(m->chaseVoice()), "chase");
+  EXPECT_EQ(out->Find(m->chaseVoice())->startedAt, out->Find(m->musicSpeaker->voice())->startedAt);
+  EXPECT_EQ(harness.log().Count(LogLevel::Error), 0);
+}
+
 TEST_F(AudioManagerTest, EventSoundsTakeTurnsAndNeverDrawFromTheSeededSource) {
   AudioTable table = Table();
   table.soundTracksSerializers.push_back(Row("WheelTick", 3));
