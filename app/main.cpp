@@ -37,6 +37,7 @@
 #include "game/scenes/PanelOpener.h"
 #include "game/scenes/StartupReport.h"
 #include "game/scenes/StateSnapshot.h"
+#include "game/services/AudioManager.h"
 
 namespace {
 
@@ -106,6 +107,13 @@ EMSCRIPTEN_KEEPALIVE int hush_web_state(const char* path) { return StateSnapshot
 EMSCRIPTEN_KEEPALIVE void hush_web_hidden() { hush::Settings::Flush(); }
 // The game's clock (seconds, as the game steps them), which the snapshot leaves out.
 EMSCRIPTEN_KEEPALIVE double hush_web_time() { return hush::Time::timeAsDouble; }
+// The music: 0 none, 1 playing, 2 waiting for its file (the page fetches the music after the menu).
+EMSCRIPTEN_KEEPALIVE int hush_web_music() {
+  AudioManager* manager = AudioManager::instance.Get();
+  if (!manager) return 0;
+  if (manager->waitingMusic()) return 2;
+  return manager->musicSpeaker && manager->musicSpeaker->isPlaying() ? 1 : 0;
+}
 }
 #endif
 

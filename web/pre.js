@@ -42,8 +42,17 @@ Module.preRun.push(function () {
   });
 });
 
+// A music file the page fetched after the menu came up, written whole where the game's audio
+// table looks for it; the game starts a loop it waits for on its next frame.
+Module.hushMusicArrived = function (name, bytes) {
+  var folder = '/assets/audio';
+  var path = folder + '/' + name;
+  FS.writeFile(path + '.part', bytes);
+  FS.rename(path + '.part', path);
+};
+
 // The state snapshot the desktop's --state-out writes, for the page's tests and tools, with the
-// game's clock as "time" (seconds).
+// game's clock as "time" (seconds) and what the music does as "music" (none, playing, waiting).
 Module.hushState = function () {
   var path = '/tmp/hush-state.json';
   if (!Module.ccall('hush_web_state', 'number', ['string'], [path])) return null;
@@ -51,7 +60,19 @@ Module.hushState = function () {
   FS.unlink(path);
   var state = JSON.parse(text);
   state.time = Module._hush_web_time();
+  state.music = ['none', 'playing', 'waiting'][Module._hush_web_music()];
   return state;
+};
+
+// Held (the phone turned to portrait) or let go: the sound stops with the game and comes back
+// with it, unless the page is hidden.
+Module.hushHeld = function (held) {
+  Module.hushHeldNow = held;
+  var sdl = Module['SDL2'];
+  var audio = sdl && sdl.audioContext;
+  if (!audio) return;
+  if (held && audio.state === 'running') audio.suspend();
+  else if (!held && audio.state === 'suspended' && document.visibilityState !== 'hidden') audio.resume().catch(function () {});
 };
 
 // Hidden or closed: the game writes what changed, the page hands it to the browser's storage,
@@ -64,7 +85,7 @@ Module.hushHidden = function (hidden) {
     Module._hush_web_hidden();
     Module.hushStore();
     if (audio && audio.state === 'running') audio.suspend();
-  } else if (audio && audio.state === 'suspended') {
+  } else if (audio && audio.state === 'suspended' && !Module.hushHeldNow) {
     audio.resume().catch(function () {});
   }
 };

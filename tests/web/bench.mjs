@@ -16,13 +16,6 @@ const session = await start();
 try {
   const game = await session.open();
   const page = game.page;
-  let bytes = 0;
-  let menuUp = false;
-  page.on('requestfinished', async (request) => {
-    if (menuUp) return;
-    const sizes = await request.sizes().catch(() => null);
-    if (sizes) bytes += sizes.responseBodySize + sizes.responseHeadersSize;
-  });
   // Every frame callback timed where it runs.
   await page.addInitScript(() => {
     const frames = (window.hushFrameMs = []);
@@ -34,8 +27,14 @@ try {
     });
   });
   await game.load();
-  menuUp = true;
-  const menuMs = await page.evaluate(() => window.hushPage.menuShownAt);
+  // What had come in when the menu showed, by the page's own resource timing (the music, which
+  // follows, is left out; the service worker starts after it).
+  const { menuMs, bytes } = await page.evaluate(() => {
+    const at = window.hushPage.menuShownAt;
+    const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
+    const bytes = entries.filter((e) => e.responseEnd <= at).reduce((sum, e) => sum + e.transferSize, 0);
+    return { menuMs: at, bytes };
+  });
 
   await game.tapUntil(kPlay.x, kPlay.y, (s) => s.scene === 3 && s.player !== null, 'the tutorial');
   await game.until((s) => s.timer !== null && s.timer < 56.5, 'the introduction to end');

@@ -1,5 +1,5 @@
 // After one visit the game starts and plays with no network: the service worker has every
-// file of the build.
+// file of the build, the music that follows the menu included.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { start } from './harness.mjs';
@@ -20,5 +20,9 @@ test('after one visit the page loads and plays with the network cut', async () =
   await game.reload();
   const level = await game.tapUntil(kPlay.x, kPlay.y, (s) => s.scene === 3 && s.player !== null, 'the tutorial, offline');
   assert.equal(level.player.isDead, false);
+  // The level's loop starts once its file is in, from the worker's copy.
+  await game.until((s) => s.music === 'playing', 'the level\'s music, offline');
+  const music = await game.page.evaluate(() => window.hushPage.music);
+  assert.deepEqual(music.failed, []);
   assert.deepEqual(session.errors, []);
 });

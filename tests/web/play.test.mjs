@@ -1,9 +1,10 @@
 // The game in a phone's browser: the menu draws, a tap on PLAY starts the tutorial, the stick
-// walks the player at its speed, and a second finger works the use button while the first
-// steers. Every step also checks that the page logged no error.
+// walks the player at its speed, a second finger works the use button while the first steers,
+// and turned to portrait and back the level holds and plays on. Every step also checks that the
+// page logged no error.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { start } from './harness.mjs';
+import { start, phone } from './harness.mjs';
 
 // Menu and level layout, in the interface's 1920 x 1080 reference units.
 const kPlay = { x: 447, y: 535 };  // the first mode card's PLAY button
@@ -114,6 +115,45 @@ test('a second finger presses the use button while the first steers', async () =
   // The first finger never left the glass: it steers on, back into the room.
   await game.touch('touchMove', { 0: { x: kStick.x - kStickReach, y: kStick.y } });
   await game.until((s, from) => s.player.x < from - 1, 'the player to walk on', after.player.x);
+  await game.touch('touchEnd', {});
+  noErrors();
+});
+
+// The page's own frames, not the game's: the browser draws them whether the game runs or not.
+function pageFrames(n) {
+  return game.page.evaluate((n) => new Promise((resolve) => {
+    let seen = 0;
+    const next = () => (++seen >= n ? resolve() : requestAnimationFrame(next));
+    requestAnimationFrame(next);
+  }), n);
+}
+
+test('turned to portrait the level holds under the card, and turned back it plays on', async () => {
+  const before = await game.frames(10);
+  await game.page.setViewportSize({ width: phone.viewport.height, height: phone.viewport.width });
+  await game.page.waitForFunction(() => window.hushPage.held, null, { timeout: 90_000, polling: 100 });
+  assert.equal(await game.page.evaluate(() => getComputedStyle(document.getElementById('turn')).display), 'flex');
+  await game.shot('portrait');
+  const held = await game.state();
+  await pageFrames(30);
+  const still = await game.state();
+  assert.equal(still.frame, held.frame, 'the game ran under the card');
+  assert.equal(still.time, held.time);
+
+  await game.page.setViewportSize(phone.viewport);
+  await game.page.waitForFunction(() => !window.hushPage.held, null, { timeout: 90_000, polling: 100 });
+  assert.equal(await game.page.evaluate(() => getComputedStyle(document.getElementById('turn')).display), 'none');
+  const after = await game.frames(10);
+  // The same level, the player where it stood, nothing stored lost.
+  assert.equal(after.scene, before.scene);
+  assert.ok(Math.hypot(after.player.x - before.player.x, after.player.y - before.player.y) < 0.05,
+    `the player moved from ${before.player.x}, ${before.player.y} to ${after.player.x}, ${after.player.y}`);
+  assert.deepEqual(after.stored, before.stored);
+  assert.ok(after.time > still.time);
+  // And it takes the stick again, on the landscape layout.
+  await game.touch('touchStart', { 0: kStick });
+  await game.touch('touchMove', { 0: { x: kStick.x + kStickReach, y: kStick.y } });
+  await game.until((s, x) => s.player.x > x + 0.5, 'the player to walk again', after.player.x);
   await game.touch('touchEnd', {});
   noErrors();
 });

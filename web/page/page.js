@@ -1,6 +1,7 @@
 // The page around the game: checks what the browser can do, shows the loading progress, starts
-// the game's script and its asset packages, keeps the page still under the fingers, reports a
-// storage problem in one line, and installs the service worker that makes the game play offline.
+// the game's script and its asset package, fetches the music once the menu is up, keeps the page
+// still under the fingers, reports a storage problem in one line, and installs the service
+// worker that makes the game play offline.
 'use strict';
 (function () {
   var build = '@VERSION@';
@@ -30,7 +31,11 @@
   document.addEventListener('contextmenu', function (e) { e.preventDefault(); });
 
   var storageLine = document.getElementById('storage');
-  var page = window.hushPage = { build: build, menuShownAt: null, storageError: null, errors: [] };
+  // The music files, the menu's loop first: not in the first download, so the menu plays sooner.
+  var music = [@MUSIC@];
+  var page = window.hushPage = {
+    build: build, menuShownAt: null, storageError: null, errors: [], music: { arrived: [], failed: [], total: music.length },
+  };
 
   function storageResult(error) {
     if (!error) {
@@ -53,10 +58,34 @@
     text.textContent = what + (total > 0 ? ' ' + Math.round(share * 100) + '%' : '');
   }
 
+  // One file at a time, so the loop that is wanted first is not slowed by the others. Each goes
+  // into the game's file system whole, and the game starts a loop it waits for when it is there.
+  function fetchMusic(index) {
+    if (index >= music.length) {
+      offline();
+      return;
+    }
+    var name = music[index];
+    fetch('music/' + name).then(function (response) {
+      if (!response.ok) throw new Error('HTTP ' + response.status);
+      return response.arrayBuffer();
+    }).then(function (bytes) {
+      window.Module.hushMusicArrived(name, new Uint8Array(bytes));
+      page.music.arrived.push(name);
+    }).catch(function (error) {
+      page.music.failed.push(name);
+      console.warn('Music: ' + name + ' could not be fetched (' + error + '); the game plays on without it');
+    }).then(function () {
+      fetchMusic(index + 1);
+    });
+  }
+
   function menuShown() {
     if (page.menuShownAt !== null) return;
     page.menuShownAt = performance.now();
     loading.style.display = 'none';
+    holdInPortrait();
+    fetchMusic(0);
   }
 
   function line(level, message) {
@@ -86,6 +115,21 @@
   document.addEventListener('visibilitychange', function () {
     if (window.Module.hushHidden) window.Module.hushHidden(document.visibilityState === 'hidden');
   });
+  // In portrait the card covers the game: it is held where it is (its clock, its monsters and
+  // its sound) until the phone is turned back, so nobody loses a level they cannot see.
+  var portrait = window.matchMedia('(orientation: portrait)');
+  page.held = false;
+  function holdInPortrait() {
+    var M = window.Module;
+    if (!M.calledRun || !M.pauseMainLoop) return;
+    var hold = portrait.matches;
+    if (hold === page.held) return;
+    page.held = hold;
+    if (hold) M.pauseMainLoop();
+    else M.resumeMainLoop();
+    M.hushHeld(hold);
+  }
+  portrait.addEventListener('change', holdInPortrait);
   window.addEventListener('pagehide', function () {
     if (window.Module.hushHidden) window.Module.hushHidden(true);
   });
@@ -97,13 +141,13 @@
     document.body.appendChild(s);
   }
   script('core.js');
-  script('music.js');
   script('hushrooms.js');
 
-  if ('serviceWorker' in navigator) {
-    navigator.serviceWorker.register('sw.js').then(function (registration) {
-      page.serviceWorker = registration;
-    }).catch(function (error) {
+  // Registered once the music is in, so that on a first visit the worker's copy of the build
+  // does not compete with what the menu and the music are waiting for.
+  function offline() {
+    if (!('serviceWorker' in navigator) || page.serviceWorker) return;
+    page.serviceWorker = navigator.serviceWorker.register('sw.js').catch(function (error) {
       console.warn('Offline play is not available: ' + error);
     });
   }
