@@ -33,11 +33,15 @@ constexpr float kRowGap = 16;
 constexpr int kColumns = 4;
 constexpr int kMaxCards = 8;
 constexpr float kCardsTop = 385;
-constexpr glm::vec2 kPicture{306, 160};
+// The mode pictures are drawn 480 x 300: at 160 high they are 256 wide, and the tags and the veil
+// keep to that, not to a wider box round it.
+constexpr glm::vec2 kPicture{256, 160};
 constexpr float kPictureY = 135;
-// The win and loss tags on a card's picture, and their distance from its edges.
-constexpr glm::vec2 kCountTag{180, 44};
-constexpr float kCountTagInset = 6;
+// The win and loss tags on a card's picture, and their distance from its edges; the lock sits
+// in the band between them.
+constexpr glm::vec2 kCountTag{180, 40};
+constexpr float kCountTagInset = 4;
+constexpr float kLockSide = 66;
 
 // A round-cornerless square button with an icon and a short caption under it.
 ButtonUI* SideButton(const std::string& name, RectTransform* parent, glm::vec2 position, Color color,
@@ -82,8 +86,8 @@ ButtonSelectModeUI* ModeCard(RectTransform* parent, int index, const ModeGame& m
     UiImage* pill = Image(countName, picture->rectTransform(), Palette::Ink.WithAlpha(0.6f), kCountTag, at);
     pill->raycastTarget = false;
     // 28 canvas units (about 19 px on a phone, the smallest type the fit check allows), not 22.
-    Label("Caption", pill->rectTransform(), caption, 28, color, {132, 42}, {-24, 0}, TextAnchor::MiddleCenter, true)->wrap = false;
-    DisplayUI* number = UiKit::Display("Count", pill->rectTransform(), {.size = {48, 42}, .position = {66, 0}}, "0", 28,
+    Label("Caption", pill->rectTransform(), caption, 28, color, {132, 38}, {-24, 0}, TextAnchor::MiddleCenter, true)->wrap = false;
+    DisplayUI* number = UiKit::Display("Count", pill->rectTransform(), {.size = {48, 38}, .position = {66, 0}}, "0", 28,
                                        Palette::Cream, true);
     number->_displayText->wrap = false;
     number->_displayText->shrinkToFit = true;  // a hundred wins would cover the tag's caption
@@ -105,7 +109,7 @@ ButtonSelectModeUI* ModeCard(RectTransform* parent, int index, const ModeGame& m
   RectTransform* lock = UiKit::Group("Lock", card, {.size = kCard});
   UiImage* veil = Image("Veil", lock, Palette::Ink.WithAlpha(0.6f), kPicture, {0, kPictureY});
   veil->raycastTarget = false;
-  UiKit::Icon("LockIcon", veil->rectTransform(), "icon_lock", {.size = {96, 96}, .position = {0, 12}});
+  UiKit::Icon("LockIcon", veil->rectTransform(), "icon_lock", {.size = {kLockSide, kLockSide}});
   RectTransform* message = UiKit::Group("UnlockMessage", lock, {.size = {320, 106}, .position = {0, -162}});
   button->unlockMsgDiamond = UiKit::Display("Text", message, {.size = {316, 66}, .position = {0, 10}}, "", 28, Palette::Purple, true);
   button->unlockMsgDiamond->_displayText->wrap = true;
