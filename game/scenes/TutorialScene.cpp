@@ -28,10 +28,12 @@ using namespace SceneKit;
 namespace {
 
 constexpr const char* kTutorialMap = "tutorial";
-// The coach's line sits at the bottom between the thumbs (clear of the use button on the right),
-// where it hides none of the level; the words of praise in the middle of the screen.
-constexpr glm::vec2 kCaptionSize{1000, 150};
-constexpr float kCaptionY = 40;
+// The coach's line sits in the bottom left corner, clear of the use button on the right. The
+// level's first view puts the shed with the sleeping monster at the bottom, from some 750 units
+// from the left on (the view rests on the map's left edge, at 108 canvas units a world unit on
+// every screen shape), so the band ends short of it; the words of praise in the middle.
+constexpr glm::vec2 kCaptionSize{680, 214};
+constexpr glm::vec2 kCaptionAt{60, 40};
 constexpr glm::vec2 kWordsAt{0, 180};
 
 // "z Z z" over the sleeping monster: a small world canvas, parented to the monster when it sleeps.
@@ -66,8 +68,8 @@ UIFeedback* BuildWords(RectTransform* screen) {
 void BuildCoach(RectTransform* screen, TutorialSceneManager* tutorial) {
   auto* coach = GameObject::Create("TutorialCoach")->AddComponent<TutorialCoach>();
   coach->tutorial = tutorial;
-  UiImage* band = Image("CaptionBand", screen, Palette::Ink.WithAlpha(0.78f), kCaptionSize, {0, kCaptionY}, {0.5f, 0.0f});
-  band->rectTransform()->SetPivot({0.5f, 0.0f});
+  UiImage* band = Image("CaptionBand", screen, Palette::Ink.WithAlpha(0.78f), kCaptionSize, kCaptionAt, {0.0f, 0.0f});
+  band->rectTransform()->SetPivot({0.0f, 0.0f});
   band->raycastTarget = false;
   coach->caption = Label("Caption", band->rectTransform(), "", 40, Palette::Cream, kCaptionSize - glm::vec2(40, 20), {0, 0},
                          TextAnchor::MiddleCenter, true);
