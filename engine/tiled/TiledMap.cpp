@@ -21,6 +21,9 @@ constexpr int kMaxMapSideTiles = 4096;
 // A patrol circuit or an outline has a handful of corners; a huge list is a broken file.
 constexpr size_t kMaxShapeVertices = 1024;
 constexpr int kMaxTilePixels = 4096;
+// Ids share their 32 bits with the four flag bits: a tileset's ids must end below them, or a
+// reference to one would read as a flipped lower id.
+constexpr uint64_t kIdLimit = 0x10000000u;
 
 class Reader {
  public:
@@ -68,7 +71,9 @@ class Reader {
       std::string item = JsonReader::Item(tilesPath, i);
       if (!json_.IsObject(e, item)) return false;
       TiledTile tile;
-      if (!json_.Int(e, item, "id", tile.id, 0, std::max(out.tileCount - 1, 0))) return false;
+      // A sheet's tiles are its cells; an image collection's ids are where its tiles were added.
+      const int maxId = out.IsImageCollection() ? static_cast<int>(kIdLimit - 1) : std::max(out.tileCount - 1, 0);
+      if (!json_.Int(e, item, "id", tile.id, 0, maxId)) return false;
       if (!ClassName(e, item, tile.type)) return false;
       if (!Properties(e, item, tile.properties)) return false;
       if (!json_.OptionalString(e, item, "image", tile.image)) return false;
@@ -78,9 +83,12 @@ class Reader {
       }
       out.tiles[tile.id] = std::move(tile);
     }
-    if (out.image.empty()) {
-      // An image collection: every tile needs its own picture.
-      for (int id = 0; id < out.tileCount; ++id) {
+    if (out.IsImageCollection()) {
+      // Every tile needs its own picture. Removing one in the editor leaves a gap in the ids
+      // and lowers the count, so it is the count of pictured tiles that must hold.
+      int pictured = 0;
+      for (const auto& [id, tile] : out.tiles) pictured += tile.image.empty() ? 0 : 1;
+      for (int id = 0; pictured < out.tileCount; ++id) {
         const TiledTile* tile = out.Tile(id);
         if (!tile || tile->image.empty()) {
           return json_.Fail(tilesPath, "an image for tile " + std::to_string(id) + " (or an image for the whole tileset)");
@@ -107,8 +115,13 @@ class Reader {
       } else if (!External(item, ts)) {
         return false;
       }
-      if (!out.tilesets.empty() && ts.firstGid < out.tilesets.back().firstGid + static_cast<uint32_t>(out.tilesets.back().tileCount)) {
+      if (!out.tilesets.empty() && ts.firstGid < out.tilesets.back().firstGid + out.tilesets.back().IdCount()) {
         return json_.Fail(JsonReader::Field(item, "firstgid"), "a first id past the previous tileset's tiles");
+      }
+      if (ts.firstGid + uint64_t{ts.IdCount()} > kIdLimit) {
+        return json_.Fail(JsonReader::Field(item, "firstgid"),
+                          "a first id that keeps the tileset's ids below 2^28 (the bits above are flips), got " +
+                              std::to_string(ts.firstGid));
       }
       out.tilesets.push_back(std::move(ts));
     }
@@ -363,6 +376,12 @@ const TiledTile* TiledTileset::Tile(int localId) const {
   return it == tiles.end() ? nullptr : &it->second;
 }
 
+uint32_t TiledTileset::IdCount() const {
+  uint32_t count = static_cast<uint32_t>(tileCount);
+  if (IsImageCollection() && !tiles.empty()) count = std::max(count, static_cast<uint32_t>(tiles.rbegin()->first) + 1);
+  return count;
+}
+
 const TiledLayer* TiledMap::FindLayer(std::string_view name) const {
   for (const TiledLayer& l : layers) {
     if (l.name == name) return &l;
@@ -376,8 +395,13 @@ const TiledTileset* TiledMap::TilesetFor(uint32_t gid) const {
   for (const TiledTileset& ts : tilesets) {
     if (ts.firstGid <= gid) found = &ts;
   }
-  if (found && gid - found->firstGid >= static_cast<uint32_t>(found->tileCount)) return nullptr;
-  return found;
+  if (!found) return nullptr;
+  const uint32_t local = gid - found->firstGid;
+  if (found->IsImageCollection()) {
+    const TiledTile* tile = local < found->IdCount() ? found->Tile(static_cast<int>(local)) : nullptr;
+    return tile && !tile->image.empty() ? found : nullptr;
+  }
+  return local < static_cast<uint32_t>(found->tileCount) ? found : nullptr;
 }
 
 const TiledTile* TiledMap::TileFor(uint32_t gid) const {

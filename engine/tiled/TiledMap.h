@@ -63,6 +63,12 @@ struct TiledTileset {
 
   /// The tile with local id, or null when it has no data of its own.
   const TiledTile* Tile(int localId) const;
+  /// Whether the tileset is an image collection: a picture per tile, no sheet. Its tile ids keep
+  /// the gaps of tiles the designer removed.
+  bool IsImageCollection() const { return image.empty(); }
+  /// How many ids from firstGid on the tileset takes: its tile count, or for an image collection
+  /// its highest tile id + 1 when that is more.
+  uint32_t IdCount() const;
 };
 
 /// Flip flags of a tile reference.
@@ -130,7 +136,8 @@ struct TiledMap {
 
   /// The first layer of that name, or null.
   const TiledLayer* FindLayer(std::string_view name) const;
-  /// The tileset a global id belongs to, or null.
+  /// The tileset a global id belongs to, or null (also for an id in the gap of an image
+  /// collection, which no tile has).
   const TiledTileset* TilesetFor(uint32_t gid) const;
   /// The tile data of a global id (null when the tile has none of its own or the id is unknown).
   const TiledTile* TileFor(uint32_t gid) const;
