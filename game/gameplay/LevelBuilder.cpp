@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -68,20 +69,27 @@ void BuildFloor(const LevelMap& map, GameObject* root) {
   auto* floor = Child("Floor", root)->AddComponent<TileLayerRenderer>();
   floor->tileSize = LevelMap::kTileUnits;
   floor->sortingOrder = GameSorting::kFloor;
-  uint32_t maxGid = 0;
-  for (const TiledTileset& ts : map.tiled.tilesets) maxGid = std::max(maxGid, ts.firstGid + ts.tileCount);
-  floor->art.resize(maxGid + 1);
-  for (const TiledTileset& ts : map.tiled.tilesets) {
-    if (ts.image.empty()) continue;  // image collections hold furniture, never floor
-    TextureRef texture = LevelArt(ts.image).texture;
-    for (int id = 0; id < ts.tileCount; ++id) {
-      int col = id % ts.columns, row = id / ts.columns;
-      floor->art[ts.firstGid + id] = {texture, RectF{static_cast<float>(ts.margin + col * (ts.tileWidth + ts.spacing)),
-                                                     static_cast<float>(ts.margin + row * (ts.tileHeight + ts.spacing)),
-                                                     static_cast<float>(ts.tileWidth), static_cast<float>(ts.tileHeight)}};
-    }
+  // The floor's art is numbered by the tiles it draws, in the order they first appear (slot 0
+  // is empty): a tileset's first id may lie in the millions while a floor uses a few dozen.
+  std::map<uint32_t, uint32_t> slotOf;
+  std::vector<uint32_t> slots(layer->data.size(), 0);
+  floor->art.resize(1);
+  for (size_t i = 0; i < slots.size(); ++i) {
+    const uint32_t gid = layer->data[i];
+    if (gid == 0) continue;
+    auto [it, added] = slotOf.emplace(gid, static_cast<uint32_t>(floor->art.size()));
+    slots[i] = it->second;
+    if (!added) continue;
+    TileLayerRenderer::TileArt& art = floor->art.emplace_back();
+    const TiledTileset* ts = map.tiled.TilesetFor(gid);
+    if (!ts || ts->image.empty()) continue;  // image collections hold furniture, never floor
+    const int id = static_cast<int>(gid - ts->firstGid), col = id % ts->columns, row = id / ts->columns;
+    art = {LevelArt(ts->image).texture,
+           RectF{static_cast<float>(ts->margin + col * (ts->tileWidth + ts->spacing)),
+                 static_cast<float>(ts->margin + row * (ts->tileHeight + ts->spacing)), static_cast<float>(ts->tileWidth),
+                 static_cast<float>(ts->tileHeight)}};
   }
-  floor->SetTiles(layer->width, layer->height, layer->data);
+  floor->SetTiles(layer->width, layer->height, std::move(slots));
 }
 
 // Walls as few boxes as the solid cells allow: runs along a row, grown upwards while the rows

@@ -49,10 +49,26 @@ Rgb Mean(const uint8_t* pixels, int pitch, int x0, int y0, int side) {
   return {sum.r / n, sum.g / n, sum.b / n};
 }
 
+// The layout's map with its tileset starting at another first id, the floor's ids moved with it.
+std::string MapWithFirstId(const std::vector<std::string>& rows, uint32_t firstGid) {
+  nlohmann::json map = nlohmann::json::parse(TextLayout::Map(rows, 1, 1, 5, 3));
+  map["tilesets"][0]["firstgid"] = firstGid;
+  for (auto& gid : map["layers"][0]["data"]) {
+    if (gid.get<uint32_t>() != 0) gid = gid.get<uint32_t>() - 1 + firstGid;
+  }
+  return map.dump();
+}
+
 // Every cell of the level's floor shows the picture of its own tile, where the map puts it: no
 // row or column left out, nothing turned over. Compared pixel block by pixel block with the tile's
-// region of the tileset's image, for a layout no mirror or shift maps onto itself.
-TEST(FloorDrawing, EveryCellShowsItsOwnTileWhereTheMapPutsIt) {
+// region of the tileset's image, for a layout no mirror or shift maps onto itself. A tileset
+// whose first id lies far up draws the same (and costs no art for the ids below it).
+class FloorDrawing : public testing::TestWithParam<uint32_t> {};
+
+INSTANTIATE_TEST_SUITE_P(FirstIds, FloorDrawing, testing::Values(1u, 200000001u));
+
+TEST_P(FloorDrawing, EveryCellShowsItsOwnTileWhereTheMapPutsIt) {
+  const uint32_t firstGid = GetParam();
   const std::vector<std::string> rows = {
       "########",
       "#bb..gw#",
@@ -68,8 +84,9 @@ TEST(FloorDrawing, EveryCellShowsItsOwnTileWhereTheMapPutsIt) {
   GameTemplates::RegisterAll();
   LevelMap map;
   std::string error;
-  ASSERT_TRUE(LevelMap::Read(TextLayout::Map(rows, 1, 1, 5, 3), "floor.tmj", map, error)) << error;
+  ASSERT_TRUE(LevelMap::Read(MapWithFirstId(rows, firstGid), "floor.tmj", map, error)) << error;
   GameObject* root = LevelBuilder::Build(map, "Level/floor");
+  EXPECT_LE(root->GetComponentInChildren<TileLayerRenderer>()->art.size(), 64u);
   // Only the floor is looked at: whatever else the level draws is switched off.
   for (Renderer* r : root->GetComponentsInChildren<Renderer>(true)) {
     if (!dynamic_cast<TileLayerRenderer*>(r)) r->SetEnabled(false);
@@ -89,8 +106,8 @@ TEST(FloorDrawing, EveryCellShowsItsOwnTileWhereTheMapPutsIt) {
   SDL_Surface* art = atlas->surface();
   ASSERT_NE(art, nullptr);
   const auto& tileset = map.tiled.tilesets[0];
-  auto tileColour = [&](uint32_t gid) {
-    int id = static_cast<int>(gid - tileset.firstGid);
+  auto tileColour = [&](uint32_t layoutGid) {  // an id as the layout numbers it, from 1
+    int id = static_cast<int>(layoutGid - 1);
     return Mean(static_cast<const uint8_t*>(art->pixels), art->pitch, (id % tileset.columns) * tileset.tileWidth,
                 (id / tileset.columns) * tileset.tileHeight, tileset.tileWidth);
   };
