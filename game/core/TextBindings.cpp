@@ -12,7 +12,7 @@ namespace {
 struct Binding {
   hush::Ref<hush::Text> text;
   std::string key;
-  Texts::Args args;
+  TextArgs args;
   std::string shown;  // the text the binding last showed
 };
 
@@ -28,7 +28,7 @@ void Forget() {
 
 }  // namespace
 
-void Bind(hush::Text* text, std::string key, Texts::Args args) {
+void Bind(hush::Text* text, std::string key, TextArgs args, std::string shown) {
   if (!text) return;
   // Levels come and go: keep the table to the widgets that live.
   static size_t forgetAt = 1024;
@@ -40,15 +40,15 @@ void Bind(hush::Text* text, std::string key, Texts::Args args) {
   b.text = text;
   b.key = std::move(key);
   b.args = std::move(args);
-  b.shown = Texts::Get(b.key, b.args);
+  b.shown = std::move(shown);
   text->SetText(b.shown);
 }
 
-void ApplyAll() {
+void ApplyAll(TextOf textOf) {
   Forget();
   for (auto& [widget, b] : All()) {
     if (b.text->text() != b.shown) continue;
-    b.shown = Texts::Get(b.key, b.args);
+    b.shown = textOf(b.key, b.args);
     b.text->SetText(b.shown);
   }
 }

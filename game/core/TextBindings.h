@@ -1,7 +1,8 @@
 #pragma once
 #include <string>
+#include <string_view>
 
-#include "game/core/Texts.h"
+#include "game/core/TextArgs.h"
 
 namespace hush {
 class Text;
@@ -12,11 +13,14 @@ class Text;
 /// adds no object, so binding a caption moves no seeded world.
 namespace TextBindings {
 
-/// Binds a widget to a key and its values and shows the text now.
-void Bind(hush::Text* text, std::string key, Texts::Args args);
-/// Shows every bound text anew, in the language in use. A widget whose text code has written
-/// itself since it was bound is left alone (its binding is stale); a destroyed one is forgotten.
-void ApplyAll();
+/// The text of a key with its values filled in, in the language in use (Texts::Get).
+using TextOf = std::string (*)(std::string_view key, const TextArgs& args);
+
+/// Binds a widget to a key and its values and shows their text, shown, now.
+void Bind(hush::Text* text, std::string key, TextArgs args, std::string shown);
+/// Shows every bound text anew as textOf gives it. A widget whose text code has written itself
+/// since it was bound is left alone (its binding is stale); a destroyed one is forgotten.
+void ApplyAll(TextOf textOf);
 /// The key a widget is bound to, null when none (or the binding is stale).
 const std::string* KeyOf(const hush::Text* text);
 

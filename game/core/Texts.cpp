@@ -123,7 +123,7 @@ bool Texts::IsLanguage(std::string_view language) {
 bool Texts::SetLanguage(std::string_view language) {
   if (!IsLanguage(language)) return false;
   State().language = std::string(language);
-  TextBindings::ApplyAll();
+  TextBindings::ApplyAll(&Texts::Get);
   return true;
 }
 
@@ -193,7 +193,8 @@ std::string Texts::Get(std::string_view key, const Args& args) {
 }
 
 void Texts::Set(hush::Text* text, std::string_view key, Args args) {
-  TextBindings::Bind(text, std::string(key), std::move(args));
+  std::string shown = Get(key, args);
+  TextBindings::Bind(text, std::string(key), std::move(args), std::move(shown));
 }
 
 bool Texts::Has(std::string_view key) {

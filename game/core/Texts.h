@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
+#include "game/core/TextArgs.h"
 #include "game/core/TextCatalogue.h"
 
 namespace hush {
@@ -24,17 +24,9 @@ class Texts {
   /// The testing language: English lengthened by a third, accented and bracketed.
   static constexpr const char* kPseudo = "pseudo";
 
-  /// A value for a text's braces: a whole number (which also picks the plural form when named
-  /// "n") or a string shown as it is.
-  struct Arg {
-    std::string name;
-    std::variant<long long, std::string> value;
-    Arg(std::string n, long long v) : name(std::move(n)), value(v) {}
-    Arg(std::string n, int v) : name(std::move(n)), value(static_cast<long long>(v)) {}
-    Arg(std::string n, std::string v) : name(std::move(n)), value(std::move(v)) {}
-    Arg(std::string n, const char* v) : name(std::move(n)), value(std::string(v)) {}
-  };
-  using Args = std::vector<Arg>;
+  /// A value for a text's braces (TextArgs.h).
+  using Arg = TextArg;
+  using Args = TextArgs;
 
   /// Reads the catalogue of every shipped language. False when English, the fallback of every
   /// other, did not load (the game cannot start then); a broken other language logs its line
