@@ -428,6 +428,18 @@ def deco_bench(w, h):
     return s
 
 
+def deco_stairs(w, h):
+    # A flight going up the page: treads lighter towards the top, a handrail either side.
+    s = [shadow(6, 4, w - 12, h - 8, 6), box(6, 4, w - 12, h - 8, PAL["wood_dark"], 6)]
+    steps = 8
+    for i in range(steps):
+        y = 10 + i * (h - 20) / steps
+        s.append(rect(18, y, w - 36, (h - 20) / steps - 4, mix(PAL["wood"], PAL["cream"], 0.45 - 0.05 * i)))
+    for x in (12, w - 12):
+        s.append(line(x, 8, x, h - 8, INK, 5))
+    return s
+
+
 def deco_flowerbed(w, h):
     s = [box(4, 4, w - 8, h - 8, PAL["brown"], 12)]
     rng = random.Random(w + h)
@@ -528,6 +540,7 @@ FURNITURE = [
     ("washer", 64, 64, deco_washer, True, False),
     ("clock", 64, 64, deco_clock, True, False),
     ("shelf", 128, 64, deco_shelf, True, False),
+    ("stairs", 192, 256, deco_stairs, True, False),
 ]
 
 

@@ -64,16 +64,42 @@ KINDS = {
     "shop": ("honey", [("counter", "S.5"), ("bookshelf", "N.3"), ("bookshelf", "N.7"), ("plant", "SE"), ("crates", "W.3"),
                        ("shelf", "E.5"), ("plant_big", "NW")]),
     "garden": ("grass", [("tree", "NW"), ("flowerbed", "S.5"), ("bench", "N.7"), ("tree", "SE"), ("plant", "NE"),
-                         ("plant_big", "SW"), ("flowerbed", "N.4")]),
+                         ("plant_big", "SW"), ("flowerbed", "N.4"), ("tree", "C"), ("flowerbed", "W.5")]),
     "meadow": ("grass_flowers", [("tree", "C"), ("flowerbed", "N.3"), ("bench", "S.6"), ("plant", "SW"), ("plant_big", "NE")]),
     "deck": ("deck", [("table_round", "C"), ("plant_big", "NE"), ("bench", "S.5"), ("plant", "NW"), ("chair", "W.5")]),
     "canteen": ("kitchen", [("dining_set", "C"), ("dining_set", "W.5"), ("dining_set", "E.5"), ("counter", "N.3"),
                             ("counter", "N.7"), ("plant", "SE"), ("fridge", "NE")]),
     "gym": ("honey", [("bench", "N.3"), ("bench", "S.7"), ("crates", "NE"), ("rug_long", "C"), ("barrel", "SW")]),
     "cell": ("concrete", [("bed_single", "NW"), ("barrel", "SE"), ("crates", "NE")]),
+    "stairs": ("wood", [("stairs", "N.5"), ("plant_big", "SW"), ("clock", "N.5"), ("bench", "S.7"), ("plant", "NE"), ("side_table", "SE"),
+                        ("rug_long", "C")]),
+    "cellar": ("concrete", [("barrel", "NW"), ("barrel", "N.3"), ("shelf", "N.7"), ("crates", "SE"), ("barrel", "SW"),
+                            ("shelf", "S.5"), ("crates", "E.5")]),
+    "taproom": ("dark_wood", [("counter", "N.2"), ("counter", "N.5"), ("barrel", "NE"), ("table_round", "C"),
+                              ("bench", "S.3"), ("bench", "S.8"), ("chair", "W.5"), ("barrel", "SW"), ("clock", "E.3")]),
+    "scullery": ("kitchen", [("sink", "N.3"), ("washer", "N.7"), ("washer", "NE"), ("shelf", "S.5"), ("barrel", "SW"),
+                             ("counter", "W.5")]),
     "music": ("parquet", [("piano", "N.5"), ("armchair", "SW"), ("armchair", "SE"), ("rug_round", "C"), ("plant", "NE"),
                           ("shelf", "S.5"), ("chair", "C")]),
 }
+
+# Rooms of at least this many tiles are furnished twice over (see Level.furnish).
+BIG_ROOM = 230
+ONE_A_ROOM = {"bed_double", "bed_kid", "bathtub", "toilet", "stove", "fridge", "piano", "tv", "rug_round", "rug_long",
+              "rug_blue", "dining_set", "table_long", "table_round", "sofa", "sofa_red", "desk", "counter", "stairs"}
+
+
+def mirrored(anchor):
+    """The anchor on the opposite wall (N.3 -> S.7, NE -> SW, C stays)."""
+    side, _, frac = anchor.partition(".")
+    side = side.translate(str.maketrans("NSEW", "SNWE"))
+    if frac:
+        side += "." + str(10 ** len(frac) - int(frac)).rstrip("0")
+    return side
+
+
+# Where a room's cabinet stands, picked per room.
+CABINET_SPOTS = ("N.85", "N.15", "N.6", "N.3")
 
 # Decoration that moves by itself, by the piece of furniture it hangs over and the kinds of room
 # it goes in (one of each class a room at most): fans turn over tables, lamps sway over desks,
@@ -104,6 +130,15 @@ class Room:
         return self.x <= x < self.x + self.w and self.y <= y < self.y + self.h
 
 
+def wall_between(a, b):
+    """How long a wall two rooms share (0 when they share none)."""
+    if a.x + a.w + 1 == b.x or b.x + b.w + 1 == a.x:
+        return min(a.y + a.h, b.y + b.h) - max(a.y, b.y)
+    if a.y + a.h + 1 == b.y or b.y + b.h + 1 == a.y:
+        return min(a.x + a.w, b.x + b.w) - max(a.x, b.x)
+    return 0
+
+
 class Level:
     def __init__(self, name, width, height, seed=1):
         self.name, self.width, self.height = name, width, height
@@ -111,6 +146,7 @@ class Level:
         self.rooms = {}
         self.floor = {}  # (x, y) -> floor name
         self.doors = []  # (x, y, w, h) tiles
+        self.links = []  # (a, b): the rooms each gap joins
         self.clear = set()  # cells kept free of furniture (door approaches, paths)
         self.points = []  # (class, name, x, y, w, h in px, properties)
         self.props = []
@@ -152,11 +188,14 @@ class Level:
     def finish(self, start, missions, pipes=(), extra_cabinets=()):
         """The start point, mission points (room, task id), a cabinet in every room, pipes where
         asked, then the furniture."""
+        self.mend_dead_ends()
         self.start_in(start, "C")
         for room, mid in missions:
             self.mission(room, mid, "C")
         for name in self.rooms:
-            self.hide(name, "Cabinet", "N.85")
+            # Along the north wall, but not always in the same corner, so rooms do not all
+            # look alike; a pipe-less room has its cabinet as its only hiding place.
+            self.hide(name, "Cabinet", self.rng.choice(CABINET_SPOTS))
         for name in extra_cabinets:
             self.hide(name, "Cabinet", "S.15")
         for name in pipes:
@@ -221,6 +260,7 @@ class Level:
         if self.rooms[a].floor in OUTDOOR and self.rooms[b].floor not in OUTDOOR:
             fl = floor or self.rooms[b].floor
         cells = [(line, start + i) if kind == "v" else (start + i, line) for i in range(width)]
+        self.links.append((a, b))
         for c in cells:
             self.floor[c] = fl
         # The cells in front of a gap on both sides stay free, so furniture never blocks it.
@@ -234,6 +274,39 @@ class Level:
                 self.doors.append((line, start, 1, width, open_))
             else:
                 self.doors.append((start, line, width, 1, open_))
+
+    def ways_out(self, name):
+        """Gaps in a room's walls."""
+        return sum(1 for link in self.links if name in link)
+
+    def neighbours(self, name):
+        """The rooms a gap joins this one to, passages first."""
+        out = sorted({b if a == name else a for (a, b) in self.links if name in (a, b)})
+        return sorted(out, key=lambda m: self.rooms[m].kind not in ("hall", "corridor", "stairs", "entry"))
+
+    def more_links(self, share, passages=("hall", "corridor", "stairs")):
+        """A gap in a share of the walls rooms share (passages left out), so that between two
+        rooms there is more than the one road along the corridor."""
+        for name, room in self.rooms.items():
+            for m, other in self.rooms.items():
+                if name >= m or room.kind in passages or other.kind in passages or wall_between(room, other) < 6:
+                    continue
+                if (name, m) in self.links or (m, name) in self.links or self.rng.random() >= share:
+                    continue
+                # Standing open: a way round that is shut is no way round for whoever runs.
+                self.connect(name, m, 0.5, True, open_=True)
+
+    def mend_dead_ends(self, passages=("hall", "corridor", "stairs")):
+        """Gives every room with one way out a second one, into the neighbour it shares the
+        longest wall with, a room before a passage: a room holding a goal must not be a trap."""
+        for name, room in self.rooms.items():
+            while self.ways_out(name) < 2:
+                options = [m for m, other in self.rooms.items() if m != name and wall_between(room, other) >= 6
+                           and (name, m) not in self.links and (m, name) not in self.links]
+                if not options:
+                    raise ValueError(f"{self.name}: room {name} has one way out and no wall for a second")
+                best = min(options, key=lambda m: (self.rooms[m].kind in passages, -wall_between(room, self.rooms[m]), m))
+                self.connect(name, best, 0.5, True, open_=True)
 
     # --- objects -------------------------------------------------------------------------------
     def _free(self, x, y, w, h, room, margin=0):
@@ -296,7 +369,12 @@ class Level:
 
     def furnish(self, name, extra=()):
         room = self.rooms[name]
-        for item, anchor in list(KINDS[room.kind][1]) + list(extra):
+        items = list(KINDS[room.kind][1])
+        if room.w * room.h >= BIG_ROOM:
+            # A big room gets its smaller pieces again on the far walls, so it is not mostly
+            # bare floor; one bed, bath, stove or piano a room is enough.
+            items += [(item, mirrored(anchor)) for item, anchor in items if item not in ONE_A_ROOM]
+        for item, anchor in items + list(extra):
             if item == "dining_set":
                 # A long table with two chairs on each side, placed as one.
                 x, y = self._anchor(room, 3, 4, anchor)
@@ -350,6 +428,11 @@ class Level:
             raise ValueError(f"{self.name}: no room for a {kind} in {name}")
         x, y = spot
         self._take(x, y, w, h)
+        # Furniture never walls a hiding place in: the floor round it stays free.
+        for cx in range(x - 1, x + w + 1):
+            for cy in range(y - 1, y + h + 1):
+                if room.contains(cx, cy) and (cx, cy) not in self.blocked:
+                    self.clear.add((cx, cy))
         if kind == "Cabinet":
             self.props.append((kind, "", x * T + 16, y * T, 160, T, props or {}))
         else:

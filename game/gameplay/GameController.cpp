@@ -70,26 +70,31 @@ void GameController::LoadParameters(int id) {
 
 LevelController* GameController::CreateLevel() {
   // The chosen layout first; if its map is broken (its one error line is already in the log),
-  // the entry's other layouts in random order, then the built-in layout that always works.
-  std::vector<hush::Template> choices{levelControllerPref};
-  if (!sceneSetsGoal && targetMode >= 0 && targetMode < static_cast<int>(modeParameters.size())) {
-    std::vector<hush::Template> others;
-    for (const hush::Template& t : modeParameters[static_cast<size_t>(targetMode)].levelsController) {
-      if (t.name != levelControllerPref.name) others.push_back(t);
-    }
-    for (size_t i = others.size(); i > 1; --i) {
-      std::swap(others[i - 1], others[static_cast<size_t>(hush::Random::Range(0, static_cast<int>(i)))]);
-    }
-    choices.insert(choices.end(), others.begin(), others.end());
-  }
-  if (!fallbackLevelPref.name.empty()) choices.push_back(fallbackLevelPref);
-  for (const hush::Template& t : choices) {
-    if (t.name.empty()) continue;
+  // the entry's other layouts in random order, then the built-in layout that always works. The
+  // others are shuffled only once the chosen one has failed, so that how many layouts an entry
+  // lists does not move the seeded world of a level that builds.
+  auto build = [this](const hush::Template& t) -> LevelController* {
+    if (t.name.empty()) return nullptr;
     hush::GameObject* go = hush::Instantiate(t, &transform());
-    if (!go) continue;
+    if (!go) return nullptr;
     if (auto* level = go->GetComponent<LevelController>()) return level;
     hush::Log::Error("GameController: template \"" + t.name + "\" has no LevelController on its root");
     hush::Destroy(go);
+    return nullptr;
+  };
+  if (LevelController* level = build(levelControllerPref)) return level;
+  std::vector<hush::Template> choices;
+  if (!sceneSetsGoal && targetMode >= 0 && targetMode < static_cast<int>(modeParameters.size())) {
+    for (const hush::Template& t : modeParameters[static_cast<size_t>(targetMode)].levelsController) {
+      if (t.name != levelControllerPref.name) choices.push_back(t);
+    }
+    for (size_t i = choices.size(); i > 1; --i) {
+      std::swap(choices[i - 1], choices[static_cast<size_t>(hush::Random::Range(0, static_cast<int>(i)))]);
+    }
+  }
+  if (!fallbackLevelPref.name.empty()) choices.push_back(fallbackLevelPref);
+  for (const hush::Template& t : choices) {
+    if (LevelController* level = build(t)) return level;
   }
   return nullptr;
 }

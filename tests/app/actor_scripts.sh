@@ -54,9 +54,9 @@ walk() {  # walk NAME MODE SEED: the three ways to the right from where the leve
 }
 
 walled=0
-# Seed 2: in the seed-1 world a companion bumps the player while it is steered (which world a
-# seed gives also follows how many objects the UI canvas holds).
-walk manor 2 2
-walk cottage 0 1
+# Seeds that play captains_manor and birds_cottage with nobody bumping the player while it is
+# steered (which world a seed gives also follows how many objects the UI canvas holds).
+walk manor 2 7
+walk cottage 0 2
 echo "$walled of $passed walks met a wall"
 echo "$passed passed, 0 failed"

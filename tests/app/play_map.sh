@@ -18,10 +18,10 @@ run() {  # run NAME ARGS...: a device that has seen the tutorial
     { cat "$dir/$name.log"; fail "run $name failed"; }
   ! grep -q "\[error\]" "$dir/$name.log" || { cat "$dir/$name.log"; fail "errors in run $name"; }
 }
-# Seed 1 plays birds_cottage of the first mode's two layouts.
-run played --seed 1 --play 0
-[ "$(top "$dir/played.json" level)" = Level/birds_cottage ] || fail "seed 1 no longer plays birds_cottage: pick another seed"
-run mapped --seed 1 --play 0 --map "$maps/birds_cottage.tmj"
+# Seed 2 plays birds_cottage of the first mode's layouts.
+run played --seed 2 --play 0
+[ "$(top "$dir/played.json" level)" = Level/birds_cottage ] || fail "seed 2 no longer plays birds_cottage: pick another seed"
+run mapped --seed 2 --play 0 --map "$maps/birds_cottage.tmj"
 diff <(grep -v LastOpenGame "$dir/played.json") <(grep -v LastOpenGame "$dir/mapped.json") > "$dir/diff.txt" ||
   { head -30 "$dir/diff.txt"; fail "--map of a shipped map is not the level --play builds"; }
 

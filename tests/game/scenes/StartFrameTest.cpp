@@ -100,6 +100,7 @@ TEST_F(StartFrameTest, NoGoalInSightAtTheStartIsUnderTheHud) {
   for (const StartFrameScreen& screen : kStartFrameScreens) {
     for (ModeGameType mode : kStartFrameModes) {
       std::set<std::string> layouts;
+      size_t listed = 0;
       for (uint64_t seed : kStartFrameSeeds) {
         SCOPED_TRACE(std::string(screen.name) + " mode " + std::to_string(int(mode)) + " seed " + std::to_string(seed));
         MakeHarness({.seed = seed, .screenWidth = screen.width, .screenHeight = screen.height}, AdFill::Never);
@@ -114,6 +115,7 @@ TEST_F(StartFrameTest, NoGoalInSightAtTheStartIsUnderTheHud) {
         h->Step();  // the first frame the player sees
         const std::string layout = gc->levelController->gameObject()->name;
         layouts.insert(layout);
+        listed = gc->modeParameters[static_cast<size_t>(GameController::targetMode)].levelsController.size();
         std::vector<std::pair<std::string, const Renderer*>> goals;
         AddGoals<StartLevelPoint>(goals, "start point");
         AddGoals<KeyLevel>(goals, "bird");
@@ -133,7 +135,7 @@ TEST_F(StartFrameTest, NoGoalInSightAtTheStartIsUnderTheHud) {
         TearDown();
       }
       SCOPED_TRACE(std::string(screen.name) + " mode " + std::to_string(int(mode)));
-      EXPECT_EQ(layouts.size(), 2u) << "the seeds reach both layouts of the mode";
+      EXPECT_EQ(layouts.size(), listed) << "the seeds reach every layout of the mode";
     }
   }
   // The start point shows at the start of every bird and captain level, and now and then a goal.
