@@ -114,6 +114,15 @@ EMSCRIPTEN_KEEPALIVE int hush_web_music() {
   if (manager->waitingMusic()) return 2;
   return manager->musicSpeaker && manager->musicSpeaker->isPlaying() ? 1 : 0;
 }
+// The file of the music the game waits for (the first of its loop and chase layer not in yet),
+// or "": the page fetches it before the others.
+EMSCRIPTEN_KEEPALIVE const char* hush_web_music_wanted() {
+  static std::string wanted;
+  AudioManager* manager = AudioManager::instance.Get();
+  const auto missing = manager ? manager->waitingFor() : std::vector<hush::AudioClipPtr>{};
+  wanted = missing.empty() ? std::string() : missing.front()->path().filename().string();
+  return wanted.c_str();
+}
 }
 #endif
 

@@ -51,6 +51,11 @@ Module.hushMusicArrived = function (name, bytes) {
   FS.rename(path + '.part', path);
 };
 
+// The music file the game waits for, or "".
+Module.hushMusicWanted = function () {
+  return Module.ccall('hush_web_music_wanted', 'string', [], []);
+};
+
 // The state snapshot the desktop's --state-out writes, for the page's tests and tools, with the
 // game's clock as "time" (seconds) and what the music does as "music" (none, playing, waiting).
 Module.hushState = function () {

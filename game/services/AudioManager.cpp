@@ -112,6 +112,15 @@ AudioClipPtr AudioManager::ChaseClip(const std::string& musicKey) const {
   return it->second.track.listAudio.front();
 }
 
+std::vector<AudioClipPtr> AudioManager::waitingFor() const {
+  std::vector<AudioClipPtr> missing;
+  if (!waitingMusic_) return missing;
+  for (const AudioClipPtr& clip : {waitingMusic_, ChaseClip(waitingKey_)}) {
+    if (clip && !clip->Arrived()) missing.push_back(clip);
+  }
+  return missing;
+}
+
 void AudioManager::StartMusic(AudioClipPtr clip, std::string musicKey) {
   AudioSource* speaker = musicSpeaker.Get();
   if (!speaker) return;

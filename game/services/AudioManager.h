@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioMixer.h"
@@ -73,6 +74,9 @@ class AudioManager : public hush::Component {
   /// the menu is up); it starts, with its chase layer, on the first frame both are there. Null
   /// when no music waits.
   const hush::AudioClipPtr& waitingMusic() const { return waitingMusic_; }
+  /// The clips of the waiting music whose files are not in yet: its loop, its chase layer, or
+  /// both (the browser fetches these first).
+  std::vector<hush::AudioClipPtr> waitingFor() const;
   /// Switches music on or off and stores the choice; the speaker keeps running.
   void Music(bool on);
   /// Switches sound effects on or off and stores the choice.

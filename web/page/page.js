@@ -58,14 +58,17 @@
     text.textContent = what + (total > 0 ? ' ' + Math.round(share * 100) + '%' : '');
   }
 
-  // One file at a time, so the loop that is wanted first is not slowed by the others. Each goes
-  // into the game's file system whole, and the game starts a loop it waits for when it is there.
-  function fetchMusic(index) {
-    if (index >= music.length) {
+  // One file at a time, so the loop that is wanted first is not slowed by the others: the one a
+  // level waits for, else the next in the list. Each goes into the game's file system whole, and
+  // the game starts a loop it waits for when it is there.
+  var musicLeft = music.slice();
+  function fetchMusic() {
+    if (!musicLeft.length) {
       offline();
       return;
     }
-    var name = music[index];
+    var wanted = musicLeft.indexOf(window.Module.hushMusicWanted());
+    var name = musicLeft.splice(wanted >= 0 ? wanted : 0, 1)[0];
     fetch('music/' + name).then(function (response) {
       if (!response.ok) throw new Error('HTTP ' + response.status);
       return response.arrayBuffer();
@@ -75,9 +78,7 @@
     }).catch(function (error) {
       page.music.failed.push(name);
       console.warn('Music: ' + name + ' could not be fetched (' + error + '); the game plays on without it');
-    }).then(function () {
-      fetchMusic(index + 1);
-    });
+    }).then(fetchMusic);
   }
 
   function menuShown() {
@@ -85,7 +86,7 @@
     page.menuShownAt = performance.now();
     loading.style.display = 'none';
     holdInPortrait();
-    fetchMusic(0);
+    fetchMusic();
   }
 
   function line(level, message) {

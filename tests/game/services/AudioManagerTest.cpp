@@ -266,11 +266,13 @@ TEST_F(AudioManagerTest, MusicWhoseFileHasNotComeStartsWhenItComes) {
   m->PlayBackGroundMenu();
   harness.Step(3);
   EXPECT_EQ(MusicHeard(m), "");
-  EXPECT_TRUE(m->waitingMusic());
+  ASSERT_EQ(m->waitingFor().size(), 1u);
+  EXPECT_EQ(m->waitingFor()[0]->name(), "menu");
   arrive("menu.ogg");
   harness.Step();
   EXPECT_EQ(MusicHeard(m), "menu");
   EXPECT_FALSE(m->waitingMusic());
+  EXPECT_TRUE(m->waitingFor().empty());
 
   m->PlayBackGroundGamePlay();
   harness.Step();
@@ -278,6 +280,8 @@ TEST_F(AudioManagerTest, MusicWhoseFileHasNotComeStartsWhenItComes) {
   arrive("game.ogg");
   harness.Step(2);
   EXPECT_EQ(MusicHeard(m), "") << "the loop waits for its layer";
+  ASSERT_EQ(m->waitingFor().size(), 1u);
+  EXPECT_EQ(m->waitingFor()[0]->name(), "chase");
   arrive("chase.ogg");
   harness.Step();
   EXPECT_EQ(MusicHeard(m), "game");
