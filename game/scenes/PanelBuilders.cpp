@@ -15,6 +15,7 @@
 #include "game/ui/PanelPopupSettingUI.h"
 #include "game/ui/PanelQuitUI.h"
 #include "game/ui/PanelRateUI.h"
+#include "game/ui/UIMain.h"
 #include "game/ui/UIManager.h"
 
 using namespace hush;
@@ -130,6 +131,7 @@ PanelCheckConnectionUI* BuildConnection(RectTransform* canvas) {
 
 void BuildPanels(UIManager* ui, RectTransform* canvas) {
   ui->_popupSettingUI = BuildSettings(canvas);
+  if (UIMain* menu = ui->_tutoWindow) menu->_popupSettingUI = ui->_popupSettingUI;
   BuildPause(canvas);
   BuildRate(canvas);
   ui->_panelLose = BuildLose(canvas);

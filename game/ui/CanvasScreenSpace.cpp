@@ -1,8 +1,6 @@
 #include "game/ui/CanvasScreenSpace.h"
 
 #include "game/core/Root.h"
-#include "game/ui/PanelUI.h"
-#include "game/ui/UIManager.h"
 
 void CanvasScreenSpace::Awake() { instance = this; }
 
@@ -16,10 +14,5 @@ void CanvasScreenSpace::Close() {
 
 void CanvasScreenSpace::Open() {
   if (!instance || !Root::initDone) return;
-  if (UIManager* ui = Root::UIManager()) {
-    for (const hush::Ref<PanelUI>& panel : ui->allPanels()) {
-      if (panel && panel->isOpen()) return;
-    }
-  }
   instance->gameObject()->SetActive(true);
 }

@@ -12,6 +12,6 @@ class CanvasScreenSpace : public hush::Component {
 
   /// Hides the layer.
   static void Close();
-  /// Shows the layer again unless a popup panel is still open.
+  /// Shows the layer again (a closing panel calls it once no other popup panel is open).
   static void Open();
 };

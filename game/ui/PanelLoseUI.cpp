@@ -7,7 +7,6 @@
 #include "game/core/Texts.h"
 #include "game/services/AdsController.h"
 #include "game/ui/ButtonUI.h"
-#include "game/ui/UIManager.h"
 
 namespace {
 constexpr int kMenuScene = 1;
@@ -46,6 +45,6 @@ void PanelLoseUI::Restart() {
 
 void PanelLoseUI::Lose() {
   Close();
-  if (auto* ui = Root::UIManager()) ui->LoadScene(kMenuScene, [] { Root::TransitionScreenClosed(); });
+  Root::LoadScene(kMenuScene, [] { Root::TransitionScreenClosed(); });
   CountInterstitialOccasion();
 }

@@ -1,6 +1,7 @@
 #include "game/services/AudioManager.h"
 #include "game/ui/PanelUI.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
@@ -10,6 +11,19 @@
 #include "game/ui/ButtonUI.h"
 
 using namespace hush;
+
+namespace {
+
+// Whether a popup panel is open or opening, the one closing not counted: the level's screen
+// layer stays hidden until the last one goes.
+bool AnyPanelOpen() {
+  for (PanelUI* panel : FindObjectsOfType<PanelUI>(true)) {
+    if (panel->isOpen()) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 // Panel animations count real seconds: panels open over a level that may be frozen (time
 // scale 0) under them, and a frozen panel could never be closed.
@@ -82,5 +96,5 @@ void PanelUI::Close() {
     Tweens::Scale(&_rect->transform(), _closeScale, _duration).SetEase(_scaleCloseEaseType).SetUpdate(true).SetId(this);
   }
   _open = false;
-  CanvasScreenSpace::Open();
+  if (!AnyPanelOpen()) CanvasScreenSpace::Open();
 }

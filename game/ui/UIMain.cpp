@@ -13,7 +13,6 @@
 #include "game/ui/ButtonUI.h"
 #include "game/ui/PanelPopupSettingUI.h"
 #include "game/ui/PanelUI.h"
-#include "game/ui/UIManager.h"
 
 using namespace hush;
 
@@ -40,8 +39,8 @@ void UIMain::Init() {
   if (_currencyRect) _currencyRect->SetAnchoredPosition({0.0f, kCurrencyHiddenY});
   if (_continueRect) _continueRect->transform().localScale = glm::vec3(0.0f);
 
-  if (_buttonSetting) _buttonSetting->Init([] {
-    if (auto* ui = Root::UIManager(); ui && ui->_popupSettingUI) ui->_popupSettingUI->Open(true);
+  if (_buttonSetting) _buttonSetting->Init([this] {
+    if (_popupSettingUI) _popupSettingUI->Open(true);
   });
   // The lucky wheel and the skin shop come with the economy panels; until a scene sets them
   // the two buttons click and open nothing.

@@ -8,6 +8,7 @@ class RectTransform;
 }
 class ButtonSelectModeUI;
 class ButtonUI;
+class PanelPopupSettingUI;
 class PanelUI;
 
 /// The main menu: one card per catalogue mode, the currency counters, the settings button and
@@ -30,6 +31,8 @@ class UIMain : public UIView {
   PanelUI* _popupLockWheelUI = nullptr;
   /// The skin shop panel.
   PanelUI* _skinPanelUI = nullptr;
+  /// The settings panel the gear button opens (in its menu form).
+  PanelPopupSettingUI* _popupSettingUI = nullptr;
   /// Button i shows mode i of the catalogue.
   std::vector<ButtonSelectModeUI*> buttonSelectModeUIs;
 

@@ -18,6 +18,7 @@
 #include "game/services/AudioManager.h"
 #include "game/ui/ButtonToggleUI.h"
 #include "game/ui/ButtonUI.h"
+#include "game/ui/CanvasScreenSpace.h"
 #include "game/ui/PanelCheckConnectionUI.h"
 #include "game/ui/PanelLoseUI.h"
 #include "game/ui/PanelPopupSettingUI.h"
@@ -87,6 +88,26 @@ TEST_F(PanelTest, MovingPanelOpensInItsDurationWithTheBackdropInHalf) {
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(p->Rect()->anchoredPosition(), glm::vec2(0, 0));
   EXPECT_TRUE(h.log().Contains("Open Panel Panel"));
+}
+
+TEST_F(PanelTest, TheLevelLayerStaysHiddenUntilTheLastOpenPanelCloses) {
+  MakeRoot();
+  GameObject* layer = GameObject::Create("CanvasScreenSpace");
+  layer->AddComponent<CanvasScreenSpace>();
+  auto* first = MakePanel({.duration = 0.2f});
+  auto* second = MakePanel({.duration = 0.2f});
+  first->Open();
+  EXPECT_FALSE(layer->activeSelf());
+  second->Open();
+  h.StepSeconds(0.1f);  // the first closes from inside its opening, the second stays
+  first->Close();
+  EXPECT_FALSE(layer->activeSelf()) << "another panel is still open";
+  h.StepSeconds(0.3f);
+  EXPECT_FALSE(layer->activeSelf());
+  second->Close();
+  EXPECT_TRUE(layer->activeSelf()) << "back as the last panel starts closing";
+  second->Close();  // closing a closed panel changes nothing
+  EXPECT_TRUE(layer->activeSelf());
 }
 
 TEST_F(PanelTest, CloseDuringTheOpeningCompletesItFirst) {
