@@ -38,6 +38,7 @@
 #include "game/scenes/StartupReport.h"
 #include "game/scenes/StateSnapshot.h"
 #include "game/services/AudioManager.h"
+#include "game/services/Session.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ EMSCRIPTEN_KEEPALIVE void hush_web_hidden() { hush::Settings::Flush(); }
 EMSCRIPTEN_KEEPALIVE double hush_web_time() { return hush::Time::timeAsDouble; }
 // The music: 0 none, 1 playing, 2 waiting for its file (the page fetches the music after the menu).
 EMSCRIPTEN_KEEPALIVE int hush_web_music() {
-  AudioManager* manager = AudioManager::instance.Get();
+  AudioManager* manager = Session::Find<AudioManager>();
   if (!manager) return 0;
   if (manager->waitingMusic()) return 2;
   return manager->musicSpeaker && manager->musicSpeaker->isPlaying() ? 1 : 0;
@@ -118,7 +119,7 @@ EMSCRIPTEN_KEEPALIVE int hush_web_music() {
 // or "": the page fetches it before the others.
 EMSCRIPTEN_KEEPALIVE const char* hush_web_music_wanted() {
   static std::string wanted;
-  AudioManager* manager = AudioManager::instance.Get();
+  AudioManager* manager = Session::Find<AudioManager>();
   const auto missing = manager ? manager->waitingFor() : std::vector<hush::AudioClipPtr>{};
   wanted = missing.empty() ? std::string() : missing.front()->path().filename().string();
   return wanted.c_str();

@@ -47,6 +47,7 @@
 #include "game/ui/PanelTaskUI.h"
 #include "game/ui/UIMain.h"
 #include "game/ui/UIManager.h"
+#include "game/services/Session.h"
 
 using hush::GameObject;
 using hush::Ref;
@@ -293,7 +294,7 @@ void BotEyes::LookAtLevel(Sight& sight, double now) {
   }
 
   GamePlayMenu* hud = gc->gamePlayMenu.Get();
-  CanvasScreenSpace* layer = CanvasScreenSpace::instance;
+  CanvasScreenSpace* layer = Session::Find<CanvasScreenSpace>();
   sight.hud.shown = hud && Shown(hud->gameObject()) && (!layer || Shown(layer->gameObject()));
   if (!hud) return;
   if (ButtonUI* use = hud->_useButton.Get(); use && Shown(use->gameObject())) {

@@ -7,6 +7,7 @@
 #include "game/core/Root.h"
 #include "game/core/LevelContext.h"
 #include "game/services/AudioManager.h"
+#include "game/services/Session.h"
 
 using hush::Log;
 
@@ -47,7 +48,7 @@ void GameManager::Reset() {
   Log::Info("GameManager : Rest");
   _levelGain = 0;
   _gameStarted = false;
-  if (AudioManager::instance) AudioManager::instance->PlayBackGroundMenu();
+  if (AudioManager* audio = Session::Find<AudioManager>()) audio->PlayBackGroundMenu();
 }
 
 void GameManager::StartGame(ModeGameType modeGameType) {
@@ -57,7 +58,7 @@ void GameManager::StartGame(ModeGameType modeGameType) {
   int target = TargetModeFor(modeGameType);
   if (target >= 0) targetMode = target;
   int scene = SceneForMode(modeGameType);
-  if (AudioManager::instance) AudioManager::instance->PlayBackGroundGamePlay();
+  if (AudioManager* audio = Session::Find<AudioManager>()) audio->PlayBackGroundGamePlay();
   if (hush::Settings::GetInt(kTutorialKey, 0) == 0) {
     hush::Settings::SetInt(kTutorialKey, 1);
     scene = kTutorialScene;

@@ -5,13 +5,12 @@
 #include "engine/core/Log.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
+#include "game/services/Session.h"
 
 using hush::Log;
 
 void Root::Awake() {
-  if (!_instance) {
-    _instance = this;
-  } else if (_instance != this) {
+  if (!Session::Claim(this)) {
     // A reloaded scene brought its own copy: the first root wins.
     hush::Destroy(gameObject());
     return;
@@ -20,7 +19,7 @@ void Root::Awake() {
 }
 
 void Root::Start() {
-  if (_instance != this) return;
+  if (Instance() != this) return;
   if (_dataManager) _dataManager->Init();
   if (_gameManager) _gameManager->Init();
   started();
@@ -28,18 +27,24 @@ void Root::Start() {
   Reset();
 }
 
-void Root::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
-}
+void Root::OnDestroy() { Session::Release(this); }
 
-void Root::ResetStatics() {
-  _instance = nullptr;
-  initDone = false;
-}
+void Root::ResetStatics() { initDone = false; }
 
-::GameManager* Root::GameManager() { return _instance ? _instance->_gameManager : nullptr; }
-::UIManager* Root::UIManager() { return _instance ? _instance->_uIManager : nullptr; }
-::DataManager* Root::DataManager() { return _instance ? _instance->_dataManager : nullptr; }
+Root* Root::Instance() { return Session::Find<Root>(); }
+
+::GameManager* Root::GameManager() {
+  Root* root = Instance();
+  return root ? root->_gameManager : nullptr;
+}
+::UIManager* Root::UIManager() {
+  Root* root = Instance();
+  return root ? root->_uIManager : nullptr;
+}
+::DataManager* Root::DataManager() {
+  Root* root = Instance();
+  return root ? root->_dataManager : nullptr;
+}
 
 DataValue* Root::CurrencyCoin() {
   auto* d = DataManager();
@@ -52,38 +57,38 @@ DataValue* Root::CurrencyCrystal() {
 }
 
 void Root::LoadScene(int index, std::function<void()> onClose) {
-  if (_instance) _instance->sceneWanted(index, std::move(onClose));
+  if (Root* root = Instance()) root->sceneWanted(index, std::move(onClose));
 }
 
 void Root::StartLevel() {
-  if (_instance) _instance->levelStarted();
+  if (Root* root = Instance()) root->levelStarted();
 }
 
 void Root::LevelWon(int levelGain) {
   Log::Info("Level Win" + std::to_string(levelGain));
-  if (_instance) _instance->levelWon();
+  if (Root* root = Instance()) root->levelWon();
 }
 
 void Root::LevelLost(int levelGain) {
   Log::Info("Level Lose" + std::to_string(levelGain));
-  if (_instance) _instance->levelLost();
+  if (Root* root = Instance()) root->levelLost();
 }
 
 void Root::LevelReset(int levelGain) { Log::Info("Level Reset" + std::to_string(levelGain)); }
 
 void Root::LevelWonClosed() {
   Log::Info("LevelUp");
-  if (_instance) _instance->levelWonClosed();
+  if (Root* root = Instance()) root->levelWonClosed();
 }
 
 void Root::LevelLoseClosed() {
   Log::Info("Level Restry");
-  if (_instance) _instance->levelLoseClosed();
+  if (Root* root = Instance()) root->levelLoseClosed();
 }
 
 void Root::TransitionScreenClosed() {
-  if (_instance) _instance->Reset();
-  if (_instance) _instance->menuWanted();
+  if (Root* root = Instance()) root->Reset();
+  if (Root* root = Instance()) root->menuWanted();
 }
 
 void Root::Reset() {

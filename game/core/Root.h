@@ -10,12 +10,11 @@ class DataManager;
 class DataValue;
 
 /// The application root: survives every scene, owns the three managers, initialises them in
-/// a fixed order before its first frame and gives static access to them. A copy arriving with
-/// a reloaded scene destroys itself. The screens stand above it: what they must show, the root
+/// a fixed order before its first frame and gives static access to them through the session
+/// (Session::Find<Root>). A copy arriving with a reloaded scene destroys itself. The screens stand above it: what they must show, the root
 /// raises as events, and the scene assembly connects them to the UI manager.
 class Root : public hush::Component {
  public:
-  static inline Root* _instance = nullptr;
   /// True once start-up has finished; never reset.
   static inline bool initDone = false;
 
@@ -66,6 +65,10 @@ class Root : public hush::Component {
   void Start() override;
   void OnDestroy() override;
 
-  /// Forgets the surviving root and the start-up flag (tests start a fresh process state).
+  /// Forgets the start-up flag (tests start a fresh process state; the root itself goes with its
+  /// engine).
   static void ResetStatics();
+
+ private:
+  static Root* Instance();
 };

@@ -16,6 +16,7 @@
 #include "game/actors/LevelController.h"
 #include "game/props/KeyLevel.h"
 #include "game/ui/CanvasScreenSpace.h"
+#include "game/services/Session.h"
 
 using namespace hush;
 
@@ -40,7 +41,7 @@ struct StartViewBox {
 // are left out: they stand at the screen's edge for what is out of sight.
 std::vector<StartViewBox> ScreenLayerBoxes() {
   std::vector<StartViewBox> boxes;
-  CanvasScreenSpace* layer = CanvasScreenSpace::instance;
+  CanvasScreenSpace* layer = Session::Find<CanvasScreenSpace>();
   if (!layer) return boxes;
   for (Graphic* g : layer->gameObject()->GetComponentsInChildren<Graphic>()) {
     if (!g->gameObject()->activeInHierarchy() || g->color.a < kStartViewSeenAlpha) continue;

@@ -13,6 +13,7 @@
 #include "game/scenes/UiKit.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/DisplayUI.h"
+#include "game/services/Session.h"
 
 using namespace hush;
 using SceneKit::Palette::Cream;
@@ -105,7 +106,7 @@ WaypointSafeArea ArrowSafeArea() {
 }
 
 WaypointIndicator* DangerArrow(GameObject* monster) {
-  CanvasScreenSpace* layer = CanvasScreenSpace::instance;
+  CanvasScreenSpace* layer = Session::Find<CanvasScreenSpace>();
   auto* screen = layer ? layer->gameObject()->GetComponent<RectTransform>() : nullptr;
   if (!screen) return nullptr;
   RectTransform* holder = UiKit::Group("Danger " + monster->name, screen, {.size = {kDangerArrowSide, kDangerArrowSide}});

@@ -27,6 +27,7 @@
 #include "game/scenes/PropArt.h"
 #include "game/scenes/TemplateNames.h"
 #include "game/scenes/UiKit.h"
+#include "game/services/Session.h"
 
 using namespace hush;
 
@@ -173,7 +174,7 @@ GameObject* MakeMissionPoint() {
 namespace GameplayParts {
 
 WaypointIndicator* GoalArrow(GameObject* target, bool hideOnScreen, bool active) {
-  CanvasScreenSpace* layer = CanvasScreenSpace::instance;
+  CanvasScreenSpace* layer = Session::Find<CanvasScreenSpace>();
   auto* screen = layer ? layer->gameObject()->GetComponent<RectTransform>() : nullptr;
   if (!screen) return nullptr;
   RectTransform* holder = UiKit::Group("Waypoint " + target->name, screen, {.size = {kArrowPixels, kArrowPixels}});

@@ -14,6 +14,7 @@
 #include "game/scenes/RewardFlights.h"
 #include "game/scenes/SceneKit.h"
 #include "game/ui/UIManager.h"
+#include "game/services/Session.h"
 
 using namespace hush;
 using namespace SceneKit;
@@ -33,7 +34,7 @@ UiImage* BuildLoadingScreen(RectTransform* parent, CanvasGroup*& group, const st
 void BuildRoot() {
   auto* go = GameObject::Create("Root");
   auto* root = go->AddComponent<Root>();
-  if (Root::_instance != root) return;  // a copy: it has already asked to go
+  if (Session::Find<Root>() != root) return;  // a copy: it has already asked to go
   UIManager::Connect(*root);
   auto* catalogues = go->AddComponent<GameCatalogues>();
   catalogues->Load();

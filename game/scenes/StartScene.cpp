@@ -15,6 +15,7 @@
 #include "game/services/AdsController.h"
 #include "game/services/AudioManager.h"
 #include "game/services/AudioTable.h"
+#include "game/services/Session.h"
 
 using namespace hush;
 using namespace SceneKit;
@@ -78,17 +79,18 @@ void WhenCannotStart(std::function<void(const std::string&)> handler) { CannotSt
 void BuildStart() {
   WorldCamera(Palette::Ink);
   RootBuilder::BuildRoot();
-  if (!AudioManager::instance) {
+  if (!Session::Find<AudioManager>()) {
     AudioTable table;
     if (!AudioTable::Load("data/audio_table.json", table)) Log::Error("Start scene: the game runs without sound");
     AudioManager::Create(std::move(table));
   }
-  if (!AdsController::Instance) {
+  if (!Session::Find<AdsController>()) {
     auto* ads = GameObject::Create("AdsController");
     DontDestroyOnLoad(ads);  // the ad service lives for the whole process
     ads->AddComponent<AdsController>();
   }
-  const GameCatalogues* catalogues = Root::_instance ? Root::_instance->gameObject()->GetComponent<GameCatalogues>() : nullptr;
+  Root* root = Session::Find<Root>();
+  const GameCatalogues* catalogues = root ? root->gameObject()->GetComponent<GameCatalogues>() : nullptr;
   if (catalogues && !catalogues->loaded) {
     Log::Info("Start scene: the game cannot start without " + catalogues->brokenAsset);
     BuildCannotStartScreen(catalogues->brokenAsset);

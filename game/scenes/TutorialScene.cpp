@@ -21,6 +21,7 @@
 #include "game/ui/DisplayUI.h"
 #include "game/ui/HandTuto.h"
 #include "game/ui/UIFeedback.h"
+#include "game/services/Session.h"
 
 using namespace hush;
 using namespace SceneKit;
@@ -115,7 +116,7 @@ void BuildTutorial() {
   tutorial->keyTemplate = gc->keyLevel;
   tutorial->monsterTemplate = gc->bossTweezleBird;
   tutorial->sleepMark = BuildSleepMark();
-  if (CanvasScreenSpace* layer = CanvasScreenSpace::instance) {
+  if (CanvasScreenSpace* layer = Session::Find<CanvasScreenSpace>()) {
     BuildCoach(layer->gameObject()->GetComponent<RectTransform>(), tutorial);
   }
 }

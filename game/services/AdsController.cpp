@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/services/Session.h"
 
 namespace {
 // The longest back-off is 2^6 = 64 seconds: long enough not to hammer a network that is down,
@@ -22,10 +23,10 @@ constexpr const char* kHouseAdTagline = "Hide. Sneak. Rescue. Don't get caught!"
 }  // namespace
 
 void AdsController::Awake() {
-  if (!Instance) Instance = this;
+  bool live = Session::Claim(this);
   DeclareMethod("LoadInterstitial", [this] { LoadInterstitial(); });
   DeclareMethod("LoadRewardedAd", [this] { LoadRewardedAd(); });
-  if (Instance != this) return;
+  if (!live) return;
   hush::AdConfig config;
   _configured = hush::AdConfig::Load(hush::AdConfig::kAssetName, config);
   if (_configured) {
@@ -39,7 +40,7 @@ void AdsController::Start() {
   _showInterAdsInterstitialAfter = showInterAdsInterstitialAfter;
   // A second controller (a scene loaded again) leaves the live one alone: two sets of
   // handlers on one service would load every ad twice.
-  if (Instance != this || !_configured) return;
+  if (Session::Find<AdsController>() != this || !_configured) return;
   auto& host = hush::Engine::Get().Service<hush::AdServiceHost>();
   host.Overlay().SetCaption({.title = kHouseAdTitle, .tagline = kHouseAdTagline});
   _service = &host.Service();
@@ -116,8 +117,8 @@ void AdsController::Update() {
 }
 
 void AdsController::OnDestroy() {
-  if (Instance != this) return;
-  Instance = nullptr;
+  if (Session::Find<AdsController>() != this) return;
+  Session::Release(this);
   if (_active && _service) {
     // The service outlives scenes; stop it posting to a queue nobody drains.
     _service->SetInterstitialListener({});
@@ -197,7 +198,7 @@ void AdsController::ShowAdsIdInterstitial() {
   _showInterAdsInterstitialAfter -= 1;
   if (_showInterAdsInterstitialAfter > 0) return;
   _showInterAdsInterstitialAfter = showInterAdsInterstitialAfter;
-  if (Instance && _active && _service && _service->IsInterstitialReady(adUnitIdInterstitial)) {
+  if (Session::Find<AdsController>() && _active && _service && _service->IsInterstitialReady(adUnitIdInterstitial)) {
     _service->ShowInterstitial(adUnitIdInterstitial);
   }
 }

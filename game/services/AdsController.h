@@ -19,12 +19,10 @@ enum class AdNoReward {
 /// ad loaded, retries failed loads with a growing delay (2, 4, 8 ... 64 seconds, one counter
 /// for both formats), shows an interstitial at every second occasion and a rewarded ad on
 /// request. The service may report from any thread; its events are handed to the frame loop
-/// and handled in this component's update, in the order they arrived.
+/// and handled in this component's update, in the order they arrived. The first controller
+/// created is the live one, reached through the session (Session::Find<AdsController>).
 class AdsController : public hush::Component {
  public:
-  /// The live controller (the first one created); null when none.
-  static inline AdsController* Instance = nullptr;
-
   /// Ad unit of the interstitial (from the ad settings file).
   std::string adUnitIdInterstitial;
   /// Ad unit of the rewarded ad (from the ad settings file).

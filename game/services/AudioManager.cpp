@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
+#include "game/services/Session.h"
 
 using namespace hush;
 
@@ -28,10 +29,9 @@ bool StoredSwitch(const char* key) { return Settings::GetInt(key, 1) == 1; }
 }  // namespace
 
 void AudioManager::Awake() {
-  if (instance) {
+  if (!Session::Claim(this)) {
     Destroy(gameObject());
   } else {
-    instance = this;
     listMusic.clear();
     listMusic.reserve(Serializers.musicTracksSerializers.size());
     listSound.clear();
@@ -49,7 +49,7 @@ void AudioManager::Awake() {
 }
 
 void AudioManager::OnDestroy() {
-  if (instance == this) instance.Reset();
+  Session::Release(this);
   for (VoiceId voice : {eventVoice_, cueVoice_, chaseVoice_}) Audio::Output().Release(voice);
 }
 
@@ -59,15 +59,15 @@ void AudioManager::ApplyLevel(const std::shared_ptr<AudioMixerGroup>& group, con
 }
 
 void AudioManager::Play(const std::string& v) {
-  if (AudioManager* manager = instance.Get()) manager->PlaySfxGamePlay(v);
+  if (AudioManager* manager = Session::Find<AudioManager>()) manager->PlaySfxGamePlay(v);
 }
 
 void AudioManager::PlayEvent(const std::string& key) {
-  if (AudioManager* manager = instance.Get()) manager->PlayInTurn(key, manager->eventVoice_);
+  if (AudioManager* manager = Session::Find<AudioManager>()) manager->PlayInTurn(key, manager->eventVoice_);
 }
 
 void AudioManager::PlayCue(const std::string& key) {
-  if (AudioManager* manager = instance.Get()) manager->PlayInTurn(key, manager->cueVoice_);
+  if (AudioManager* manager = Session::Find<AudioManager>()) manager->PlayInTurn(key, manager->cueVoice_);
 }
 
 void AudioManager::PlayInTurn(const std::string& key, VoiceId voice) {
@@ -85,7 +85,7 @@ void AudioManager::PlayInTurn(const std::string& key, VoiceId voice) {
 }
 
 void AudioManager::NoteChase() {
-  if (AudioManager* manager = instance.Get()) manager->chaseHeldSeconds_ = kChaseHoldSeconds;
+  if (AudioManager* manager = Session::Find<AudioManager>()) manager->chaseHeldSeconds_ = kChaseHoldSeconds;
 }
 
 void AudioManager::Update() {
@@ -197,7 +197,7 @@ void AudioManager::Vfx(bool on) {
 
 bool AudioManager::TryToGetTrack(const std::string& name, const KeyTrack*& keyTrack) {
   keyTrack = nullptr;
-  if (!instance) {
+  if (!Session::Find<AudioManager>()) {
     Log::Error("AudioManager not instance " + name);
     return false;
   }

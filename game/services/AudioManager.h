@@ -14,12 +14,10 @@
 
 /// The game's one sound service: a music speaker, a speaker for global effects, the sound
 /// keys of the audio table, and the player's music and effects switches, stored and applied
-/// to the mixer. The first manager created lives for the whole run; later copies remove
-/// themselves.
+/// to the mixer. The first manager created lives for the whole run, reached through the session
+/// (Session::Find<AudioManager>); later copies remove themselves.
 class AudioManager : public hush::Component {
  public:
-  /// The live manager, or empty.
-  static inline hush::Ref<AudioManager> instance;
   /// Music rows by key.
   static inline std::unordered_map<std::string, KeyTrack> listMusic;
   /// Sound rows by key; every sound lookup goes through it.

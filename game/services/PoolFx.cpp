@@ -1,6 +1,7 @@
 #include "game/services/PoolFx.h"
 
 #include "engine/core/Log.h"
+#include "game/services/Session.h"
 
 namespace {
 // Effects stay out this long, then their pool takes them back.
@@ -8,12 +9,12 @@ constexpr float kEffectSeconds = 0.5f;
 }  // namespace
 
 void PoolFx::Awake() {
-  instance = this;
+  Session::Put(this);
   Init();
 }
 
 void PoolFx::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  Session::Release(this);
 }
 
 void PoolFx::Init() {
@@ -47,7 +48,7 @@ void PoolFx::ReturnAll() {
 }
 
 void PoolFx::Show(std::unique_ptr<IPool<hush::Transform*>> PoolFx::*pool, glm::vec3 position) {
-  PoolFx* fx = instance;
+  PoolFx* fx = Session::Find<PoolFx>();
   if (!fx || !(fx->*pool)) return;
   hush::Transform* t = (fx->*pool)->PickDelayed(kEffectSeconds);
   if (t) t->SetPosition(position);

@@ -5,13 +5,10 @@
 #include "engine/core/Templates.h"
 #include "game/services/PoolImpl.h"
 
-/// The seven effect pools of a scene, reachable through instance. Callers pick an effect for
+/// The seven effect pools of a scene, reachable through the session (the newest one). Callers pick an effect for
 /// half a second at a world position; the pool puts it back to sleep by itself.
 class PoolFx : public hush::Component {
  public:
-  /// The newest PoolFx (null once it is gone).
-  static inline PoolFx* instance = nullptr;
-
   hush::Template _hitFx;
   hush::Template _bloodFx;
   hush::Template _fireworkFx;

@@ -1,18 +1,18 @@
 #include "game/ui/CanvasScreenSpace.h"
 
 #include "game/core/Root.h"
+#include "game/services/Session.h"
 
-void CanvasScreenSpace::Awake() { instance = this; }
+void CanvasScreenSpace::Awake() { Session::Put(this); }
 
-void CanvasScreenSpace::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void CanvasScreenSpace::OnDestroy() { Session::Release(this); }
 
 void CanvasScreenSpace::Close() {
-  if (instance) instance->gameObject()->SetActive(false);
+  if (CanvasScreenSpace* layer = Session::Find<CanvasScreenSpace>()) layer->gameObject()->SetActive(false);
 }
 
 void CanvasScreenSpace::Open() {
-  if (!instance || !Root::initDone) return;
-  instance->gameObject()->SetActive(true);
+  CanvasScreenSpace* layer = Session::Find<CanvasScreenSpace>();
+  if (!layer || !Root::initDone) return;
+  layer->gameObject()->SetActive(true);
 }

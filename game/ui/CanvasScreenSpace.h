@@ -1,12 +1,10 @@
 #pragma once
 #include "engine/core/Component.h"
 
-/// The screen-space layer of a level (stick and HUD); hides while any popup panel is open.
+/// The screen-space layer of a level (stick and HUD); hides while any popup panel is open. The
+/// newest one is the session's (Session::Find<CanvasScreenSpace>).
 class CanvasScreenSpace : public hush::Component {
  public:
-  /// The layer of the current scene; null once it is gone.
-  static inline CanvasScreenSpace* instance = nullptr;
-
   void Awake() override;
   void OnDestroy() override;
 

@@ -7,12 +7,13 @@
 #include "game/core/Texts.h"
 #include "game/services/AdsController.h"
 #include "game/ui/ButtonUI.h"
+#include "game/services/Session.h"
 
 namespace {
 constexpr int kMenuScene = 1;
 
 void CountInterstitialOccasion() {
-  if (AdsController::Instance) AdsController::Instance->ShowAdsIdInterstitial();
+  if (AdsController* ads = Session::Find<AdsController>()) ads->ShowAdsIdInterstitial();
 }
 
 // A level whose count-down has run out was lost to the clock (a caught player's count stops

@@ -5,6 +5,7 @@
 #include "game/services/AdsController.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/RewardedAdButton.h"
+#include "game/services/Session.h"
 
 void PanelOfferUI::Init() {
   PanelUI::Init();
@@ -53,7 +54,8 @@ void PanelOfferUI::Lose() {
 
 void PanelOfferUI::Update() {
   if (!_offerStands || !_adOffer || _adOffer->waiting()) return;
-  bool ready = AdsController::Instance && AdsController::Instance->IsRewardedAdReady();
+  AdsController* ads = Session::Find<AdsController>();
+  bool ready = ads && ads->IsRewardedAdReady();
   _adOffer->ShowNoVideo(!ready);
 }
 

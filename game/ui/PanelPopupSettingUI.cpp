@@ -11,11 +11,12 @@
 #include "game/ui/ButtonToggleUI.h"
 #include "game/ui/ButtonUI.h"
 #include "engine/ui/RectTransform.h"
+#include "game/services/Session.h"
 
 namespace {
 // The switches as stored, read through the audio manager when it runs (it loaded them).
 bool StoredSwitch(const char* key, bool AudioManager::*field) {
-  if (AudioManager::instance) return (*AudioManager::instance).*field;
+  if (AudioManager* audio = Session::Find<AudioManager>()) return audio->*field;
   return hush::Settings::GetInt(key, 1) != 0;
 }
 }  // namespace
@@ -25,12 +26,12 @@ void PanelPopupSettingUI::Init() {
   if (_rect) _levelCardHeight = _rect->sizeDelta().y;
   if (_musicButton) {
     _musicButton->Init([](bool on) {
-      if (AudioManager::instance) AudioManager::instance->Music(on);
+      if (AudioManager* audio = Session::Find<AudioManager>()) audio->Music(on);
     }, StoredSwitch("IsMusic", &AudioManager::IsMusic));
   }
   if (_vfxButton) {
     _vfxButton->Init([](bool on) {
-      if (AudioManager::instance) AudioManager::instance->Vfx(on);
+      if (AudioManager* audio = Session::Find<AudioManager>()) audio->Vfx(on);
     }, StoredSwitch("IsVfx", &AudioManager::IsVfx));
   }
   if (_languageButton) {

@@ -17,6 +17,7 @@
 #include "game/ui/DisplayUI.h"
 #include "game/ui/RewardedAdButton.h"
 #include "game/ui/UIManager.h"
+#include "game/services/Session.h"
 
 namespace {
 constexpr int kMenuScene = 1;
@@ -131,5 +132,5 @@ hush::Routine PanelWinUI::BackToMenu() {
   if (UIManager* ui = Root::UIManager()) ui->LoadScene(kMenuScene, [] { Root::TransitionScreenClosed(); });
   _onClaim = false;
   Close();
-  if (AdsController::Instance) AdsController::Instance->ShowAdsIdInterstitial();
+  if (AdsController* ads = Session::Find<AdsController>()) ads->ShowAdsIdInterstitial();
 }

@@ -7,6 +7,7 @@
 #include "game/services/AdsController.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/DisplayUI.h"
+#include "game/services/Session.h"
 
 void RewardedAdButton::Init(std::function<void()> onReward) {
   _onReward = std::move(onReward);
@@ -17,7 +18,8 @@ void RewardedAdButton::Request() {
   if (_waiting) return;
   // Whether an ad can be shown at all decides what a missing reward means: nothing to show
   // (say so), or an ad closed before it paid (the player knows).
-  bool ready = AdsController::Instance && AdsController::Instance->IsRewardedAdReady();
+  AdsController* ads = Session::Find<AdsController>();
+  bool ready = ads && ads->IsRewardedAdReady();
   _waiting = true;
   if (button) button->Interactable(false);
   hush::Ref<RewardedAdButton> self = this;

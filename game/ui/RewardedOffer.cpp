@@ -2,9 +2,10 @@
 
 #include "engine/tween/Tweens.h"
 #include "game/services/AdsController.h"
+#include "game/services/Session.h"
 
 void RewardedOffer::Request(std::function<void()> reward, std::function<void()> noReward) {
-  if (AdsController* ads = AdsController::Instance) {
+  if (AdsController* ads = Session::Find<AdsController>()) {
     ads->ShowRewardedInterstitialAd(std::move(reward), [noReward = std::move(noReward)](AdNoReward) {
       if (noReward) noReward();
     });

@@ -14,6 +14,7 @@
 #include "game/props/MissionInLevel.h"
 #include "game/services/AudioManager.h"
 #include "tests/game/actors/MonsterWorld.h"
+#include "game/services/Session.h"
 
 using namespace hush;
 
@@ -329,7 +330,6 @@ TEST(EnemyTest, AHuntShowsItsMarkItsPointerAndOneSpotSoundPerNewTarget) {
     m->Stop();
     EXPECT_FALSE(m->huntMark->activeSelf());
     EXPECT_FALSE(m->huntArrow->activeSelf());
-    AudioManager::instance.Reset();
   }
 }
 

@@ -10,6 +10,7 @@
 #include "game/gameplay/GameController.h"
 #include "game/ui/UIMain.h"
 #include "game/ui/UIManager.h"
+#include "game/services/Session.h"
 
 using namespace hush;
 
@@ -63,7 +64,7 @@ TEST_F(GameStateTest, StartUpRunsInOrderAndASecondRootDestroysItself) {
   Ref<GameObject> copy = MakeRoot()->gameObject();
   h.Step(2);
   EXPECT_FALSE(copy);
-  EXPECT_EQ(Root::_instance, root);
+  EXPECT_EQ(Session::Find<Root>(), root);
   EXPECT_TRUE(Root::initDone);
 }
 

@@ -16,6 +16,7 @@
 #include "game/economy/PanelRewardUI.h"
 #include "game/services/AdsController.h"
 #include "tests/game/economy/EconomyGame.h"
+#include "game/services/Session.h"
 
 using namespace hush;
 
@@ -57,7 +58,7 @@ class CataloguePayoutsTest : public EconomyGame {
     EconomyGame::TearDown();
   }
   void WaitForAnAd() {
-    ASSERT_TRUE(h->StepUntil([] { return AdsController::Instance->IsRewardedAdReady(); }, 600));
+    ASSERT_TRUE(h->StepUntil([] { return Session::Find<AdsController>()->IsRewardedAdReady(); }, 600));
   }
 
   PanelLuckyWheelUI* wheel() { return dynamic_cast<PanelLuckyWheelUI*>(menu()->_popupLockWheelUI); }

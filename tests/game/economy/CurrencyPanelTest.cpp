@@ -5,6 +5,7 @@
 #include "game/economy/PanelSkinUI.h"
 #include "game/services/AdsController.h"
 #include "tests/game/economy/EconomyGame.h"
+#include "game/services/Session.h"
 
 using namespace hush;
 
@@ -15,7 +16,7 @@ class CurrencyPanelTest : public EconomyGame {
   PanelBuyCurrencyUI* panel() { return dynamic_cast<PanelBuyCurrencyUI*>(ui()->_panelBuyCurrency); }
   // A rewarded ad watched to the end, once one is loaded.
   void WatchAd(ButtonUI* offer) {
-    ASSERT_TRUE(h->StepUntil([] { return AdsController::Instance->IsRewardedAdReady(); }, 600));
+    ASSERT_TRUE(h->StepUntil([] { return Session::Find<AdsController>()->IsRewardedAdReady(); }, 600));
     Tap(offer);
     h->StepSeconds(11.0f);
   }

@@ -23,6 +23,7 @@
 #include "game/ui/ProgressBarTextUI.h"
 #include "game/ui/ProgressBarUI.h"
 #include "tests/game/economy/EconomyGame.h"
+#include "game/services/Session.h"
 
 using namespace hush;
 
@@ -233,7 +234,7 @@ TEST_F(SkinShopTest, AdPageSkinsNeedFiveAdsPlusOnePerAdSkinOwned) {
   for (int ad = 1; ad <= 5; ++ad) {
     SCOPED_TRACE(ad);
     // The next ad loads once the last one has closed.
-    ASSERT_TRUE(h->StepUntil([] { return AdsController::Instance->IsRewardedAdReady(); }, 600));
+    ASSERT_TRUE(h->StepUntil([] { return Session::Find<AdsController>()->IsRewardedAdReady(); }, 600));
     Tap(shop->_watchAds);
     ASSERT_TRUE(h->StepUntil([&] { return Skin(18).adsCount == ad; }, 60 * 15));
     if (ad < 5) {

@@ -25,6 +25,7 @@
 #include "game/ui/DisplayUI.h"
 #include "game/ui/PanelUI.h"
 #include "game/ui/UIManager.h"
+#include "game/services/Session.h"
 
 using namespace hush;
 
@@ -205,7 +206,7 @@ TEST_F(HudTest, LayerHidesWhileAnyPopupIsOpen) {
   Root::initDone = true;
   Destroy(layer->gameObject());
   h.Step();
-  EXPECT_EQ(CanvasScreenSpace::instance, nullptr);
+  EXPECT_EQ(Session::Find<CanvasScreenSpace>(), nullptr);
   CanvasScreenSpace::Close();  // after the layer went: nothing to do, nothing breaks
   CanvasScreenSpace::Open();
 }

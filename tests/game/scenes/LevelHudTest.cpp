@@ -28,6 +28,7 @@
 #include "game/ui/CanvasScreenSpace.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/GameplayParts.h"
+#include "game/services/Session.h"
 
 using namespace hush;
 
@@ -95,7 +96,7 @@ TEST_P(LevelHudTest, MissionMarkersAndPadsShowOnlyInTheMissionGoal) {
 
 TEST_P(LevelHudTest, ArrowsSitOnTheScreenEdgeClearOfTheHudAndTheThumbs) {
   const ScreenShape& screen = std::get<1>(GetParam());
-  Canvas* canvas = CanvasScreenSpace::instance->gameObject()->GetComponent<Canvas>();
+  Canvas* canvas = Session::Find<CanvasScreenSpace>()->gameObject()->GetComponent<Canvas>();
   const float scale = canvas->scaleFactor();
   const WaypointSafeArea area = GameplayParts::ArrowSafeArea();
   const float w = static_cast<float>(screen.width), hgt = static_cast<float>(screen.height);

@@ -36,6 +36,7 @@
 #include "game/ui/UITransitionScreen.h"
 #include "game/ui/UIWin.h"
 #include "tests/game/economy/EconomyGame.h"
+#include "game/services/Session.h"
 
 using namespace hush;
 
@@ -106,7 +107,7 @@ TEST_F(RunLoopTest, WinPanelPaysEachClaimOnceAndGoesBackToTheMenu) {
     win->_gainCoin = 700;
     win->_gainCrystal = 3;
     int coins = Coins(), crystals = Crystals();
-    int occasions = AdsController::Instance->_showInterAdsInterstitialAfter;
+    int occasions = Session::Find<AdsController>()->_showInterAdsInterstitialAfter;
     if (c.rewarded) {
       Tap(win->_multiplyButton);
       EXPECT_EQ(Coins(), coins) << "nothing before the ad has paid";
@@ -129,7 +130,7 @@ TEST_F(RunLoopTest, WinPanelPaysEachClaimOnceAndGoesBackToTheMenu) {
     h->StepSeconds(PanelWinUI::kClaimToMenuSeconds + 0.05f);
     EXPECT_TRUE(ui()->_loadingSceneWindow->IsLoading()) << "the menu loads 0.85 s after the claim";
     EXPECT_FALSE(win->isOpen());
-    EXPECT_EQ(AdsController::Instance->_showInterAdsInterstitialAfter, occasions - 1) << "one interstitial occasion";
+    EXPECT_EQ(Session::Find<AdsController>()->_showInterAdsInterstitialAfter, occasions - 1) << "one interstitial occasion";
     EXPECT_TRUE(BackAtTheMenu());
     EXPECT_EQ(Coins(), coins + c.coins) << "paid once";
     TearDown();

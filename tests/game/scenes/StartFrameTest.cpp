@@ -27,6 +27,7 @@
 #include "game/props/StartLevelPoint.h"
 #include "game/ui/CanvasScreenSpace.h"
 #include "game/ui/UIManager.h"
+#include "game/services/Session.h"
 #include "tests/game/economy/EconomyGame.h"
 
 using namespace hush;
@@ -57,7 +58,7 @@ class StartFrameTest : public EconomyGame {
   // sight and so never over a goal in sight.
   static std::vector<std::pair<std::string, ScreenBox>> HudBoxes() {
     std::vector<std::pair<std::string, ScreenBox>> boxes;
-    CanvasScreenSpace* layer = CanvasScreenSpace::instance;
+    CanvasScreenSpace* layer = Session::Find<CanvasScreenSpace>();
     if (!layer) return boxes;
     for (Graphic* g : layer->gameObject()->GetComponentsInChildren<Graphic>()) {
       if (!g->gameObject()->activeInHierarchy() || g->color.a < 0.05f) continue;

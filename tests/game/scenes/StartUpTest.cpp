@@ -19,6 +19,7 @@
 #include "game/services/AudioManager.h"
 #include "game/services/PoolFx.h"
 #include "game/ui/UIManager.h"
+#include "game/services/Session.h"
 
 using namespace hush;
 
@@ -43,14 +44,14 @@ class StartUpTest : public ::testing::Test {
 
 TEST_F(StartUpTest, StartSceneInitialisesTheRootAndLoadsTheMenu) {
   h.Step(2);
-  ASSERT_NE(Root::_instance, nullptr);
+  ASSERT_NE(Session::Find<Root>(), nullptr);
   EXPECT_TRUE(Root::initDone);
-  EXPECT_NE(AudioManager::instance.Get(), nullptr);
-  EXPECT_NE(AdsController::Instance, nullptr);
+  EXPECT_NE(Session::Find<AudioManager>(), nullptr);
+  EXPECT_NE(Session::Find<AdsController>(), nullptr);
   EXPECT_TRUE(h.StepUntil([] { return SceneManager::ActiveSceneIndex() == GameScenes::kMenu; }, 300));
-  EXPECT_NE(Root::_instance, nullptr) << "the root survives the load";
-  EXPECT_NE(AudioManager::instance.Get(), nullptr) << "so does the audio manager";
-  EXPECT_NE(AdsController::Instance, nullptr) << "and the ads controller";
+  EXPECT_NE(Session::Find<Root>(), nullptr) << "the root survives the load";
+  EXPECT_NE(Session::Find<AudioManager>(), nullptr) << "so does the audio manager";
+  EXPECT_NE(Session::Find<AdsController>(), nullptr) << "and the ads controller";
   h.StepSeconds(1.5f);  // the bar fills for a whole second, then the screen fades
   EXPECT_EQ(h.engine().Find("StartupCanvas"), nullptr) << "the start-up screen is gone once faded";
   EXPECT_TRUE(std::filesystem::exists(h.settingsDir() / "settings.json"));
@@ -77,16 +78,16 @@ TEST_F(StartUpTest, StartingAModeReachesTheGameplaySceneWithItsEffectsPool) {
   Root::GameManager()->StartGame(ModeGameType::BabyBirdRescue);
   EXPECT_TRUE(h.StepUntil([] { return SceneManager::ActiveSceneIndex() == GameScenes::kGameplay; }, 300));
   h.Step();
-  ASSERT_NE(PoolFx::instance, nullptr);
+  ASSERT_NE(Session::Find<PoolFx>(), nullptr);
   EXPECT_NE(GameController::gameController, nullptr);
-  EXPECT_EQ(PoolFx::instance->gameObject()->transform().childCount(), 7);
+  EXPECT_EQ(Session::Find<PoolFx>()->gameObject()->transform().childCount(), 7);
   // A second start scene (as when a mode without levels reloads it) keeps the first root.
-  Root* first = Root::_instance;
+  Root* first = Session::Find<Root>();
   Root::GameManager()->GameWin();
   Root::GameManager()->StartGame(ModeGameType::MazeRunner);
   EXPECT_TRUE(h.StepUntil([] { return SceneManager::ActiveSceneIndex() == GameScenes::kStart; }, 300));
   h.Step(3);
-  EXPECT_EQ(Root::_instance, first);
+  EXPECT_EQ(Session::Find<Root>(), first);
   EXPECT_EQ(h.engine().FindObjectsOfType<Root>().size(), 1u);
 }
 

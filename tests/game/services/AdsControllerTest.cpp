@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/testing/TestHarness.h"
 #include "game/services/AdsController.h"
+#include "game/services/Session.h"
 
 using namespace hush;
 
@@ -66,7 +67,7 @@ TEST_F(AdsControllerTest, StartsTheServiceThenLoadsBothFormatsAndLogsNoSettings)
   AdConfig config;
   ASSERT_TRUE(AdConfig::Load(AdConfig::kAssetName, config));
   AdsController* ads = StartController();
-  EXPECT_EQ(AdsController::Instance, ads);
+  EXPECT_EQ(Session::Find<AdsController>(), ads);
   EXPECT_EQ(fake->calls, (Strings{"initHandler", "key", "user:USER_ID", "init", "listenI",
                                   "loadI:" + config.interstitialAdUnitId, "listenR",
                                   "loadR:" + config.rewardedAdUnitId}));
@@ -117,7 +118,7 @@ TEST_F(AdsControllerTest, InterstitialShowsAtEverySecondOccasionWhetherOrNotOneW
     std::vector<int> shows;
     for (bool ready : c.readyAtCall) {
       fake->interstitialReady = ready;
-      AdsController::Instance->ShowAdsIdInterstitial();
+      Session::Find<AdsController>()->ShowAdsIdInterstitial();
       shows.push_back(fake->interstitialShows);
     }
     EXPECT_EQ(shows, c.showsAfterCall);
@@ -281,14 +282,14 @@ TEST_F(AdsControllerTest, SecondControllerLeavesTheLiveOneAndTheServiceAlone) {
   size_t callsBefore = fake->calls.size();
   auto* second = GameObject::Create("Ads (2)")->AddComponent<AdsController>();
   h.Step();
-  EXPECT_EQ(AdsController::Instance, first);
+  EXPECT_EQ(Session::Find<AdsController>(), first);
   EXPECT_EQ(fake->calls.size(), callsBefore) << "no second start of the service";
   Destroy(second->gameObject());
   h.Step();
-  EXPECT_EQ(AdsController::Instance, first);
+  EXPECT_EQ(Session::Find<AdsController>(), first);
   Destroy(first->gameObject());
   h.Step();
-  EXPECT_EQ(AdsController::Instance, nullptr);
+  EXPECT_EQ(Session::Find<AdsController>(), nullptr);
 }
 
 // The ad service lives for the whole process; a destroyed controller must leave none of its

@@ -13,6 +13,7 @@
 #include "engine/testing/TestHarness.h"
 #include "game/services/AudioManager.h"
 #include "game/services/AudioObjectController.h"
+#include "game/services/Session.h"
 
 namespace hush {
 namespace {
@@ -66,7 +67,7 @@ TEST_F(AudioManagerTest, FirstRunHasMusicAndEffectsOn) {
   EXPECT_TRUE(m->IsVfx);
   EXPECT_FLOAT_EQ(Level("pitch1"), 1.0f);
   EXPECT_FLOAT_EQ(Level("pitch2"), 1.0f);
-  EXPECT_EQ(AudioManager::instance.Get(), m);
+  EXPECT_EQ(Session::Find<AudioManager>(), m);
 }
 
 TEST_F(AudioManagerTest, MusicSwitchSurvivesARestartAndLeavesEffectsAlone) {
@@ -114,7 +115,7 @@ TEST_F(AudioManagerTest, ALaterManagerRemovesItselfAndTheFirstKeepsItsKeys) {
   AudioManager* copy = AudioManager::Create(std::move(other));
   EXPECT_TRUE(copy->gameObject()->isDestroying());
   harness.Step();
-  EXPECT_EQ(AudioManager::instance.Get(), first);
+  EXPECT_EQ(Session::Find<AudioManager>(), first);
   EXPECT_TRUE(first->gameObject()->dontDestroyOnLoad);
   EXPECT_EQ(AudioManager::listSound.count("Other"), 0u);
   AudioManager::Play("Click");

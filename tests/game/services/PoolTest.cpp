@@ -127,7 +127,7 @@ TEST_F(PoolTest, EffectsPoolBuildsSevenPoolsAndGrowsOnDemand) {
     t->name = "Spark";
   }
   go->SetActive(true);
-  EXPECT_EQ(PoolFx::instance, fx);
+  EXPECT_EQ(Session::Find<PoolFx>(), fx);
   EXPECT_EQ(go->transform().childCount(), 7);
   EXPECT_EQ(go->transform().GetChild(3)->childCount(), 1) << "one rainbow in advance";
   Time::timeScale = 0.0f;
@@ -138,7 +138,7 @@ TEST_F(PoolTest, EffectsPoolBuildsSevenPoolsAndGrowsOnDemand) {
   EXPECT_TRUE(fx->FxBloodPool->GetAll().empty());
   Destroy(go);
   h.Step();
-  EXPECT_EQ(PoolFx::instance, nullptr);
+  EXPECT_EQ(Session::Find<PoolFx>(), nullptr);
   PoolFx::Show(&PoolFx::FxHitPool, {});  // no pool: nothing, no crash
 }
 
@@ -174,6 +174,7 @@ TEST(ListUtilityTest, ShuffleKeepsElementsAndReachesEveryOrder) {
 
 #include "engine/ui/Text.h"
 #include "game/core/RandomName.h"
+#include "game/services/Session.h"
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include "game/ui/PanelTaskUI.h"
 #include "game/ui/UIManager.h"
 #include "tests/game/ui/ScreenCentre.h"
+#include "game/services/Session.h"
 
 using namespace hush;
 
@@ -231,7 +232,7 @@ TEST_F(PanelTest, SettingsTogglesStoreTheSwitchesAndMenuHidesResumeAndHome) {
   p->_resumeButton = UiKit::Button("Resume", p->Rect(), {.position = {-200, -250}}, SceneKit::Palette::Green, "RESUME");
   p->_homeButton = UiKit::Button("Home", p->Rect(), {.position = {200, -250}}, SceneKit::Palette::Gold, "HOME");
   Settings::SetInt("IsVfx", 0);
-  AudioManager::instance->IsVfx = false;
+  Session::Find<AudioManager>()->IsVfx = false;
   p->Init();
   EXPECT_TRUE(p->_musicButton->On());
   EXPECT_FALSE(p->_vfxButton->On());
