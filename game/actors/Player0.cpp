@@ -11,6 +11,7 @@
 #include "game/actors/Enemy.h"
 #include "game/props/CharacterAnimationController.h"
 #include "game/actors/TouchPad.h"
+#include "game/core/GameManager.h"
 #include "game/core/Root.h"
 #include "game/core/SkinIdIcon.h"
 #include "game/props/CameraTuto.h"
@@ -66,8 +67,10 @@ T* Find(hush::Collider2D* other) {
 
 void Player0::Start() {
   hush::AnimatedSkeleton* body = skeletonAnimation.Get();
-  if (Root::initDone && body && SkinIdIcon::selectedSkin) {
-    body->initialSkinName() = SkinIdIcon::selectedSkin->SkinName();
+  GameManager* session = Root::initDone ? Root::GameManager() : nullptr;
+  SkinIdIcon* worn = session && session->skinData ? session->skinData->Selected() : nullptr;
+  if (body && worn) {
+    body->initialSkinName() = worn->SkinName();
     body->Initialize();
   }
   AddAnimationEvent();

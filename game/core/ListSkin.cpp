@@ -9,20 +9,16 @@ namespace {
 constexpr const char* kSelectedKey = "SkinIdIsSelected";
 }
 
-ListSkin::~ListSkin() {
-  // The static selection must not outlive the records it points into.
+void ListSkin::Reload() {
+  SkinIdIcon::selectedIdSkin = hush::Settings::GetInt(kSelectedKey, 0);
   for (auto& s : listSkinResource) {
-    if (SkinIdIcon::selectedSkin == &s) SkinIdIcon::selectedSkin = nullptr;
+    s.Reload();
+    if (s.id == SkinIdIcon::selectedIdSkin) selected_ = &s;
   }
 }
 
-void ListSkin::Reload() {
-  SkinIdIcon::selectedIdSkin = hush::Settings::GetInt(kSelectedKey, 0);
-  for (auto& s : listSkinResource) s.Reload();
-}
-
 void ListSkin::Select(SkinIdIcon& skin) {
-  SkinIdIcon::selectedSkin = &skin;
+  selected_ = &skin;
   SkinIdIcon::selectedIdSkin = skin.id;
   hush::Settings::SetInt(kSelectedKey, skin.id);
   OnSkinUpdate.Invoke(skin);
@@ -100,9 +96,7 @@ bool ListSkin::LoadFromText(const std::string& text, const std::string& fileName
   };
   std::vector<SkinIdIcon> players, bots;
   if (!readList("listSkinResource", players, true) || !readList("listSkinBot", bots, false)) return false;
-  for (auto& s : listSkinResource) {
-    if (SkinIdIcon::selectedSkin == &s) SkinIdIcon::selectedSkin = nullptr;
-  }
+  selected_ = nullptr;  // the records it pointed into go
   listSkinResource = std::move(players);
   listSkinBot = std::move(bots);
   return true;

@@ -17,12 +17,13 @@ class ListSkin {
   std::vector<SkinIdIcon> listSkinBot;
 
   ListSkin() = default;
-  ListSkin(const ListSkin&) = delete;  // skins are referenced by address (selectedSkin)
+  ListSkin(const ListSkin&) = delete;  // skins are referenced by address (Selected())
   ListSkin& operator=(const ListSkin&) = delete;
-  ~ListSkin();
 
   /// Loads the selection and every skin's state.
   void Reload();
+  /// The selected skin's record (null until a skin with the selected id is loaded or selected).
+  SkinIdIcon* Selected() const { return selected_; }
   void Select(SkinIdIcon& skin);
   void Unlock(SkinIdIcon& skin);
   void WatchAds(SkinIdIcon& skin);
@@ -40,4 +41,6 @@ class ListSkin {
 
  private:
   SkinIdIcon* FindById(int id);
+
+  SkinIdIcon* selected_ = nullptr;  // points into listSkinResource
 };

@@ -7,7 +7,6 @@ using hush::Settings;
 void SkinIdIcon::Reload() {
   isUnlock = Settings::GetInt(UnlockKey(), id == 0 ? 1 : 0) == 1;
   adsCount = Settings::GetInt(AdsKey(), 0);
-  if (id == selectedIdSkin) selectedSkin = this;
 }
 
 void SkinIdIcon::Unlock() {

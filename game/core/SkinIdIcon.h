@@ -11,8 +11,6 @@ class SkinIdIcon {
   static inline bool useDisableSkin = true;
   /// Id of the selected skin.
   static inline int selectedIdSkin = 0;
-  /// The selected skin's record (null until a skin with the selected id is loaded or selected).
-  static inline SkinIdIcon* selectedSkin = nullptr;
 
   int id = 0;
   /// Art name of the icon; "Char/" + icon names the body skin.

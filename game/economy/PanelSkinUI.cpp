@@ -71,7 +71,7 @@ void PanelSkinUI::Init() {
   if (ListSkin* skins = Skins()) {
     // What the player wears: the selected skin when it is owned, else the first owned one (a
     // locked skin can be left selected only if the game stopped while it was in focus).
-    SkinIdIcon* worn = SkinIdIcon::selectedSkin;
+    SkinIdIcon* worn = skins->Selected();
     if (!worn || !worn->isUnlock) {
       for (SkinIdIcon& s : skins->listSkinResource) {
         if (s.isUnlock) {
@@ -156,8 +156,9 @@ void PanelSkinUI::Open() {
 void PanelSkinUI::Close() {
   if (_onUpdate || !isOpen()) return;
   // Trying a locked skin on in the shop is free; wearing it is not.
-  SkinIdIcon* selected = SkinIdIcon::selectedSkin;
-  if (ListSkin* skins = Skins(); skins && (!selected || !selected->isUnlock)) skins->Select(_wornSkinId);
+  ListSkin* skins = Skins();
+  SkinIdIcon* selected = skins ? skins->Selected() : nullptr;
+  if (skins && (!selected || !selected->isUnlock)) skins->Select(_wornSkinId);
   PanelUI::Close();
 }
 

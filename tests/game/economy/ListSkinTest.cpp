@@ -25,8 +25,8 @@ TEST_F(ListSkinTest, FirstStartOwnsAndSelectsSkinZeroOnly) {
   skins.Reload();
   ASSERT_EQ(skins.listSkinResource.size(), 27u);
   EXPECT_EQ(skins.listSkinBot.size(), 6u);
-  EXPECT_EQ(SkinIdIcon::selectedSkin, &skins.listSkinResource[0]);
-  EXPECT_EQ(SkinIdIcon::selectedSkin->SkinName(), "Char/skin00");
+  EXPECT_EQ(skins.Selected(), &skins.listSkinResource[0]);
+  EXPECT_EQ(skins.Selected()->SkinName(), "Char/skin00");
   for (auto& s : skins.listSkinResource) {
     EXPECT_EQ(s.isUnlock, s.id == 0);
     EXPECT_EQ(s.adsCount, 0);
@@ -60,7 +60,7 @@ TEST_F(ListSkinTest, StoredStateSurvivesRestartAndTwoReadsAsNotOwned) {
   again.Reload();
   EXPECT_TRUE(again.listSkinResource[3].isUnlock);
   EXPECT_FALSE(again.listSkinResource[4].isUnlock);
-  EXPECT_EQ(SkinIdIcon::selectedSkin, &again.listSkinResource[3]);
+  EXPECT_EQ(again.Selected(), &again.listSkinResource[3]);
 }
 
 TEST_F(ListSkinTest, BotSkinsAreDrawnUniformly) {

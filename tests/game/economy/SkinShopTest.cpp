@@ -46,6 +46,7 @@ class SkinShopTest : public EconomyGame {
   }
   ItemSkinShopUI* Item(int i) { return shop->_itemSkinShopUIs.at(i); }
   SkinIdIcon& Skin(int id) { return Root::GameManager()->skinData->listSkinResource.at(id); }
+  SkinIdIcon* Worn() { return Root::GameManager()->skinData->Selected(); }
   PanelNewRewardUI* newReward() { return shop->newRewardPanel; }
   ProgressBarTextUI* Progress() { return shop->_skinShow->_progressAds; }
   int Focused() {
@@ -155,7 +156,7 @@ TEST_F(SkinShopTest, ALotteryStoppedBeforeItsWinnerIsOutGrantsThePaidSkinAtTheNe
     EXPECT_EQ(owned, 1) << "the paid skin is granted, once";
     EXPECT_EQ(Coins(), c.crystals ? 4000 : 2500);
     EXPECT_EQ(Crystals(), c.crystals ? 5 : 10);
-    EXPECT_TRUE(SkinIdIcon::selectedSkin && SkinIdIcon::selectedSkin->isUnlock);
+    EXPECT_TRUE(Worn() && Worn()->isUnlock);
     EXPECT_GE(SkinIdIcon::selectedIdSkin, firstSkin) << "and worn, as a drawn skin is";
     EXPECT_FALSE(Settings::HasKey("SkinDrawPending"));
     // Killed again at once, the grant has reached the file as well.
@@ -328,7 +329,7 @@ TEST_F(SkinShopTest, TheCrystalLotteryNeedsSixAndTheNewRewardGuardWantsAnOwnedSk
   shop->RandomCrystal();
   h->StepSeconds(3.0f);
   EXPECT_EQ(Crystals(), 1);
-  EXPECT_TRUE(SkinIdIcon::selectedSkin->isUnlock);
+  EXPECT_TRUE(Worn()->isUnlock);
   EXPECT_GE(SkinIdIcon::selectedIdSkin, 9);
   EXPECT_LT(SkinIdIcon::selectedIdSkin, 18);
   // The new-reward claim pays only for a skin the player owns.
