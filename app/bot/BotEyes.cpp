@@ -187,7 +187,7 @@ void BotEyes::RefreshCandidates(double now) {
   for (const auto& m : sceneMonsters_) {
     if (m) monsters_.push_back(m);
   }
-  if (LevelController* level = LevelController::instance) {
+  if (LevelController* level = LevelController::Running()) {
     for (const auto& m : level->listMonster) {
       if (m && std::find(monsters_.begin(), monsters_.end(), m) == monsters_.end()) monsters_.push_back(m);
     }
@@ -212,7 +212,7 @@ Sight BotEyes::Look(double now) {
 }
 
 void BotEyes::LookAtLevel(Sight& sight, double now) {
-  GameController* gc = GameController::gameController;
+  GameController* gc = Session::Find<GameController>();
   Player0* player = gc ? gc->player.Get() : nullptr;
   hush::Camera* camera = hush::Camera::main();
   if (!player || !camera || sight.loading) return;
@@ -310,7 +310,8 @@ void BotEyes::LookAtLevel(Sight& sight, double now) {
     sight.hud.settingsAt = b.at;
     sight.hud.settingsObject = b.object;
   }
-  if (TouchPad* pad = TouchPad::instance; pad && Shown(pad->gameObject())) {
+  LevelContext* level = LevelContext::Running();
+  if (TouchPad* pad = level ? level->touchPad.Get() : nullptr; pad && Shown(pad->gameObject())) {
     sight.hud.stickArea = pad->gameObject();
     sight.hud.ringShown = pad->activeAnalog();
   }

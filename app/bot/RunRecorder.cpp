@@ -8,6 +8,7 @@
 #include "game/actors/Player0.h"
 #include "game/gameplay/GameController.h"
 #include "game/actors/LevelController.h"
+#include "game/services/Session.h"
 
 namespace {
 // The game state's lines for a run's result.
@@ -67,7 +68,7 @@ void RunRecorder::Frame(float seconds) {
   RunRecord* run = Current();
   if (!inRun_ || !inLevel_ || !run || run->outcome != RunOutcome::Unfinished) return;
   run->seconds += seconds;
-  LevelController* level = LevelController::instance;
+  LevelController* level = LevelController::Running();
   if (!level) return;
   glm::vec2 origin = level->gameObject()->transform().position2D();
   for (const auto& ref : level->listCharacter) {
@@ -86,7 +87,7 @@ void RunRecorder::Frame(float seconds) {
       if (dynamic_cast<const Player0*>(c)) ++run->revives;
     }
   }
-  if (GameController* gc = GameController::gameController) {
+  if (GameController* gc = Session::Find<GameController>()) {
     // Extra time lifts the count-down by 15 in one step; nothing else raises it.
     if (lastTimer_ >= -1000.0f && gc->timerTotal > lastTimer_ + kExtraTimeJump) ++run->extraTimes;
     lastTimer_ = gc->timerTotal;

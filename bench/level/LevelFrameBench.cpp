@@ -27,6 +27,7 @@
 #include "game/gameplay/ModeParametersCatalogue.h"
 #include "game/scenes/GameScenes.h"
 #include "bench/level/Median.h"
+#include "game/services/Session.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ bool RunOnce(const ModeParameters& entryMode, const Layout& layout, RunShape sha
   GameController::targetMode = layout.entry;
   hush::SceneManager::LoadScene(GameScenes::kGameplay);
   h.Step(1);
-  GameController* gc = GameController::gameController;
+  GameController* gc = Session::Find<GameController>();
   if (!gc) return false;
   // Only this layout for the entry, so every run measures the same level.
   if (layout.entry < static_cast<int>(gc->modeParameters.size()))
@@ -152,12 +153,12 @@ bool RunOnce(const ModeParameters& entryMode, const Layout& layout, RunShape sha
   const size_t characters = 1 + static_cast<size_t>(entryMode.targetCountAi);
   bool started = h.StepUntil(
       [&] {
-        LevelController* level = LevelController::instance;
+        LevelController* level = LevelController::Running();
         return level && level->listCharacter.size() >= characters;
       },
       kMaxStartFrames);
   if (!started) return false;
-  LevelController* level = LevelController::instance;
+  LevelController* level = LevelController::Running();
   h.PointerDown({320.0f, 760.0f});
   int frame = 0;
   for (; frame < kWarmUpFrames; ++frame) {

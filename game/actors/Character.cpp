@@ -51,7 +51,7 @@ void Character::Die() {
       key->gameObject()->SetActive(true);
       keyDrop.Reset();
     } else if (auto* captain = dynamic_cast<BossCaptainWoggle*>(carried)) {
-      if (LevelController* level = LevelController::instance)
+      if (LevelController* level = LevelController::Of(*this))
         captain->transform().SetPosition(level->RandomPoint());
       captain->gameObject()->SetActive(true);
       keyDrop.Reset();

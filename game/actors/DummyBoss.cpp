@@ -16,7 +16,8 @@
 void DummyBoss::StartFollow(hush::GameObject* target, Enemy* parent) {
   if (auto* agent = aiPath.Get()) MonsterMotion::SetUpAgent(*agent, currentSpeed);
   if (auto* setter = aiDestination.Get()) setter->target = target;
-  if (target && LevelController::instance) target->transform().SetPosition(LevelController::instance->RandomPoint());
+  LevelController* level = LevelController::Of(*this);
+  if (target && level) target->transform().SetPosition(level->RandomPoint());
   _parent = parent;
 }
 
@@ -53,7 +54,7 @@ void DummyBoss::Update() {
   if (_timer < 0.0f) {
     _timer = kDecideSeconds;
     hush::GameObject* marker = aiDestination ? aiDestination->target.Get() : nullptr;
-    LevelController* level = LevelController::instance;
+    LevelController* level = LevelController::Of(*this);
     Enemy* parent = _parent.Get();
     glm::vec2 here = transform().position2D();
     // On its leash the dummy goes for whoever is nearest; off it, it comes back to its monster.

@@ -19,7 +19,7 @@ void Enemy::StartMove(hush::GameObject* target) {
   if (auto* agent = aiPath.Get()) MonsterMotion::SetUpAgent(*agent, currentSpeed);
   if (auto* setter = aiDestination.Get()) setter->target = target;
   // Its first walk keeps away from the player's start too: it may start hunting from there.
-  if (LevelController* level = LevelController::instance; target && level) {
+  if (LevelController* level = LevelController::Of(*this); target && level) {
     target->transform().SetPosition(level->RandomPointAwayFrom(level->PlayerStart(), LevelController::kMonsterSpawnDistance));
   }
   StartRoutine(CoroutineSpawnDummy());
@@ -76,7 +76,7 @@ void Enemy::Stop() {
 void Enemy::BackOff(glm::vec3 from) {
   if (stopped_) return;
   _timer = kBackOffSeconds;
-  LevelController* level = LevelController::instance;
+  LevelController* level = LevelController::Of(*this);
   hush::GameObject* marker = aiDestination ? aiDestination->target.Get() : nullptr;
   if (!level || !marker) return;
   marker->transform().SetPosition(level->RandomPointAwayFrom(from, LevelController::kMonsterSpawnDistance));
@@ -92,7 +92,7 @@ void Enemy::Update() {
     hush::GameObject* marker = aiDestination ? aiDestination->target.Get() : nullptr;
     float distance = 0.0f;
     Character* nearest = nullptr;
-    if (LevelController* level = LevelController::instance) {
+    if (LevelController* level = LevelController::Of(*this)) {
       nearest = level->GetCharacterCloseTo(transform().position(), distance);
       // A player busy at a mission task is left to it; the monster does not go for the next
       // nearest character instead, it roams.

@@ -51,14 +51,15 @@ T* PickExisting(const std::vector<Ref<T>>& list) {
 
 }  // namespace
 
-void LevelController::Awake() {
-  // One level at a time: a newer layout replaces the older one whole.
-  if (instance && instance != this && !instance->gameObject()->isDestroying()) hush::Destroy(instance->gameObject());
-  instance = this;
+LevelController* LevelController::Of(const hush::Component& component) {
+  if (auto* layout = component.gameObject()->GetComponentInParent<LevelController>()) return layout;
+  LevelContext* level = LevelContext::Of(component);
+  return level ? level->Registry() : nullptr;
 }
 
-void LevelController::OnDestroy() {
-  if (instance == this) instance = nullptr;
+LevelController* LevelController::Running() {
+  LevelContext* level = LevelContext::Running();
+  return level ? level->Registry() : nullptr;
 }
 
 GamePlayMenu* LevelController::Hud() const {

@@ -28,9 +28,6 @@ class StartLevelPoint;
 /// of every actor at the end. Transform fields are the objects whose transforms they name.
 class LevelController : public hush::Component {
  public:
-  /// The current level's controller (the newest one); null once it is gone.
-  static inline LevelController* instance = nullptr;
-
   /// The level's walkable grid; scanned before the level's first frame.
   hush::Ref<hush::GridGraph> gridPath;
   /// Parent of spawned keys and captains.
@@ -68,10 +65,11 @@ class LevelController : public hush::Component {
   /// Layout data (a Machine template).
   hush::Template machineTemplate;
 
-  /// Replaces an older level (its whole object goes) and becomes instance.
-  void Awake() override;
-  /// Forgets instance when it is this one.
-  void OnDestroy() override;
+  /// The registry of the level component lives in: the layout it stands in, else its level's
+  /// (LevelContext::Of), or null.
+  static LevelController* Of(const hush::Component& component);
+  /// The running level's registry (LevelContext::Running), or null.
+  static LevelController* Running();
 
   /// Creates the player under characterPoint at local (0, 0, 0) and registers it.
   Player0* AddPlayer(const hush::Template& player0);

@@ -75,8 +75,10 @@ void Player0::Start() {
   }
   AddAnimationEvent();
   StartMove();
-  if (CameraTuto* cameras = CameraTuto::instance) cameras->MainTargetCamera(&transform());
-  joystick = TouchPad::instance;
+  if (LevelContext* level = LevelContext::Of(*this)) {
+    if (CameraTuto* cameras = level->cameras.Get()) cameras->MainTargetCamera(&transform());
+    joystick = level->touchPad;
+  }
 }
 
 void Player0::Update() {
@@ -101,7 +103,7 @@ void Player0::OfferShutDoorAhead(glm::vec2 direction) {
   // A door's own area offers its button as the player walks in, but an area left on the way
   // (a cupboard's beside the door) takes the button away again; pushing into a shut door always
   // brings it back, so a door never stops the player without saying how it opens.
-  LevelController* level = LevelController::instance;
+  LevelController* level = LevelController::Of(*this);
   if (!level || glm::length(direction) < 1e-4f) return;
   glm::vec2 here = transform().position2D();
   glm::vec2 ahead = glm::normalize(direction);
@@ -137,7 +139,7 @@ void Player0::OnTriggerEnter2D(hush::Collider2D* other) {
       keyDrop = key;
       key->gameObject()->SetActive(false);
       if (anim) anim->HasKey(true, key->idIcon);
-      if (LevelController* level = LevelController::instance) level->WaypointToStartPoint();
+      if (LevelController* level = LevelController::Of(*this)) level->WaypointToStartPoint();
       Play("CollectItem");
     } else if (BossCaptainWoggle* captain = go->CompareTag(GameTags::kCaptainWoggle)
                                                 ? Find<BossCaptainWoggle>(other)
@@ -145,7 +147,7 @@ void Player0::OnTriggerEnter2D(hush::Collider2D* other) {
       keyDrop = captain;
       captain->gameObject()->SetActive(false);
       if (anim) anim->HasTubeCheck(true);
-      if (LevelController* level = LevelController::instance) level->WaypointToStartPoint();
+      if (LevelController* level = LevelController::Of(*this)) level->WaypointToStartPoint();
       Play("CollectItem");
     }
   } else if (StartLevelPoint* start =
@@ -158,7 +160,7 @@ void Player0::OnTriggerEnter2D(hush::Collider2D* other) {
       if (anim) anim->HasTubeCheck(false);
     }
     keyDrop.Reset();
-    if (LevelController* level = LevelController::instance) level->WaypointToKeyLevel();
+    if (LevelController* level = LevelController::Of(*this)) level->WaypointToKeyLevel();
     Play("DeliverItem");
   }
 
@@ -219,7 +221,7 @@ void Player0::Revive() {
   isMove = true;
   StartRoutine(CanDieAfter3S());
   // The monster that caught the player stands right there: it and any other close by walk off.
-  if (LevelController* level = LevelController::instance) {
+  if (LevelController* level = LevelController::Of(*this)) {
     glm::vec2 here = transform().position2D();
     for (const hush::Ref<Enemy>& monster : level->listMonster) {
       if (monster && glm::distance(monster->transform().position2D(), here) < kReviveClearDistance) {

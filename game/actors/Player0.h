@@ -18,7 +18,7 @@ class TouchPad;
 /// button, and is offered a revive when caught.
 class Player0 : public Character {
  public:
-  /// The stick that steers this player; taken from TouchPad::instance before the first frame.
+  /// The stick that steers this player; taken from its level before the first frame.
   hush::Ref<TouchPad> joystick;
   /// Not one of the designer's fields: when set, a catch calls it instead of offering the revive
   /// (the tutorial puts the player back itself).

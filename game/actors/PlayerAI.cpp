@@ -61,11 +61,11 @@ void PlayerAI::MoveMarker(glm::vec3 position) {
 }
 
 void PlayerAI::MoveMarkerToRandomPoint() {
-  if (LevelController* level = LevelController::instance) MoveMarker(level->RandomPoint());
+  if (LevelController* level = LevelController::Of(*this)) MoveMarker(level->RandomPoint());
 }
 
 void PlayerAI::StartErrand() {
-  LevelController* level = LevelController::instance;
+  LevelController* level = LevelController::Of(*this);
   StartRoutine(GetTarget(level ? level->GetRandomKey() : nullptr));
 }
 
@@ -164,7 +164,7 @@ hush::Routine PlayerAI::Fetch(hush::Ref<hush::Component> goal) {
     if (key) anim->HasKey(true, key->idIcon);
     if (captain) anim->HasTubeCheck(true);
   }
-  LevelController* level = LevelController::instance;
+  LevelController* level = LevelController::Of(*this);
   hush::Ref<StartLevelPoint> start = level ? level->startPoint.Get() : nullptr;
   co_await WalkTo(start ? start->transform().position() : transform().position());
   hush::Component* carried = keyDrop.Get();

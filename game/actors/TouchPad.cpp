@@ -79,7 +79,6 @@ void TouchPad::Awake() {
   rect = gameObject()->GetComponent<hush::RectTransform>();
   PlaceAt(analogBackground, Local(analogCenter));
   deltaVelocity = glm::vec2(0.0f);
-  instance = this;
 }
 
 void TouchPad::Start() {
@@ -98,10 +97,6 @@ void TouchPad::OnDisable() {
     PlaceAt(analogCenter, Local(analogBackground));
     SetActiveAnalog(false);
   }
-}
-
-void TouchPad::OnDestroy() {
-  if (instance == this) instance = nullptr;
 }
 
 void TouchPad::OnInitializePotentialDrag(hush::PointerEventData& data) {

@@ -11,16 +11,13 @@ class RectTransform;
 }
 
 /// The floating analog stick: shows up where the finger lands and steers by the knob's offset
-/// from the ring.
+/// from the ring. The scene hands it to its level (LevelContext::touchPad), where the player finds it.
 class TouchPad : public hush::Component,
                  public hush::IPointerDownHandler,
                  public hush::IInitializePotentialDragHandler,
                  public hush::IDragHandler,
                  public hush::IPointerUpHandler {
  public:
-  /// The one stick of the scene; null once it is gone.
-  static inline TouchPad* instance = nullptr;
-
   /// The touch area; set at creation to the component's own rectangle.
   hush::Ref<hush::RectTransform> rect;
   /// The stick's ring.
@@ -50,7 +47,6 @@ class TouchPad : public hush::Component,
   void Start() override;
   void LateUpdate() override;
   void OnDisable() override;
-  void OnDestroy() override;
   void OnInitializePotentialDrag(hush::PointerEventData& data) override;
   void OnPointerDown(hush::PointerEventData& data) override;
   void OnDrag(hush::PointerEventData& data) override;

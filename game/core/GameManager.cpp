@@ -74,7 +74,7 @@ void GameManager::GameWin() {
   // The tutorial is a lesson, not a game of the mode: its card counts none of it.
   if (modeData && !InTutorial()) modeData->Win(_modeGame);
   _gameStarted = false;
-  if (LevelContext* level = LevelContext::Current()) level->runWon();
+  if (LevelContext* level = LevelContext::Running()) level->runWon();
   Log::Info("Win Game");
   Root::LevelWon(_levelGain);
   AudioManager::Play("Victory");
@@ -108,13 +108,13 @@ void GameManager::QuitGame() {
 
 void GameManager::PlayerRevived() {
   _gameStarted = true;
-  if (LevelContext* level = LevelContext::Current()) level->playerRevived();
+  if (LevelContext* level = LevelContext::Running()) level->playerRevived();
   Root::StartLevel();
 }
 
 void GameManager::AddMoreTime() {
   _gameStarted = true;
-  if (LevelContext* level = LevelContext::Current()) level->timeAdded();
+  if (LevelContext* level = LevelContext::Running()) level->timeAdded();
 }
 
 void GameManager::GainCurrencyCoin(int score) {

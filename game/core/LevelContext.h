@@ -3,16 +3,21 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "game/core/ModeId.h"
 
+class CameraTuto;
 class GamePlayMenu;
+class LevelController;
+class TouchPad;
 
 /// A level as the objects in it and the panels over it see it: the goal, the HUD and the
 /// count-down they may ask about, and what they tell the level's rules, which stand above them
 /// (a goal step done, a mission let go, a dummy boss wanted). The game controller holds one
 /// (it is a LevelScope), answers its queries and subscribes to its events; nothing here calls
 /// up. An object in a level reaches its level's context with Of(*this), so two levels can
-/// stand side by side; what is not in a level (the session, the panels) takes Current().
+/// stand side by side; what is not in a level (the session, the panels) takes the running level's,
+/// which the session holds (Running()).
 class LevelContext {
  public:
   /// The run's goal.
@@ -23,6 +28,12 @@ class LevelContext {
   std::function<float()> countDownLeft;
   /// The level's player, or null.
   std::function<hush::Component*()> player;
+  /// The level's registry of what is spawned in it (its layout's root), or null.
+  std::function<LevelController*()> registry;
+  /// The level's camera switcher; empty where the scene has none.
+  hush::Ref<CameraTuto> cameras;
+  /// The level's analog stick; empty where the scene has none.
+  hush::Ref<TouchPad> touchPad;
 
   /// One goal step is complete (a mission's task, done by a companion or by the player).
   hush::Event<> taskEnded;
@@ -47,20 +58,18 @@ class LevelContext {
   GamePlayMenu* Hud() const { return hud ? hud() : nullptr; }
   /// The player, or null.
   hush::Component* Player() const { return player ? player() : nullptr; }
+  /// The registry, or null.
+  LevelController* Registry() const { return registry ? registry() : nullptr; }
 
-  /// The context of the level component lives in: the nearest LevelScope above it, else
-  /// Current() (an object placed outside any level, as tests do).
+  /// The context of the level component lives in: the nearest LevelScope above it, else the
+  /// running level's (an object placed outside any level, as tests do), else null.
   static LevelContext* Of(const hush::Component& component);
-  /// The running level's context (the newest level's); null between levels.
-  static LevelContext* Current() { return current_; }
-  /// Makes context the current one (null: none).
-  static void SetCurrent(LevelContext* context) { current_ = context; }
+  /// The running level's context (the newest level's, Session::Find<LevelScope>); null between
+  /// levels.
+  static LevelContext* Running();
 
   /// Seconds between the last goal step and the win.
   static constexpr float kWinDelaySeconds = 1.2f;
-
- private:
-  static inline LevelContext* current_ = nullptr;
 };
 
 /// What holds a level's context, on the level's top object (the game controller is one); the

@@ -15,6 +15,7 @@
 #include "game/ui/PanelQuitUI.h"
 #include "game/ui/PanelUI.h"
 #include "game/ui/UIManager.h"
+#include "game/services/Session.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ bool AnyPanelOpen() {
 }  // namespace
 
 bool DesktopControls::PressUseButton() {
-  GameController* gc = GameController::gameController;
+  GameController* gc = Session::Find<GameController>();
   GamePlayMenu* hud = gc ? gc->gamePlayMenu.Get() : nullptr;
   if (!hud || !hud->isActiveAndEnabled()) return false;
   ButtonUI* use = hud->_useButton.Get();
@@ -78,7 +79,7 @@ bool DesktopControls::CloseTopPanel() {
 }
 
 bool DesktopControls::PauseLevel() {
-  GameController* gc = GameController::gameController;
+  GameController* gc = Session::Find<GameController>();
   Player0* player = gc ? gc->player.Get() : nullptr;
   // Nothing to pause before the level runs or once it is won.
   if (!player || player->isWin) return false;

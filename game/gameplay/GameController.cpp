@@ -17,12 +17,14 @@
 #include "game/props/GamePlayMenu.h"
 #include "game/gameplay/StartView.h"
 #include "game/ui/UIManager.h"
+#include "game/services/Session.h"
 
 GameController::GameController() {
   context.goal = [this] { return idGame; };
   context.hud = [this] { return gamePlayMenu.Get(); };
   context.countDownLeft = [this] { return timerTotal; };
   context.player = [this]() -> hush::Component* { return player.Get(); };
+  context.registry = [this] { return levelController.Get(); };
   context.taskEnded.Subscribe([this] { EndTask(); });
   context.missionLeft.Subscribe([this] {
     if (player) player->listMission = nullptr;
@@ -40,15 +42,15 @@ GameController::GameController() {
 }
 
 void GameController::Awake() {
-  gameController = this;
-  LevelContext::SetCurrent(&context);
+  Session::Put<LevelScope>(this);
+  Session::Put(this);
 }
 
 void GameController::Start() { StartRoutine(RunStart()); }
 
 void GameController::OnDestroy() {
-  if (gameController == this) gameController = nullptr;
-  if (LevelContext::Current() == &context) LevelContext::SetCurrent(nullptr);
+  Session::Release<LevelScope>(this);
+  Session::Release(this);
 }
 
 void GameController::LoadParameters(int id) {
@@ -102,16 +104,17 @@ LevelController* GameController::CreateLevel() {
 hush::Routine GameController::RunStart() {
   if (targetMode != -1 && !sceneSetsGoal) LoadParameters(targetMode);
   levelController = CreateLevel();
-  if (CameraTuto::instance && levelController && levelController->gridPath) {
+  CameraTuto* cameras = context.cameras.Get();
+  if (cameras && levelController && levelController->gridPath) {
     // The grid covers the whole map.
     const hush::GridGraph& grid = *levelController->gridPath;
     glm::vec2 size = glm::vec2(grid.width, grid.depth) * grid.nodeSize;
     glm::vec2 centre = grid.transform().position2D() + grid.center;
-    CameraTuto::instance->ConfineMainCamera({centre.x - 0.5f * size.x, centre.y - 0.5f * size.y, size.x, size.y});
+    cameras->ConfineMainCamera({centre.x - 0.5f * size.x, centre.y - 0.5f * size.y, size.x, size.y});
   }
   // Until the player exists (and takes the camera itself) the view waits where it will appear.
-  if (CameraTuto::instance && levelController && levelController->characterPoint) {
-    CameraTuto::instance->MainTargetCamera(&levelController->characterPoint->transform());
+  if (cameras && levelController && levelController->characterPoint) {
+    cameras->MainTargetCamera(&levelController->characterPoint->transform());
   }
   // The layout scans its grid and sets up its start point in these two frames, so nothing is
   // placed before the walkable cells are known.
@@ -162,7 +165,7 @@ void GameController::EndTask() {
   if (!hud) return;
   hud->UpdateComplete();
   if (hud->_countComplete != hud->_total) return;
-  if (CameraTuto::instance && player) CameraTuto::instance->ActiveTargetCamera(&player->transform());
+  if (CameraTuto* cameras = context.cameras.Get(); cameras && player) cameras->ActiveTargetCamera(&player->transform());
   if (Root::initDone) StartRoutine(RunWin());
 }
 

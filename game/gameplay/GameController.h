@@ -16,14 +16,13 @@ class Player0;
 
 /// The gameplay scene's controller: loads the chosen mode's parameters, creates one of its level
 /// layouts, spawns the player, the companions, the goal and the bosses, runs the count-down, counts
-/// goal steps and starts the win.
+/// goal steps and starts the win. The running one (the newest) is the session's
+/// (Session::Find<GameController>, and as Session::Find<LevelScope>).
 class GameController : public LevelScope {
  public:
   using ModeId = ::ModeId;
   using ModeParameters = ::ModeParameters;
 
-  /// The controller of the current gameplay scene (the newest one); null once it is gone.
-  static inline GameController* gameController = nullptr;
   /// Index into modeParameters chosen by GameManager.StartGame (GameManager::targetMode, kept
   /// with the session that chooses it); -1 uses this controller's own fields.
   static inline int& targetMode = GameManager::targetMode;
@@ -84,13 +83,13 @@ class GameController : public LevelScope {
 
   /// Answers its level context's queries and events.
   GameController();
-  /// Becomes gameController and makes context the current one.
+  /// Becomes the session's running level.
   void Awake() override;
   /// Starts the start routine.
   void Start() override;
   /// The count-down.
   void Update() override;
-  /// Forgets gameController and context when they are the current ones.
+  /// Stops being the running level.
   void OnDestroy() override;
 
   /// Copies parameter entry id into the tuning fields and picks one of its layouts.

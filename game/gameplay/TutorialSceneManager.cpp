@@ -22,6 +22,7 @@
 #include "game/props/Door.h"
 #include "game/props/GamePlayMenu.h"
 #include "game/ui/UIManager.h"
+#include "game/services/Session.h"
 
 namespace {
 // The middle of the layout's room of that name; false when the layout has none.
@@ -36,18 +37,24 @@ bool RoomMiddle(const LevelController& level, const std::string& name, glm::vec3
 }
 }  // namespace
 
+CameraTuto* TutorialSceneManager::Cameras() const {
+  LevelContext* level = LevelContext::Of(*this);
+  return level ? level->cameras.Get() : nullptr;
+}
+
 void TutorialSceneManager::Start() {
-  joyStick = TouchPad::instance;
+  if (LevelContext* level = LevelContext::Of(*this)) joyStick = level->touchPad;
   StartRoutine(TutoLevel0());
   StartRoutine(SetUpLevel());
 }
 
 hush::Routine TutorialSceneManager::SetUpLevel() {
   co_await hush::Until{[] {
-    GameController* gc = GameController::gameController;
+    GameController* gc = Session::Find<GameController>();
     return gc && gc->player && gc->levelController;
   }};
-  LevelController* level = GameController::gameController->levelController.Get();
+  GameController* gc = Session::Find<GameController>();
+  LevelController* level = gc->levelController.Get();
   glm::vec3 at{0.0f};
   if (hush::GameObject* go = hush::Instantiate(keyTemplate, level->keyPoint ? &level->keyPoint->transform() : nullptr)) {
     KeyLevel* key = go->GetComponent<KeyLevel>();
@@ -66,7 +73,7 @@ hush::Routine TutorialSceneManager::SetUpLevel() {
       keyLevel = key;
     }
   }
-  if (GamePlayMenu* hud = GameController::gameController->gamePlayMenu.Get()) hud->UpdateComplete(1);
+  if (GamePlayMenu* hud = gc->gamePlayMenu.Get()) hud->UpdateComplete(1);
   if (StartLevelPoint* start = level->startPoint.Get()) {
     start->SetModePointWoggle(false, 0);
     start->DeCollectAll();
@@ -93,7 +100,7 @@ hush::Routine TutorialSceneManager::SetUpLevel() {
     PutMonsterToSleep();
   }
   // A catch puts the player back in the tutorial, never ends it.
-  if (Player0* player = GameController::gameController->player.Get()) {
+  if (Player0* player = gc->player.Get()) {
     hush::Ref<TutorialSceneManager> self = this;
     player->onCaught = [self] {
       if (self) self->StartRoutine(self->PutBackAfterCatch());
@@ -108,7 +115,7 @@ glm::vec3 TutorialSceneManager::HideStepStart() const {
 }
 
 void TutorialSceneManager::Update() {
-  GameController* gc = GameController::gameController;
+  GameController* gc = Session::Find<GameController>();
   Player0* player = gc ? gc->player.Get() : nullptr;
   if (!player) return;
   if (!spawnKnown_) {
@@ -246,7 +253,7 @@ void TutorialSceneManager::PutMonsterToSleep() {
 hush::Routine TutorialSceneManager::PutBackAfterCatch() {
   caught = true;
   co_await hush::Seconds{kCaughtSeconds};
-  GameController* gc = GameController::gameController;
+  GameController* gc = Session::Find<GameController>();
   Player0* player = gc ? gc->player.Get() : nullptr;
   BossTweezleBird* monster = bossTweezleBird.Get();
   if (!player) co_return;
@@ -266,10 +273,10 @@ hush::Routine TutorialSceneManager::TutoLevel0() {
   // The introduction is for the player's eyes: it starts once the loading screen has gone.
   co_await hush::Until{[] { return !UIManager::LoadingScreenUp(); }};
   co_await hush::Seconds{kShowKeyDelaySeconds};
-  if (CameraTuto::instance && keyLevel) CameraTuto::instance->ActiveTargetCamera(&keyLevel->transform());
+  if (CameraTuto* cameras = Cameras(); cameras && keyLevel) cameras->ActiveTargetCamera(&keyLevel->transform());
   if (keyLevel && keyLevel->waypoint) keyLevel->waypoint->gameObject()->SetActive(true);
   co_await hush::Seconds{kShowKeySeconds};
-  if (CameraTuto::instance) CameraTuto::instance->DeactivateTargetCamera();
+  if (CameraTuto* cameras = Cameras()) cameras->DeactivateTargetCamera();
   // Until the player goes for the bird, its arrow would point away from the door to open first.
   if (keyLevel && keyLevel->waypoint && door) keyLevel->waypoint->gameObject()->SetActive(false);
   if (joyStick) joyStick->gameObject()->SetActive(true);

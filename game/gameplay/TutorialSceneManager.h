@@ -11,6 +11,7 @@ class BossCaptainWoggle;
 class BossGrundleWexley;
 class BossQuillara;
 class BossTweezleBird;
+class CameraTuto;
 class Door;
 class KeyLevel;
 class Machine;
@@ -28,7 +29,7 @@ class TutorialSceneManager : public hush::Component {
   /// What the player is learning now; each step ends with what its line asks for.
   enum class Stage { Intro, Walk, OpenDoor, Hide, Hidden, StepOut, FindBird, CarryHome, Home };
 
-  /// The analog stick; taken from TouchPad::instance before the first frame.
+  /// The analog stick; taken from its level before the first frame.
   hush::Ref<TouchPad> joyStick;
   /// The tutorial's key.
   hush::Ref<KeyLevel> keyLevel;
@@ -115,6 +116,8 @@ class TutorialSceneManager : public hush::Component {
   static constexpr float kTurnRoundSeconds = 0.5f;
 
  private:
+  // The level's camera switcher, or null.
+  CameraTuto* Cameras() const;
   void WalkMonsterTo(glm::vec3 place);
   glm::vec3 spawn_{0.0f};
   bool spawnKnown_ = false;

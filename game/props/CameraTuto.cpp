@@ -2,12 +2,6 @@
 
 #include "engine/render/VirtualCamera.h"
 
-void CameraTuto::Awake() { instance = this; }
-
-void CameraTuto::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 void CameraTuto::MainTargetCamera(hush::Transform* target) {
   if (mainCameraVirtual) mainCameraVirtual->SetFollow(target);
   DeactivateTargetCamera();

@@ -9,20 +9,13 @@ class VirtualCamera;
 
 /// The camera switcher of a level scene: a main follow camera on the player and a target camera
 /// that takes over the view while its object is active (the camera brain blends between them).
+/// The scene hands it to its level (LevelContext::cameras), where the level's objects find it.
 class CameraTuto : public hush::Component {
  public:
-  /// The switcher of the current scene; null once it is gone.
-  static inline CameraTuto* instance = nullptr;
-
   /// The main camera; follows the player.
   hush::Ref<hush::VirtualCamera> mainCameraVirtual;
   /// The target camera; shows the view while its object is active.
   hush::Ref<hush::VirtualCamera> targetCameraVirtual;
-
-  /// Becomes instance (the newest switcher wins).
-  void Awake() override;
-  /// Forgets instance when it is this one.
-  void OnDestroy() override;
 
   /// The main camera follows target; the target camera's object goes inactive.
   void MainTargetCamera(hush::Transform* target);

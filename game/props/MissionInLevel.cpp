@@ -16,7 +16,7 @@ void MissionInLevel::OpenMission() {
   Ref<MissionInLevel> self = this;
   ui->OpenMissionTask(missionIngameName, randomMission, [self] {
     if (MissionInLevel* mission = self.Get()) mission->Complete();
-    if (LevelContext* level = self ? LevelContext::Of(*self) : LevelContext::Current()) level->missionLeft();
+    if (LevelContext* level = self ? LevelContext::Of(*self) : LevelContext::Running()) level->missionLeft();
   });
 }
 

@@ -114,7 +114,7 @@ void StartLevelPoint::CollectCaptainWoggle(BossCaptainWoggle*) {
 
 void StartLevelPoint::GoalComplete() {
   if (vfxWinStartPoint) vfxWinStartPoint->SetActive(true);
-  if (CameraTuto::instance) CameraTuto::instance->ActiveTargetCamera(&transform());
+  if (LevelContext* level = LevelContext::Of(*this); level && level->cameras) level->cameras->ActiveTargetCamera(&transform());
   if (Root::initDone) StartRoutine(RunWin());
 }
 

@@ -9,6 +9,7 @@
 #include "game/gameplay/ModeParametersCatalogue.h"
 #include "game/ui/CanvasScreenSpace.h"
 #include "game/props/GamePlayMenu.h"
+#include "game/actors/TouchPad.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/GameplayParts.h"
 #include "game/scenes/SceneKit.h"
@@ -56,8 +57,9 @@ VirtualCamera* BuildVirtualCamera(const char* name, int priority) {
   return cam;
 }
 
-// The world camera driven by a brain, the two follow cameras, and the switcher between them.
-void BuildCameraRig() {
+// The world camera driven by a brain, the two follow cameras, and the switcher between them
+// (returned).
+CameraTuto* BuildCameraRig() {
   Camera* camera = SceneKit::WorldCamera(kOutsideColor);
   camera->gameObject()->AddComponent<CameraBrain>();
   VirtualCamera* main = BuildVirtualCamera("CameraMain", kMainCameraPriority);
@@ -67,16 +69,23 @@ void BuildCameraRig() {
   auto* switcher = GameObject::Create("CameraSwitcher")->AddComponent<CameraTuto>();
   switcher->mainCameraVirtual = main;
   switcher->targetCameraVirtual = target;
+  return switcher;
 }
 
-// The screen layer with the HUD and the stick; returns the HUD (null while there is none).
-GamePlayMenu* BuildScreenLayer() {
+// What of the screen layer the level's objects ask for.
+struct ScreenLayer {
+  TouchPad* stick = nullptr;
+  GamePlayMenu* hud = nullptr;  // null while there is none
+};
+
+// The screen layer with the HUD and the stick.
+ScreenLayer BuildScreenLayer() {
   Canvas* canvas = Canvas::Create({.name = "CanvasScreenSpace", .sortingOrder = kScreenCanvasOrder});
   canvas->gameObject()->AddComponent<CanvasScreenSpace>();
-  GameplayParts::BuildStick(canvas->rectTransform());
-  GamePlayMenu* hud = GameplayParts::BuildHud(canvas->rectTransform());
+  ScreenLayer layer{.stick = GameplayParts::BuildStick(canvas->rectTransform())};
+  layer.hud = GameplayParts::BuildHud(canvas->rectTransform());
   GameplayParts::BuildLevelScreen(canvas->rectTransform());
-  return hud;
+  return layer;
 }
 
 GameController* BuildController(GamePlayMenu* hud) {
@@ -108,8 +117,11 @@ GameController* BuildController(GamePlayMenu* hud) {
 namespace GameplayParts {
 
 GameController* BuildLevelScene() {
-  BuildCameraRig();
-  GameController* gc = BuildController(BuildScreenLayer());
+  CameraTuto* cameras = BuildCameraRig();
+  ScreenLayer screen = BuildScreenLayer();
+  GameController* gc = BuildController(screen.hud);
+  gc->context.cameras = cameras;
+  gc->context.touchPad = screen.stick;
   BuildEffectsPool();
   return gc;
 }

@@ -28,6 +28,7 @@
 #include "game/ui/DisplayUI.h"
 #include "game/ui/PanelTaskUI.h"
 #include "game/ui/UIManager.h"
+#include "game/services/Session.h"
 
 using nlohmann::json;
 
@@ -89,7 +90,7 @@ json GameState() {
   s["modeName"] = gm ? json(ModeGameTypeName(gm->_modeGame)) : json(nullptr);
   s["gameStarted"] = gm ? json(gm->gameStart()) : json(nullptr);
   s["targetMode"] = GameController::targetMode;
-  GameController* gc = GameController::gameController;
+  GameController* gc = Session::Find<GameController>();
   LevelController* level = gc ? gc->levelController.Get() : nullptr;
   s["level"] = level ? json(level->gameObject()->name) : json(nullptr);
   s["goal"] = gc ? json(std::string(ModeIdName(gc->idGame))) : json(nullptr);

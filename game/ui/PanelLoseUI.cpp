@@ -19,7 +19,7 @@ void CountInterstitialOccasion() {
 // A level whose count-down has run out was lost to the clock (a caught player's count stops
 // with time left); with no level at all there is nothing to tell but the usual.
 bool LostToTheClock() {
-  const LevelContext* level = LevelContext::Current();
+  const LevelContext* level = LevelContext::Running();
   return level && level->countDownLeft && !(level->countDownLeft() > 0.0f);
 }
 }  // namespace

@@ -45,7 +45,7 @@ void PanelTaskUI::Close() {
   PanelUI::Close();
   // Left waiting, the mission could be finished by nobody (the player is offered only open
   // missions, and so are companions): it goes back to open, on the spot for the player.
-  if (LevelContext* level = LevelContext::Current(); givenUp && level) level->missionGivenUp();
+  if (LevelContext* level = LevelContext::Running(); givenUp && level) level->missionGivenUp();
 }
 
 void PanelTaskUI::TaskComplete() {
@@ -60,7 +60,7 @@ void PanelTaskUI::TaskComplete() {
   OnTaskEnd.Invoke();
   if (_onComplete) _onComplete();
   AudioManager::Play("CompleteTask");
-  if (LevelContext* level = LevelContext::Current()) level->taskEnded();
+  if (LevelContext* level = LevelContext::Running()) level->taskEnded();
   if (!_taskComplete) {
     Close();
     return;

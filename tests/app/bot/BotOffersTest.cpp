@@ -13,6 +13,7 @@
 #include "game/actors/Player0.h"
 #include "game/gameplay/GameController.h"
 #include "tests/game/economy/EconomyGame.h"
+#include "game/services/Session.h"
 
 using namespace hush;
 
@@ -32,7 +33,7 @@ class BotOffersTest : public EconomyGame {
     StartGame();
     ASSERT_TRUE(h->StepUntil(
         [&] {
-          if (GameController* gc = GameController::gameController; gc && gc->player) meddle(*gc);
+          if (GameController* gc = Session::Find<GameController>(); gc && gc->player) meddle(*gc);
           return session->Finished();
         },
         kRunFrames));

@@ -44,16 +44,13 @@ struct ActorLevel {
     grid->width = grid->depth = static_cast<int>(2.0f * kFloorHalfSide / grid->nodeSize);
     level = levelObject->AddComponent<LevelController>();
     level->gridPath = grid;
-    LevelContext::SetCurrent(&game->context);  // the level's objects ask this controller
+    game->levelController = level;
 
     hush::Canvas* screen = hush::Canvas::Create({.name = "Screen"});
     pad = GameplayParts::BuildStick(screen->rectTransform());
-  }
-
-  ~ActorLevel() {
-    // The statics point at objects the harness is about to drop.
-    if (GameController::gameController == game) GameController::gameController = nullptr;
-    if (LevelContext::Current() == &game->context) LevelContext::SetCurrent(nullptr);
+    // The controller woke: it is the running level, which the level's objects, placed outside
+    // it, ask for the layout and the stick.
+    game->context.touchPad = pad;
   }
 
   Player0* SpawnPlayer(glm::vec3 at = glm::vec3(0.0f)) {

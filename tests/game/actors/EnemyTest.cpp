@@ -255,7 +255,7 @@ TEST(EnemyTest, KeepsGoingWhenItsVictimAndItsLevelGo) {
   Ref<Enemy> alive = m;
   Destroy(w.level->gameObject());
   w.harness.StepSeconds(1.0f);
-  EXPECT_EQ(LevelController::instance, nullptr);
+  EXPECT_EQ(LevelController::Running(), nullptr);
   ASSERT_TRUE(alive);
   EXPECT_TRUE(alive->enabled());
 }

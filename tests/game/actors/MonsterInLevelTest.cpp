@@ -20,6 +20,7 @@
 #include "game/actors/LevelController.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/StateSnapshot.h"
+#include "game/services/Session.h"
 
 using namespace hush;
 
@@ -35,10 +36,10 @@ class MonsterInLevelTest : public ::testing::Test {
     GameController::targetMode = kCaptainEntry;
     SceneManager::LoadScene(GameScenes::kGameplay);
     ASSERT_TRUE(h.StepUntil([] {
-      LevelController* l = LevelController::instance;
+      LevelController* l = LevelController::Running();
       return l && l->listMonster.size() == 1 && l->listCharacter.size() == 5;
     }, 120));
-    level = LevelController::instance;
+    level = LevelController::Running();
     monster = level->listMonster[0].Get();
   }
   void TearDown() override { GameController::targetMode = -1; }
@@ -74,7 +75,7 @@ TEST_F(MonsterInLevelTest, ACaughtCompanionShowsDeadInTheSnapshot) {
 }
 
 TEST_F(MonsterInLevelTest, ADummyStunsOnContactAndIsReplacedOnItsMonstersInterval) {
-  GameController* gc = GameController::gameController;
+  GameController* gc = Session::Find<GameController>();
   ASSERT_TRUE(gc->ifDummyBoss);
   monster->StopAllRoutines();  // its own first drop is not under test
   monster->_timer = 1000.0f;   // nor its hunting

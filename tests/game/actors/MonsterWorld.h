@@ -54,7 +54,6 @@ struct MonsterWorld {
     controller->SetEnabled(false);  // no start routine, no count-down: only SpawnDummy is used
     controller->levelController = level;
     controller->dummyBossEnemy = {TemplateNames::kDummyBoss};
-    LevelContext::SetCurrent(&controller->context);  // the level's objects ask this controller
   }
 
   /// A victim at a world position, registered with the level.

@@ -111,7 +111,7 @@ TEST_P(GameControllerTest, StartRoutineWaitsTwoFramesThenSpawnsInOrderWithTheCon
   h.Step();
   ASSERT_EQ(level->listCharacter.size(), 6u) << "the player and the default five companions";
   EXPECT_EQ(level->listCharacter[0].Get(), gc->player.Get());
-  EXPECT_EQ(LevelContext::Current(), &gc->context);
+  EXPECT_EQ(LevelContext::Running(), &gc->context);
   EXPECT_EQ(level->listKey.size(), 6u) << "the default goal is the birds";
   EXPECT_EQ(level->listMonster.size(), 1u);
   EXPECT_EQ(gc->timerTotal, 30.0f) << "nothing counts down before the player is there";
@@ -177,7 +177,9 @@ TEST_P(GameControllerTest, WithoutTheRootTheLastGoalStepMovesTheCameraButNeverWi
   rig->mainCameraVirtual = GameObject::Create("Main")->AddComponent<VirtualCamera>();
   rig->targetCameraVirtual = GameObject::Create("Target")->AddComponent<VirtualCamera>();
   rig->DeactivateTargetCamera();
-  GameController* gc = Start(LevelFixture::MakeController());
+  GameController* gc = LevelFixture::MakeController();
+  gc->context.cameras = rig;
+  Start(gc);
   gc->gamePlayMenu->UpdateComplete(1);
   gc->EndTask();
   EXPECT_TRUE(rig->targetCameraVirtual->gameObject()->activeSelf());

@@ -26,6 +26,7 @@
 #include "game/scenes/TemplateNames.h"
 #include "game/ui/DisplayUI.h"
 #include "game/ui/UIManager.h"
+#include "game/services/Session.h"
 
 using namespace hush;
 
@@ -53,8 +54,8 @@ class GoalsTest : public ::testing::TestWithParam<float> {
     auto* gcObject = GameObject::Create("GameController");
     gcObject->SetActive(false);
     gc = gcObject->AddComponent<GameController>();
-    GameController::gameController = gc;
-    LevelContext::SetCurrent(&gc->context);
+    Session::Put<LevelScope>(gc);  // the running level, though it never wakes
+    Session::Put(gc);
     gc->gamePlayMenu = hud;
     auto* playerObject = GameObject::Create("Player");
     playerObject->SetActive(false);
@@ -63,8 +64,6 @@ class GoalsTest : public ::testing::TestWithParam<float> {
     Root::GameManager()->_gameStarted = true;  // a run is on
   }
   ~GoalsTest() override {
-    GameController::gameController = nullptr;
-    LevelContext::SetCurrent(nullptr);
     Templates::ClearRegistrations();
     SceneManager::ClearRegistrations();
     Root::ResetStatics();

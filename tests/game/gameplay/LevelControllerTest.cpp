@@ -8,6 +8,7 @@
 #include "engine/ui/WaypointIndicator.h"
 #include "game/actors/Character.h"
 #include "tests/game/gameplay/LevelFixture.h"
+#include "game/services/Session.h"
 
 using namespace hush;
 
@@ -30,7 +31,6 @@ class LevelControllerTest : public ::testing::Test {
   }
   void TearDown() override {
     Templates::ClearRegistrations();
-    LevelContext::SetCurrent(nullptr);  // the controllers here never woke, so never forget it
   }
 
   Character* AddCharacter(const char* name, glm::vec3 at) {
@@ -120,7 +120,7 @@ TEST_F(LevelControllerTest, NearestCharacterTieGoesToTheEarlierAndSkipsTheDeadHi
 
 TEST_F(LevelControllerTest, RandomGoalFollowsTheGoalAndSkipsTakenMissionsAndGoneItems) {
   auto* gc = LevelFixture::MakeController();
-  LevelContext::SetCurrent(&gc->context);
+  Session::Put<LevelScope>(gc);
   auto mission = [&](const char* name) {
     auto* m = GameObject::Create(name, &root->transform())->AddComponent<MissionInLevel>();
     level->listMissionIngame.push_back(m);
@@ -148,7 +148,7 @@ TEST_F(LevelControllerTest, RandomGoalFollowsTheGoalAndSkipsTakenMissionsAndGone
 
 TEST_F(LevelControllerTest, KeyGoalPlacesSixKeysInOrderOnWalkableCellsAndTheHudShowsNoneOfSix) {
   auto* gc = LevelFixture::MakeController();
-  LevelContext::SetCurrent(&gc->context);
+  Session::Put<LevelScope>(gc);
   for (auto& n : grid->nodes) grid->SetWalkable(n.x, n.y, n.x >= 4);
   level->AddKeyLevel({LevelFixture::kKey});
   ASSERT_EQ(level->listKey.size(), 6u);
@@ -163,7 +163,7 @@ TEST_F(LevelControllerTest, KeyGoalPlacesSixKeysInOrderOnWalkableCellsAndTheHudS
 
 TEST_F(LevelControllerTest, RegistriesOutliveTheirObjectsAndStopAllSkipsTheGone) {
   auto* gc = LevelFixture::MakeController();
-  LevelContext::SetCurrent(&gc->context);
+  Session::Put<LevelScope>(gc);
   LevelFixture::RegisterWith<CountingCompanion>("T/Counting");
   Player0* player = level->AddPlayer({LevelFixture::kPlayer});
   level->AddAi({"T/Counting"}, 2);
@@ -180,21 +180,9 @@ TEST_F(LevelControllerTest, RegistriesOutliveTheirObjectsAndStopAllSkipsTheGone)
   EXPECT_EQ(static_cast<CountingCompanion*>(level->listCharacter[2].Get())->stops, 1) << "the live ones still stop";
 }
 
-TEST_F(LevelControllerTest, ANewerLayoutDestroysTheOlderOneAndBecomesTheInstance) {
-  EXPECT_EQ(LevelController::instance, level);
-  Ref<GameObject> first = root;
-  GameObject* second = Instantiate(LevelFixture::kLevel);
-  EXPECT_EQ(LevelController::instance, second->GetComponent<LevelController>());
-  h.Step();
-  EXPECT_FALSE(first) << "the older layout went whole";
-  Destroy(second);
-  h.Step();
-  EXPECT_EQ(LevelController::instance, nullptr) << "gone with its layout";
-}
-
 TEST_F(LevelControllerTest, WaypointsSwitchBetweenTheGoalsAndTheStartPoint) {
   auto* gc = LevelFixture::MakeController();
-  LevelContext::SetCurrent(&gc->context);
+  Session::Put<LevelScope>(gc);
   auto arrow = [](Component* owner) {
     auto* go = GameObject::Create("Arrow", &owner->transform());
     return go->AddComponent<WaypointIndicator>();

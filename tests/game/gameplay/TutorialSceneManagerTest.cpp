@@ -5,6 +5,7 @@
 #include "engine/testing/TestHarness.h"
 #include "game/actors/TouchPad.h"
 #include "game/props/CameraTuto.h"
+#include "game/core/LevelContext.h"
 #include "game/props/KeyLevel.h"
 #include "game/gameplay/TutorialSceneManager.h"
 
@@ -19,12 +20,15 @@ TEST(TutorialSceneManagerTest, TheIntroductionHidesTheStickShowsTheKeyThenGivesT
   rig->targetCameraVirtual = GameObject::Create("Target")->AddComponent<VirtualCamera>();
   rig->DeactivateTargetCamera();
   GameObject* stick = GameObject::Create("Stick");
-  stick->AddComponent<TouchPad>();
+  auto* pad = stick->AddComponent<TouchPad>();
+  auto* level = GameObject::Create("Level")->AddComponent<LevelScope>();
+  level->context.cameras = rig;
+  level->context.touchPad = pad;
   auto* key = GameObject::Create("Key")->AddComponent<KeyLevel>();
-  auto* intro = GameObject::Create("Tutorial")->AddComponent<TutorialSceneManager>();
+  auto* intro = GameObject::Create("Tutorial", &level->transform())->AddComponent<TutorialSceneManager>();
   intro->keyLevel = key;
   h.Step();
-  EXPECT_EQ(intro->joyStick.Get(), TouchPad::instance);
+  EXPECT_EQ(intro->joyStick.Get(), pad) << "its level's stick";
   EXPECT_FALSE(stick->activeSelf()) << "no steering while the camera moves";
   h.StepSeconds(0.8f);
   EXPECT_FALSE(rig->targetCameraVirtual->gameObject()->activeSelf());

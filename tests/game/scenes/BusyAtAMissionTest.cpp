@@ -13,6 +13,7 @@
 #include "game/props/MissionInLevel.h"
 #include "game/ui/PanelTaskUI.h"
 #include "tests/game/economy/EconomyGame.h"
+#include "game/services/Session.h"
 
 using namespace hush;
 
@@ -20,7 +21,7 @@ namespace {
 
 class BusyAtAMissionTest : public EconomyGame {
  protected:
-  GameController* gc() { return GameController::gameController; }
+  GameController* gc() { return Session::Find<GameController>(); }
   Player0* player() { return gc()->player.Get(); }
   static PanelTaskUI* OpenTask() {
     for (PanelTaskUI* task : FindObjectsOfType<PanelTaskUI>(true)) {

@@ -13,6 +13,7 @@
 #include "game/props/StartLevelPoint.h"
 #include "game/scenes/StateSnapshot.h"
 #include "tests/game/economy/EconomyGame.h"
+#include "game/services/Session.h"
 
 using namespace hush;
 
@@ -20,7 +21,7 @@ namespace {
 
 class DeathDropTest : public EconomyGame {
  protected:
-  GameController* gc() { return GameController::gameController; }
+  GameController* gc() { return Session::Find<GameController>(); }
   LevelController* level() { return gc()->levelController.Get(); }
   Player0* player() { return gc()->player.Get(); }
 };

@@ -15,6 +15,7 @@
 #include "game/props/GamePlayMenu.h"
 #include "game/ui/ButtonUI.h"
 #include "tests/game/economy/EconomyGame.h"
+#include "game/services/Session.h"
 
 using namespace hush;
 
@@ -22,7 +23,7 @@ namespace {
 
 class DoorReadingTest : public EconomyGame {
  protected:
-  GameController* gc() { return GameController::gameController; }
+  GameController* gc() { return Session::Find<GameController>(); }
   Player0* player() { return gc()->player.Get(); }
   static float PanelAlpha(const Door* door) { return door->door->GetComponent<SpriteRenderer>()->color.a; }
 };

@@ -12,6 +12,7 @@
 #include "game/gameplay/GameController.h"
 #include "game/actors/LevelController.h"
 #include "tests/game/economy/EconomyGame.h"
+#include "game/services/Session.h"
 
 using namespace hush;
 
@@ -19,7 +20,7 @@ namespace {
 
 class FairStartTest : public EconomyGame {
  protected:
-  GameController* gc() { return GameController::gameController; }
+  GameController* gc() { return Session::Find<GameController>(); }
   Player0* player() { return gc()->player.Get(); }
   Enemy* monster() { return gc()->levelController->listMonster.front().Get(); }
   // Puts the level's monster right beside the player, hunting at its next frame.

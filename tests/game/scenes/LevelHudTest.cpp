@@ -61,10 +61,10 @@ class LevelHudTest : public ::testing::TestWithParam<std::tuple<GoalCase, Screen
     GameController::targetMode = goal.entry;
     SceneManager::LoadScene(GameScenes::kGameplay);
     ASSERT_TRUE(h->StepUntil([] {
-      GameController* gc = GameController::gameController;
+      GameController* gc = Session::Find<GameController>();
       return gc && gc->player;
     }, 120));
-    level = LevelController::instance;
+    level = LevelController::Running();
     h->Step(3);
   }
   void TearDown() override {
@@ -137,7 +137,7 @@ TEST(LevelDoctorTest, TheDoctorInSightAtTheStartShowsTheGoal) {
     GameScenes::RegisterAll();
     GameController::targetMode = goal.entry;
     SceneManager::LoadScene(GameScenes::kGameplay);
-    ASSERT_TRUE(h.StepUntil([] { return GameController::gameController && GameController::gameController->player; }, 120));
+    ASSERT_TRUE(h.StepUntil([] { return Session::Find<GameController>() && Session::Find<GameController>()->player; }, 120));
     h.Step(10);
     std::vector<DoctorBoss*> doctors = FindObjectsOfType<DoctorBoss>(false);
     if (goal.missions) {

@@ -25,6 +25,7 @@
 #include "game/ui/PanelWinUI.h"
 #include "tests/game/economy/EconomyGame.h"
 #include "tests/game/services/FakeAdService.h"
+#include "game/services/Session.h"
 
 using namespace hush;
 
@@ -43,7 +44,7 @@ class OfferPanelsTest : public EconomyGame {
     ASSERT_TRUE(h->StepUntil([&] { return gc() && player() && !UIManager::LoadingScreenUp(); }, 900));
     h->StepSeconds(0.5f);
   }
-  GameController* gc() { return GameController::gameController; }
+  GameController* gc() { return Session::Find<GameController>(); }
   Player0* player() { return gc()->player.Get(); }
   int Losses() { return Root::GameManager()->modeData->Find(ModeGameType::BabyBirdRescue)->coutLose; }
   // The count-down ran out: the extra-time offer opens.

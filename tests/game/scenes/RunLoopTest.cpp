@@ -52,10 +52,10 @@ class RunLoopTest : public EconomyGame {
     MakeHarness({.fixedDelta = 1.0f / fps}, fill);
     StartGame();
     Root::GameManager()->StartGame(ModeGameType::BabyBirdRescue);
-    ASSERT_TRUE(h->StepUntil([] { return GameController::gameController && GameController::gameController->player; }, 900));
+    ASSERT_TRUE(h->StepUntil([] { return Session::Find<GameController>() && Session::Find<GameController>()->player; }, 900));
     h->StepSeconds(1.5f);  // the loading screen has gone
   }
-  GameController* gc() { return GameController::gameController; }
+  GameController* gc() { return Session::Find<GameController>(); }
   Player0* player() { return gc()->player.Get(); }
   ModeGame& birds() { return *Root::GameManager()->modeData->Find(ModeGameType::BabyBirdRescue); }
   static std::string TextOf(const DisplayUI* d) { return d->_displayText->text(); }
@@ -205,7 +205,7 @@ TEST_F(RunLoopTest, CountDownHoldsUnderTheLoadingScreen) {
     MakeHarness({.fixedDelta = 1.0f / fps}, AdFill::Always);
     StartGame();
     Root::GameManager()->StartGame(ModeGameType::BabyBirdRescue);
-    ASSERT_TRUE(h->StepUntil([] { return GameController::gameController && GameController::gameController->player; }, 900));
+    ASSERT_TRUE(h->StepUntil([] { return Session::Find<GameController>() && Session::Find<GameController>()->player; }, 900));
     ASSERT_TRUE(UIManager::LoadingScreenUp());
     float full = gc()->timerTotal;
     ASSERT_TRUE(h->StepUntil([] { return !UIManager::LoadingScreenUp(); }, 600));

@@ -110,7 +110,7 @@ TEST_F(StartFrameTest, NoGoalInSightAtTheStartIsUnderTheHud) {
         Root::GameManager()->StartGame(mode);
         GameController* gc = nullptr;
         ASSERT_TRUE(h->StepUntil([&] {
-          gc = GameController::gameController;
+          gc = Session::Find<GameController>();
           return gc && gc->player && !UIManager::LoadingScreenUp();
         }, 900));
         h->Step();  // the first frame the player sees

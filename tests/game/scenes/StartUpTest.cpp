@@ -79,7 +79,7 @@ TEST_F(StartUpTest, StartingAModeReachesTheGameplaySceneWithItsEffectsPool) {
   EXPECT_TRUE(h.StepUntil([] { return SceneManager::ActiveSceneIndex() == GameScenes::kGameplay; }, 300));
   h.Step();
   ASSERT_NE(Session::Find<PoolFx>(), nullptr);
-  EXPECT_NE(GameController::gameController, nullptr);
+  EXPECT_NE(Session::Find<GameController>(), nullptr);
   EXPECT_EQ(Session::Find<PoolFx>()->gameObject()->transform().childCount(), 7);
   // A second start scene (as when a mode without levels reloads it) keeps the first root.
   Root* first = Session::Find<Root>();

@@ -42,6 +42,7 @@
 #include "game/ui/PanelLoseUI.h"
 #include "game/ui/PanelWinUI.h"
 #include "tests/game/economy/EconomyGame.h"
+#include "game/services/Session.h"
 
 using namespace hush;
 
@@ -61,7 +62,7 @@ class TutorialTest : public EconomyGame {
     auto found = FindObjectsOfType<TutorialSceneManager>();
     return found.empty() ? nullptr : found.front();
   }
-  static GameController* gc() { return GameController::gameController; }
+  static GameController* gc() { return Session::Find<GameController>(); }
   static LevelController* level() { return gc()->levelController.Get(); }
   static Player0* player() { return gc()->player.Get(); }
   static glm::vec3 RoomMiddle(const std::string& name) {
@@ -153,7 +154,7 @@ TEST_F(TutorialTest, TheStickIsAwayForTheFirst165SecondsTheLevelIsOnScreen) {
   StartTutorial();
   ASSERT_TRUE(h->StepUntil([&] { return !LoadingScreenUp(); }, 900));
   double shownAt = Time::timeAsDouble;
-  GameObject* stick = TouchPad::instance->gameObject();
+  GameObject* stick = LevelContext::Running()->touchPad->gameObject();
   glm::vec3 start = player()->transform().position();
   glm::vec2 centre{Screen::width * 0.5f, Screen::height * 0.5f};
   h->Drag(centre, centre + glm::vec2(200, 0), 40);
@@ -237,7 +238,7 @@ TEST_F(TutorialTest, TeachesStepByStepWithoutAClockAndACatchStartsTheStepAgain) 
     EXPECT_TRUE(nest->waypointArrow->gameObject()->activeInHierarchy());
     player()->transform().SetPosition(nest->transform().position());
     ASSERT_TRUE(h->StepUntil([&] { return gc()->gamePlayMenu->_countComplete == 1; }, 30));
-    VirtualCamera* target = CameraTuto::instance->targetCameraVirtual.Get();
+    VirtualCamera* target = LevelContext::Running()->cameras->targetCameraVirtual.Get();
     EXPECT_TRUE(target->gameObject()->activeSelf());
     EXPECT_EQ(target->follow(), &nest->transform());
     ASSERT_TRUE(h->StepUntil([&] { return Panel<PanelWinUI>()->isOpen(); }, 120));
