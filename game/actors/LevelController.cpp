@@ -6,14 +6,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/nav/GridGraph.h"
-#include "engine/tween/TweenAnimation.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/WaypointIndicator.h"
 #include "game/actors/BossCaptainWoggle.h"
 #include "game/actors/Character.h"
-#include "game/props/CharacterAnimationController.h"
 #include "game/actors/DummyBoss.h"
 #include "game/actors/Enemy.h"
 #include "game/actors/Player0.h"
@@ -21,8 +15,6 @@
 #include "game/core/LevelContext.h"
 #include "game/props/KeyLevel.h"
 #include "game/props/MissionInLevel.h"
-#include "game/props/StartLevelPoint.h"
-#include "game/props/GamePlayMenu.h"
 
 using hush::GameObject;
 using hush::Ref;
@@ -34,10 +26,6 @@ namespace {
 constexpr int kAwayPicks = 40;
 
 hush::Transform* TransformOf(const Ref<GameObject>& object) { return object ? &object->transform() : nullptr; }
-
-void ShowWaypoint(const Ref<hush::WaypointIndicator>& waypoint, bool show) {
-  if (waypoint) waypoint->gameObject()->SetActive(show);
-}
 
 template <class T>
 T* PickExisting(const std::vector<Ref<T>>& list) {
@@ -60,11 +48,6 @@ LevelController* LevelController::Of(const hush::Component& component) {
 LevelController* LevelController::Running() {
   LevelContext* level = LevelContext::Running();
   return level ? level->Registry() : nullptr;
-}
-
-GamePlayMenu* LevelController::Hud() const {
-  LevelContext* level = LevelContext::Of(*this);
-  return level ? level->Hud() : nullptr;
 }
 
 GameObject* LevelController::NewMarker() {
@@ -114,7 +97,7 @@ void LevelController::AddDummyBoss(const hush::Template& dummyBoss, Enemy* paren
   dummy->StartFollow(NewMarker(), parent);
 }
 
-void LevelController::AddKeyLevel(const hush::Template& keyLevelPref) {
+void LevelController::AddKeys(const hush::Template& keyLevelPref) {
   for (int i = 0; i < kGoalItemCount; ++i) {
     GameObject* go = hush::Instantiate(keyLevelPref, TransformOf(keyPoint));
     if (!go) break;
@@ -125,45 +108,15 @@ void LevelController::AddKeyLevel(const hush::Template& keyLevelPref) {
     go->transform().SetPosition(RandomPoint());
     key->UpdateKey();
   }
-  if (GamePlayMenu* hud = Hud()) hud->UpdateComplete(kGoalItemCount);
-  if (startPoint) {
-    startPoint->SetModePointWoggle(false, 0);
-    startPoint->DeCollectAll();
+}
+
+void LevelController::AddCaptains(const hush::Template& captainWoggle) {
+  for (int i = 0; i < kGoalItemCount; ++i) {
+    GameObject* go = hush::Instantiate(captainWoggle, TransformOf(keyPoint));
+    if (!go) continue;
+    if (BossCaptainWoggle* captain = go->GetComponent<BossCaptainWoggle>()) listBossCaptain.push_back(captain);
+    go->transform().SetPosition(RandomPoint());
   }
-  WaypointToKeyLevel();
-}
-
-BossCaptainWoggle* LevelController::NewCaptain(const hush::Template& captainWoggle) {
-  GameObject* go = hush::Instantiate(captainWoggle, TransformOf(keyPoint));
-  if (!go) return nullptr;
-  BossCaptainWoggle* captain = go->GetComponent<BossCaptainWoggle>();
-  if (captain) listBossCaptain.push_back(captain);
-  go->transform().SetPosition(RandomPoint());
-  return captain;
-}
-
-void LevelController::AddWoggleLevel(const hush::Template& captainWoggle) {
-  for (int i = 0; i < kGoalItemCount; ++i) NewCaptain(captainWoggle);
-  if (GamePlayMenu* hud = Hud()) hud->UpdateComplete(kGoalItemCount);
-  if (startPoint) startPoint->SetModePointWoggle(true, kGoalItemCount);
-  WaypointToKeyLevel();
-  StartRoutine(ShowEmptyTubes());
-}
-
-hush::Routine LevelController::ShowEmptyTubes() {
-  // The characters' bodies are set up in their first frames; the tube goes on after that.
-  co_await hush::NextFrame{};
-  co_await hush::NextFrame{};
-  for (const Ref<Character>& c : listCharacter) {
-    if (c && c->animationControl) c->animationControl->HasTubeCheck(false);
-  }
-}
-
-void LevelController::SpawnWoggleLevel(const hush::Template& captainWoggle) { NewCaptain(captainWoggle); }
-
-void LevelController::MissionModeEnable() {
-  WaypointToMissionLevel();
-  if (startPoint) startPoint->gameObject()->SetActive(false);
 }
 
 glm::vec3 LevelController::RandomPoint() {
@@ -227,38 +180,4 @@ hush::Component* LevelController::GetRandomKey() {
   }
   if (goal == ModeId::CaptainWoggle) return PickExisting(listBossCaptain);
   return PickExisting(listKey);
-}
-
-void LevelController::SetGoalWaypoints(bool toStartPoint) {
-  if (startPoint) ShowWaypoint(startPoint->waypointArrow, toStartPoint);
-  for (const Ref<KeyLevel>& key : listKey) {
-    if (key) ShowWaypoint(key->waypoint, !toStartPoint);
-  }
-  for (const Ref<BossCaptainWoggle>& captain : listBossCaptain) {
-    if (captain) ShowWaypoint(captain->waypoint, !toStartPoint);
-  }
-}
-
-void LevelController::WaypointToStartPoint() { SetGoalWaypoints(true); }
-
-void LevelController::WaypointToKeyLevel() { SetGoalWaypoints(false); }
-
-void LevelController::WaypointToMissionLevel() {
-  if (GamePlayMenu* hud = Hud()) hud->UpdateComplete(static_cast<int>(listMissionIngame.size()));
-  for (const Ref<MissionInLevel>& m : listMissionIngame) {
-    if (!m) continue;
-    if (m->waypoint) m->waypoint->SetActive(true);
-    // The station's pad shows with the marker: outside the mission goal it stays hidden.
-    if (m->missionSprite) m->missionSprite->gameObject()->SetActive(true);
-    if (auto* tween = m->gameObject()->GetComponentInChildren<hush::TweenAnimation>()) tween->Play();
-  }
-}
-
-void LevelController::StopAll() {
-  for (const Ref<Enemy>& monster : listMonster) {
-    if (monster) monster->Stop();
-  }
-  for (const Ref<Character>& character : listCharacter) {
-    if (character) character->Stop();
-  }
 }

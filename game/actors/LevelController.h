@@ -15,7 +15,6 @@ class Character;
 class DummyBoss;
 class Enemy;
 class EndLevelPoint;
-class GamePlayMenu;
 class Holepipe;
 class KeyLevel;
 class MissionInLevel;
@@ -23,9 +22,11 @@ class Player0;
 class Room;
 class StartLevelPoint;
 
-/// The level layout's controller, on the layout's root: the registry of everything spawned into
-/// the level, the spatial queries of every walking thing, the waypoint switching, and the stop
-/// of every actor at the end. Transform fields are the objects whose transforms they name.
+/// The level's registry, on the layout's root: what the layout holds and everything spawned into
+/// the level, in lists, and the queries over them and the walkable grid (random points, the
+/// nearest character, a goal to fetch). The level's rules (how a goal starts, the waypoints, the
+/// stop at the end) stand above it (LevelRules). Transform fields are the objects whose
+/// transforms they name.
 class LevelController : public hush::Component {
  public:
   /// The level's walkable grid; scanned before the level's first frame.
@@ -79,14 +80,11 @@ class LevelController : public hush::Component {
   void AddMonster(const hush::Template& enemy);
   /// Creates a dummy boss at a random walkable point, following parent (not registered).
   void AddDummyBoss(const hush::Template& dummyBoss, Enemy* parent);
-  /// The BabyBird goal: six keys at random points, the start point in key mode.
-  void AddKeyLevel(const hush::Template& keyLevelPref);
-  /// The CaptainWoggle goal: six captains at random points, the start point as gathering point.
-  void AddWoggleLevel(const hush::Template& captainWoggle);
-  /// One more captain at a random point.
-  void SpawnWoggleLevel(const hush::Template& captainWoggle);
-  /// The Mission goal: the missions' waypoints show and the start point goes.
-  void MissionModeEnable();
+  /// Creates kGoalItemCount keys at random points under keyPoint, numbered in order, and
+  /// registers them.
+  void AddKeys(const hush::Template& keyLevelPref);
+  /// Creates kGoalItemCount captains at random points under keyPoint and registers them.
+  void AddCaptains(const hush::Template& captainWoggle);
 
   /// A random point on a walkable cell of the grid (after at most 151 picks, the last one).
   glm::vec3 RandomPoint();
@@ -103,15 +101,6 @@ class LevelController : public hush::Component {
   /// A random goal a companion may fetch (a key, a captain or an open mission, by goal), or null.
   hush::Component* GetRandomKey();
 
-  /// Points the waypoint arrows at the start point (an item is being carried).
-  void WaypointToStartPoint();
-  /// Points the waypoint arrows at the keys and captains.
-  void WaypointToKeyLevel();
-  /// Shows every mission's marker and sets the HUD total to the number of missions.
-  void WaypointToMissionLevel();
-  /// Stops every registered monster, then every registered character.
-  void StopAll();
-
   /// Most picks RandomPoint makes before it settles for the last one.
   static constexpr int kRandomPointPicks = 151;
   /// Keys and captains of the BabyBird and CaptainWoggle goals.
@@ -122,9 +111,5 @@ class LevelController : public hush::Component {
   static constexpr float kMonsterSpawnDistance = 16.0f;
 
  private:
-  GamePlayMenu* Hud() const;
   hush::GameObject* NewMarker();
-  BossCaptainWoggle* NewCaptain(const hush::Template& captainWoggle);
-  void SetGoalWaypoints(bool toStartPoint);
-  hush::Routine ShowEmptyTubes();
 };

@@ -139,7 +139,7 @@ void Player0::OnTriggerEnter2D(hush::Collider2D* other) {
       keyDrop = key;
       key->gameObject()->SetActive(false);
       if (anim) anim->HasKey(true, key->idIcon);
-      if (LevelController* level = LevelController::Of(*this)) level->WaypointToStartPoint();
+      if (LevelContext* level = LevelContext::Of(*this)) level->goalCarried();
       Play("CollectItem");
     } else if (BossCaptainWoggle* captain = go->CompareTag(GameTags::kCaptainWoggle)
                                                 ? Find<BossCaptainWoggle>(other)
@@ -147,7 +147,7 @@ void Player0::OnTriggerEnter2D(hush::Collider2D* other) {
       keyDrop = captain;
       captain->gameObject()->SetActive(false);
       if (anim) anim->HasTubeCheck(true);
-      if (LevelController* level = LevelController::Of(*this)) level->WaypointToStartPoint();
+      if (LevelContext* level = LevelContext::Of(*this)) level->goalCarried();
       Play("CollectItem");
     }
   } else if (StartLevelPoint* start =
@@ -160,7 +160,7 @@ void Player0::OnTriggerEnter2D(hush::Collider2D* other) {
       if (anim) anim->HasTubeCheck(false);
     }
     keyDrop.Reset();
-    if (LevelController* level = LevelController::Of(*this)) level->WaypointToKeyLevel();
+    if (LevelContext* level = LevelContext::Of(*this)) level->goalDropped();
     Play("DeliverItem");
   }
 

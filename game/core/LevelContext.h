@@ -47,6 +47,10 @@ class LevelContext {
   hush::Event<hush::Component*> dummyWanted;
   /// The run is won: every monster and character stops.
   hush::Event<> runWon;
+  /// The player took a goal item to carry home: the arrows point at the start point.
+  hush::Event<> goalCarried;
+  /// The player carries no goal item any more: the arrows point at the items again.
+  hush::Event<> goalDropped;
   /// The revive offer was taken: the player comes back.
   hush::Event<> playerRevived;
   /// The time-out offer was taken: more count-down time.

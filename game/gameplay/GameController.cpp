@@ -34,9 +34,6 @@ GameController::GameController() {
     if (player) player->isWin = true;
   });
   context.dummyWanted.Subscribe([this](hush::Component* monster) { SpawnDummy(dynamic_cast<Enemy*>(monster)); });
-  context.runWon.Subscribe([this] {
-    if (levelController) levelController->StopAll();
-  });
   context.playerRevived.Subscribe([this] { RevivePlayer(); });
   context.timeAdded.Subscribe([this] { AddTime(); });
 }
@@ -127,9 +124,9 @@ hush::Routine GameController::RunStart() {
   level->AddAi(aiPref, targetCountAi);
   if (!sceneSetsGoal) {
     switch (idGame) {
-      case ModeId::BabyBird: level->AddKeyLevel(keyLevel); break;
-      case ModeId::Mission: level->MissionModeEnable(); break;
-      case ModeId::CaptainWoggle: level->AddWoggleLevel(captainWoggle); break;
+      case ModeId::BabyBird: rules.StartBirds(keyLevel); break;
+      case ModeId::Mission: rules.StartMissions(); break;
+      case ModeId::CaptainWoggle: rules.StartCaptains(captainWoggle); break;
     }
   }
   if (ifTweezleBird) level->AddMonster(bossTweezleBird);
@@ -201,6 +198,4 @@ void GameController::SpawnDummy(Enemy* parent) {
   if (ifDummyBoss && levelController) levelController->AddDummyBoss(dummyBossEnemy, parent);
 }
 
-void GameController::StopAllPlayerAndMonster() {
-  if (levelController) levelController->StopAll();
-}
+void GameController::StopAllPlayerAndMonster() { rules.StopAll(); }

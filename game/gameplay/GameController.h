@@ -7,6 +7,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelContext.h"
 #include "game/core/ModeId.h"
+#include "game/gameplay/LevelRules.h"
 #include "game/gameplay/ModeParameters.h"
 
 class Enemy;
@@ -65,6 +66,8 @@ class GameController : public LevelScope {
   hush::Ref<LevelController> levelController;
   /// The spawned player.
   hush::Ref<Player0> player;
+  /// The rules over the level's registry (goal start, waypoints, the stop at the end).
+  LevelRules rules{context, *this};
   /// Not one of the designer's fields: the layout used when every layout of the entry is broken
   /// (our safety net, so a run never starts without a level).
   hush::Template fallbackLevelPref;

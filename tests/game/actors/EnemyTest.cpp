@@ -267,7 +267,7 @@ TEST(EnemyTest, StopAllFreezesEveryMonsterOfTheLevel) {
   w.level->AddMonster({TemplateNames::kBossQuillara});
   ASSERT_EQ(w.level->listMonster.size(), 2u);
   w.harness.StepSeconds(1.0f);
-  w.level->StopAll();
+  w.controller->rules.StopAll();
   std::vector<glm::vec3> at;
   for (auto& m : w.level->listMonster) at.push_back(m->transform().position());
   w.harness.StepSeconds(20.0f);

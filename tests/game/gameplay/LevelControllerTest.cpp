@@ -136,7 +136,7 @@ TEST_F(LevelControllerTest, RandomGoalFollowsTheGoalAndSkipsTakenMissionsAndGone
   a->NotComplete();
   EXPECT_EQ(level->GetRandomKey(), a) << "a mission given up is offered again";
 
-  level->AddWoggleLevel({LevelFixture::kCaptain});
+  level->AddCaptains({LevelFixture::kCaptain});
   gc->idGame = ModeId::CaptainWoggle;
   level->listBossCaptain[0]->gameObject()->SetActive(false);  // carried: still a candidate
   for (int i = 0; i < 5; ++i) Destroy(level->listBossCaptain[static_cast<size_t>(i + 1)]->gameObject());
@@ -148,9 +148,9 @@ TEST_F(LevelControllerTest, RandomGoalFollowsTheGoalAndSkipsTakenMissionsAndGone
 
 TEST_F(LevelControllerTest, KeyGoalPlacesSixKeysInOrderOnWalkableCellsAndTheHudShowsNoneOfSix) {
   auto* gc = LevelFixture::MakeController();
-  Session::Put<LevelScope>(gc);
+  gc->levelController = level;
   for (auto& n : grid->nodes) grid->SetWalkable(n.x, n.y, n.x >= 4);
-  level->AddKeyLevel({LevelFixture::kKey});
+  gc->rules.StartBirds({LevelFixture::kKey});
   ASSERT_EQ(level->listKey.size(), 6u);
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(level->listKey[static_cast<size_t>(i)]->idIcon, i);
@@ -164,6 +164,7 @@ TEST_F(LevelControllerTest, KeyGoalPlacesSixKeysInOrderOnWalkableCellsAndTheHudS
 TEST_F(LevelControllerTest, RegistriesOutliveTheirObjectsAndStopAllSkipsTheGone) {
   auto* gc = LevelFixture::MakeController();
   Session::Put<LevelScope>(gc);
+  gc->levelController = level;
   LevelFixture::RegisterWith<CountingCompanion>("T/Counting");
   Player0* player = level->AddPlayer({LevelFixture::kPlayer});
   level->AddAi({"T/Counting"}, 2);
@@ -176,26 +177,26 @@ TEST_F(LevelControllerTest, RegistriesOutliveTheirObjectsAndStopAllSkipsTheGone)
   Destroy(level->listMonster[0]->gameObject());
   h.Step();
   EXPECT_EQ(level->listCharacter.size(), 3u) << "registries never shrink";
-  level->StopAll();
+  gc->context.runWon();  // the level's rules stop everyone
   EXPECT_EQ(static_cast<CountingCompanion*>(level->listCharacter[2].Get())->stops, 1) << "the live ones still stop";
 }
 
 TEST_F(LevelControllerTest, WaypointsSwitchBetweenTheGoalsAndTheStartPoint) {
   auto* gc = LevelFixture::MakeController();
-  Session::Put<LevelScope>(gc);
+  gc->levelController = level;
   auto arrow = [](Component* owner) {
     auto* go = GameObject::Create("Arrow", &owner->transform());
     return go->AddComponent<WaypointIndicator>();
   };
   level->startPoint->waypointArrow = arrow(level->startPoint.Get());
-  level->AddKeyLevel({LevelFixture::kKey});
+  gc->rules.StartBirds({LevelFixture::kKey});
   for (auto& key : level->listKey) key->waypoint = arrow(key.Get());
-  level->WaypointToStartPoint();
+  gc->context.goalCarried();  // as the player tells its level on taking an item
   EXPECT_TRUE(level->startPoint->waypointArrow->gameObject()->activeSelf());
   for (auto& key : level->listKey) EXPECT_FALSE(key->waypoint->gameObject()->activeSelf());
   Destroy(level->listKey[0]->gameObject());
   h.Step();
-  level->WaypointToKeyLevel();
+  gc->context.goalDropped();
   EXPECT_FALSE(level->startPoint->waypointArrow->gameObject()->activeSelf());
   for (size_t i = 1; i < level->listKey.size(); ++i) EXPECT_TRUE(level->listKey[i]->waypoint->gameObject()->activeSelf());
 }
