@@ -138,11 +138,11 @@ def strip(L, x, y, h, specs, rng, total):
 def hall_house(name, width, height, seed, left, right, garden, back, hall_at=0.45, hall_w=10, back_h=None,
                garden_h=11, hall=("Hall", "stairs")):
     """A hall with the stairs in the middle of the house, the front door at its foot onto the
-    garden and a room across its head that opens into both wings; the wings' rooms open onto the
-    hall, onto each other and onto the garden, so there are three ways from one wing to the
+    garden and a room across its head that opens into both wings; the wings' rooms open onto each
+    other and those along the front onto the garden, so there are three ways from one wing to the
     other and the hall is only one of them."""
     rng = random.Random(seed)
-    L = Level(name, width, height, seed=seed)
+    L = Level(name, width, height, seed=seed, homely=True)
     x0, y0, x1, y1 = 2, 2, width - 2, height - 2
     house_h = y1 - y0 - garden_h - 1
     hx = x0 + round((x1 - x0 - hall_w) * hall_at)
@@ -160,9 +160,15 @@ def hall_house(name, width, height, seed, left, right, garden, back, hall_at=0.4
              for left_side in (True, False)]
     first = [(hall[0], back[0])] + [(hall[0], m) for m in wings] + [(back[0], m) for m in L.rooms
                                                                      if m != hall[0] and wall_between(L.rooms[back[0]], L.rooms[m]) >= MIN_WALL]
+    # Every wing room along the front has its garden door: the way home from either wing need
+    # not come down the hall.
+    yard = [g[0] for g in garden]
+    first += [(m, g) for g in yard for m in L.rooms if m not in yard and m != hall[0]
+              and wall_between(L.rooms[g], L.rooms[m]) >= MIN_WALL]
     join(L, rng, first=first, passages={hall[0]})
-    # The front door: the garden room at the hall's foot, where the family starts, so the
-    # ways home run through the garden and the wings as well as down the hall.
+    # The front door: the garden room at the hall's foot (the family starts in the garden off to
+    # one side of it, so the ways home run through the wings and the garden as well as down the
+    # hall).
     foot = L.rooms[hall[0]].y + L.rooms[hall[0]].h + 1
     front = max((m for m in L.rooms if L.rooms[m].y == foot), key=lambda m: wall_between(L.rooms[hall[0]], L.rooms[m]))
     L.connect(hall[0], front, 0.5, True)
@@ -173,7 +179,7 @@ def l_cottage(name, width, height, seed, top, side, garden, arm_h=22, arm_w=26, 
     """An L-shaped house: one arm along the top, one down the left side, the garden filling the
     crook, with doors out into it from both arms."""
     rng = random.Random(seed)
-    L = Level(name, width, height, seed=seed)
+    L = Level(name, width, height, seed=seed, homely=True)
     x0, y0, x1, y1 = 2, 2, width - 2, height - 2
     place(L, (x0, y0, x1 - x0, arm_h), top, rng)
     place(L, (x0, y0 + arm_h + 1, arm_w, y1 - y0 - arm_h - 1), side, rng)
@@ -186,7 +192,7 @@ def courtyard(name, width, height, seed, top, bottom, left, right, yard, depth=(
     """Rooms in a ring round a courtyard: walking the ring one way or the other always leads
     back, and some rooms open onto the courtyard across the middle."""
     rng = random.Random(seed)
-    L = Level(name, width, height, seed=seed)
+    L = Level(name, width, height, seed=seed, homely=True)
     x0, y0, x1, y1 = 2, 2, width - 2, height - 2
     dt, db, dl, dr = depth
     place(L, (x0, y0, x1 - x0, dt), top, rng)

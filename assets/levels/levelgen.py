@@ -64,7 +64,7 @@ KINDS = {
     "shop": ("honey", [("counter", "S.5"), ("bookshelf", "N.3"), ("bookshelf", "N.7"), ("plant", "SE"), ("crates", "W.3"),
                        ("shelf", "E.5"), ("plant_big", "NW")]),
     "garden": ("grass", [("tree", "NW"), ("flowerbed", "S.5"), ("bench", "N.7"), ("tree", "SE"), ("plant", "NE"),
-                         ("plant_big", "SW"), ("flowerbed", "N.4"), ("tree", "C"), ("flowerbed", "W.5")]),
+                         ("plant_big", "SW"), ("flowerbed", "N.4")]),
     "meadow": ("grass_flowers", [("tree", "C"), ("flowerbed", "N.3"), ("bench", "S.6"), ("plant", "SW"), ("plant_big", "NE")]),
     "deck": ("deck", [("table_round", "C"), ("plant_big", "NE"), ("bench", "S.5"), ("plant", "NW"), ("chair", "W.5")]),
     "canteen": ("kitchen", [("dining_set", "C"), ("dining_set", "W.5"), ("dining_set", "E.5"), ("counter", "N.3"),
@@ -140,8 +140,11 @@ def wall_between(a, b):
 
 
 class Level:
-    def __init__(self, name, width, height, seed=1):
+    def __init__(self, name, width, height, seed=1, homely=False):
         self.name, self.width, self.height = name, width, height
+        # A house of the shipped modes: big rooms furnished twice over and hiding places kept
+        # clear of furniture (the tutorial's small house is laid out by hand without them).
+        self.homely = homely
         self.rng = random.Random(seed)
         self.rooms = {}
         self.floor = {}  # (x, y) -> floor name
@@ -370,7 +373,7 @@ class Level:
     def furnish(self, name, extra=()):
         room = self.rooms[name]
         items = list(KINDS[room.kind][1])
-        if room.w * room.h >= BIG_ROOM:
+        if self.homely and room.w * room.h >= BIG_ROOM:
             # A big room gets its smaller pieces again on the far walls, so it is not mostly
             # bare floor; one bed, bath, stove or piano a room is enough.
             items += [(item, mirrored(anchor)) for item, anchor in items if item not in ONE_A_ROOM]
@@ -431,7 +434,7 @@ class Level:
         # Furniture never walls a hiding place in: the floor round it stays free.
         for cx in range(x - 1, x + w + 1):
             for cy in range(y - 1, y + h + 1):
-                if room.contains(cx, cy) and (cx, cy) not in self.blocked:
+                if self.homely and room.contains(cx, cy) and (cx, cy) not in self.blocked:
                     self.clear.add((cx, cy))
         if kind == "Cabinet":
             self.props.append((kind, "", x * T + 16, y * T, 160, T, props or {}))

@@ -16,7 +16,7 @@ REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 
 def birds_cottage():
     # A family cottage between a garden and an orchard, a long hall through the middle.
-    L = Level("birds_cottage", 89, 70, seed=11)
+    L = Level("birds_cottage", 89, 70, seed=11, homely=True)
     L.room("Garden", 2, 2, 18, 32, "garden")
     L.room("Orchard", 2, 35, 18, 33, "meadow")
     L.row(21, 2, 11, [("Kitchen", 13, "kitchen"), ("Dining", 10, "dining"), ("Bedroom", 12, "bedroom"),
@@ -55,7 +55,7 @@ def birds_cottage():
 
 def captains_hotel():
     # An old hotel: guest rooms off two long corridors, the lobby and the kitchens in between.
-    L = Level("captains_hotel", 92, 66, seed=41)
+    L = Level("captains_hotel", 92, 66, seed=41, homely=True)
     L.row(2, 2, 10, [("Room101", 10, "bedroom"), ("Room102", 10, "guest"), ("Room103", 10, "bedroom", "carpet_sage"),
                      ("Room104", 10, "nursery"), ("Room105", 10, "guest", "carpet_lilac"), ("Room106", 10, "bedroom"),
                      ("Room107", 10, "guest"), ("Linen", 11, "storage", "bath")])
@@ -90,7 +90,7 @@ def captains_hotel():
 
 def missions_school():
     # A village school after hours: classrooms, the gym, the canteen and the staff rooms.
-    L = Level("missions_school", 94, 67, seed=53)
+    L = Level("missions_school", 94, 67, seed=53, homely=True)
     L.row(2, 2, 14, [("ClassA", 14, "classroom"), ("ClassB", 14, "classroom", "honey"), ("Library", 14, "study", "parquet"),
                      ("Music", 12, "music"), ("Art", 12, "workshop", "wood"), ("Nurse", 9, "bath", "stone"),
                      ("Supplies", 9, "storage")])
@@ -120,16 +120,17 @@ def missions_school():
 
 
 def escape_cellar():
-    # The cellars under an old inn: storerooms, wine vaults and cells, and one way up to the yard.
-    L = Level("escape_cellar", 82, 64, seed=83)
+    # The cellars under an old inn: storerooms, wine vaults and cells off two broad vaulted
+    # tunnels, the stairs down from the inn between them, and one way up to the yard.
+    L = Level("escape_cellar", 82, 68, seed=83, homely=True)
     L.row(2, 2, 10, [("CoalStore", 10, "cellar"), ("WineVault", 14, "cellar", "dark_wood"), ("Cell1", 7, "cell"),
                      ("Cell2", 7, "cell"), ("Cell3", 7, "cell"), ("Brewery", 14, "workshop"), ("Malt", 9, "storage")])
-    L.row(2, 13, 6, [("Tunnel1", 78, "corridor", "concrete")])
-    L.row(2, 20, 14, [("Cistern", 10, "bath", "stone"), ("Barrels", 12, "storage"), ("Guardroom", 12, "office", "stone"),
-                      ("Stairwell", 12, "hall"), ("Cold", 10, "storage", "bath"), ("Larder", 9, "storage", "kitchen"),
+    L.row(2, 13, 8, [("Tunnel1", 78, "corridor", "concrete")])
+    L.row(2, 22, 14, [("Cistern", 10, "bath", "stone"), ("Barrels", 12, "cellar"), ("Guardroom", 12, "office", "stone"),
+                      ("Stairwell", 14, "stairs", "stone"), ("Cold", 8, "cellar", "bath"), ("Larder", 9, "cellar", "kitchen"),
                       ("Kitchen", 8, "kitchen")])
-    L.row(2, 35, 6, [("Tunnel2", 78, "corridor", "concrete")])
-    L.row(2, 42, 20, [("Crypt", 12, "cellar", "stone"), ("Cell4", 7, "cell"), ("Cell5", 7, "cell"),
+    L.row(2, 37, 8, [("Tunnel2", 78, "corridor", "concrete")])
+    L.row(2, 46, 20, [("Crypt", 12, "cellar", "stone"), ("Cell4", 7, "cell"), ("Cell5", 7, "cell"),
                       ("Workroom", 12, "workshop"), ("Taproom", 16, "taproom"), ("Yard", 20, "meadow", "path")])
     L.connect_all([
         ("CoalStore", "Tunnel1"), ("WineVault", "Tunnel1"), ("Cell1", "Tunnel1"), ("Cell2", "Tunnel1"),
@@ -163,8 +164,8 @@ def tour(L, start, via):
 def captains_manor():
     # A manor round its great hall and the grand stairs, a wing either side, the terraces and the
     # gardens along the front.
-    L, front = floorplans.hall_house(
-        "captains_manor", 96, 68, seed=37, hall_at=0.47, hall_w=14, hall=("GreatHall", "stairs"),
+    L, _ = floorplans.hall_house(
+        "captains_manor", 96, 68, seed=37, hall_at=0.62, hall_w=16, hall=("GreatHall", "stairs"),
         back=("Library", "study", "parquet"),
         left=[("Ballroom", "music"), ("Dining", "dining"), ("Kitchen", "kitchen"), ("Morning", "lounge"),
               ("Servants", "guest"), ("Cellar", "cellar"), ("Pantry", "storage", "kitchen"), ("Laundry", "scullery"),
@@ -173,42 +174,42 @@ def captains_manor():
                ("Nursery", "nursery"), ("Smoking", "study"), ("Dressing", "guest", "carpet_lilac"), ("Bath", "bath"),
                ("Washroom", "bath")],
         garden=[("Conservatory", "garden", "path"), ("Terrace", "deck"), ("Gardens", "meadow"), ("Orchard", "garden")])
-    L.finish(front, [("Library", 0), ("Kitchen", 1), ("Smoking", 2), ("Cellar", 3), ("Nursery", 4),
+    L.finish("Conservatory", [("Library", 0), ("Kitchen", 1), ("Smoking", 2), ("Cellar", 3), ("Nursery", 4),
                            ("Orchard", 5)],
              pipes=["Conservatory", "Cellar", "Laundry", "Bath", "Gardens", "Kitchen"],
              extra_cabinets=["Gallery", "Ballroom"])
-    tour(L, front, "GreatHall")
+    tour(L, "Conservatory", L.neighbours("Conservatory")[0])
     L.write()
 
 
 def missions_townhouse():
     # A tall town house: the hall and its stairs off to one side, the family's rooms either side,
     # a yard at the back.
-    L, front = floorplans.hall_house(
+    L, _ = floorplans.hall_house(
         "missions_townhouse", 82, 62, seed=59, hall_at=0.3, hall_w=11, garden_h=10, back=("Dining", "dining"),
         left=[("Living", "living"), ("Study", "study"), ("Music", "music"), ("Bath", "bath"), ("Cloakroom", "storage")],
         right=[("Kitchen", "kitchen"), ("Den", "living", "carpet_sage"), ("Bedroom", "bedroom"), ("Playroom", "nursery"),
                ("Office", "office"), ("Guest", "guest"), ("Nursery", "nursery", "carpet_sage"), ("Utility", "scullery"),
                ("Shower", "bath")],
         garden=[("Yard", "garden", "path"), ("Patio", "deck"), ("Shed", "meadow")])
-    L.finish(front, [("Study", 0), ("Kitchen", 1), ("Office", 2), ("Playroom", 3), ("Shed", 4), ("Utility", 5)],
+    L.finish("Patio", [("Study", 0), ("Kitchen", 1), ("Office", 2), ("Playroom", 3), ("Shed", 4), ("Utility", 5)],
              pipes=["Bath", "Utility", "Shed", "Cloakroom", "Yard"], extra_cabinets=["Kitchen"])
     L.write()
 
 
 def escape_villa():
     # A seaside villa round its hall and stairs; the way out is through the garden.
-    L, front = floorplans.hall_house(
-        "escape_villa", 88, 60, seed=89, hall_at=0.58, hall_w=10, garden_h=11, back=("Dining", "dining"),
+    L, _ = floorplans.hall_house(
+        "escape_villa", 88, 60, seed=89, hall_at=0.3, hall_w=14, garden_h=11, back=("Dining", "dining"),
         left=[("Lounge", "lounge"), ("Kitchen", "kitchen"), ("Living", "living"), ("Bedroom", "bedroom"),
               ("Nursery", "nursery"), ("Playroom", "nursery", "carpet_sage"), ("Bath", "bath"),
               ("Larder", "storage", "kitchen")],
         right=[("Sitting", "lounge", "wood"), ("Study", "study"), ("Guest", "guest"), ("Office", "office"),
                ("Laundry", "scullery"), ("Shower", "bath")],
         garden=[("Lawn", "garden"), ("Veranda", "deck"), ("Pool", "meadow", "path"), ("Boathouse", "storage")])
-    L.finish(front, [("Lounge", 0), ("Study", 1), ("Nursery", 2), ("Boathouse", 3), ("Lawn", 4), ("Larder", 5)],
+    L.finish("Boathouse", [("Lounge", 0), ("Study", 1), ("Nursery", 2), ("Pool", 3), ("Lawn", 4), ("Larder", 5)],
              pipes=["Bath", "Larder", "Laundry", "Pool", "Boathouse", "Lawn"], extra_cabinets=["Lounge"])
-    tour(L, front, "Hall")
+    tour(L, "Boathouse", L.neighbours("Boathouse")[0])
     L.write()
 
 
