@@ -10,6 +10,10 @@ import random
 from collections import deque
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+# Where write() puts the maps: beside this file, or a folder of one's own to compare them with the
+# shipped ones (--out of make_levels.py and make_tutorial.py).
+OUT = {"maps": HERE, "fallback": os.path.join(HERE, "..", "..", "game", "gameplay", "FallbackLevelMap.cpp"),
+       "fuzz_seed": os.path.join(HERE, "..", "..", "tests", "fuzz", "seeds", "level.tmj")}
 T = 64
 
 ROOMS_TSJ = json.load(open(os.path.join(HERE, "rooms.tsj")))
@@ -541,9 +545,9 @@ class Level:
                         cells.add((cx, cy))
         return cells
 
-    def write(self, embed_to=None):
-        """Writes assets/levels/<name>.tmj; with embed_to, a C++ source holding the map (its rooms
-        tileset embedded) as a string instead."""
+    def write(self, embed=False):
+        """Writes assets/levels/<name>.tmj; with embed, the game's built-in C++ source holding the
+        map (its rooms tileset embedded) as a string instead, and the level reader's fuzz seed."""
         self.check()
         next_id = [1]
 
@@ -589,7 +593,7 @@ class Level:
             "tilesets": [{"firstgid": ROOMS_FIRST, "source": "rooms.tsj"}, {"firstgid": FURN_FIRST, "source": "furniture.tsj"}],
             "layers": layers,
         }
-        if embed_to:
+        if embed:
             rooms = dict(ROOMS_TSJ)
             for k in ("type", "version", "tiledversion"):
                 rooms.pop(k, None)
@@ -599,9 +603,9 @@ class Level:
             tmj["layers"] = [l for l in layers if l["name"] != "decoration"]
             text = compact_data(json.dumps(tmj, separators=(",", ":")), self.width)
             # The same map seeds the level reader's fuzz target.
-            with open(os.path.join(HERE, "..", "..", "tests", "fuzz", "seeds", "level.tmj"), "w") as f:
+            with open(OUT["fuzz_seed"], "w") as f:
                 f.write(text + "\n")
-            with open(embed_to, "w") as f:
+            with open(OUT["fallback"], "w") as f:
                 f.write("// Written by assets/levels/make_levels.py: the layout used when every map of a\n"
                         "// parameter entry is broken. Do not edit by hand.\n"
                         '#include "game/gameplay/FallbackLevelMap.h"\n\n'
@@ -609,8 +613,18 @@ class Level:
             return
         text = json.dumps(tmj, indent=1)
         # Keep the tile rows one line each, as Tiled's own CSV export does, so diffs stay readable.
-        with open(os.path.join(HERE, self.name + ".tmj"), "w") as f:
+        with open(os.path.join(OUT["maps"], self.name + ".tmj"), "w") as f:
             f.write(compact_data(text, self.width) + "\n")
+
+
+def output_to(argv):
+    """Reads --out DIR from a generator's command line: the maps, the built-in map's source and
+    the fuzz seed all go into DIR."""
+    if "--out" not in argv:
+        return
+    folder = argv[argv.index("--out") + 1]
+    OUT.update(maps=folder, fallback=os.path.join(folder, "FallbackLevelMap.cpp"),
+               fuzz_seed=os.path.join(folder, "level.tmj"))
 
 
 def compact_data(text, width):

@@ -4,14 +4,14 @@ house is rows of rooms, the gaps between them and what goes in them; levelgen.py
 a Tiled map. Open the maps in the Tiled editor to look at them; change them here, run this, and
 the level checker (tools/levelcheck) tells whether the game can use them.
 
-Run: python3 assets/levels/make_levels.py
+Run: python3 assets/levels/make_levels.py (with --out DIR, into DIR instead)
 """
-import os
+import sys
 
 import floorplans
+import levelgen
 from levelgen import Level
 
-REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 
 def birds_cottage():
@@ -314,10 +314,11 @@ def fallback():
     for name in L.rooms:
         L.hide(name, "Cabinet", "N.85")
     L.hide("Pantry", "Holepipe", "SE")
-    L.write(embed_to=os.path.join(REPO, "game", "gameplay", "FallbackLevelMap.cpp"))
+    L.write(embed=True)
 
 
 if __name__ == "__main__":
+    levelgen.output_to(sys.argv)
     for make in (birds_cottage, birds_bakery, birds_farmhouse, captains_hotel, captains_manor, captains_rectory,
                  missions_school, missions_workshop, missions_townhouse, escape_cellar, escape_apartments, escape_villa,
                  fallback):

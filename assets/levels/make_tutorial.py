@@ -10,8 +10,11 @@ Nothing stands on the way between the doors: the bedroom and the hall are furnis
 walls only, away from the middle row that runs from the start point through both doorways.
 
 The tutorial finds its places by room name: the bird in the middle of "Garden", the monster in
-the middle of "Shed" (game/gameplay/TutorialSceneManager.h). Run: python3 assets/levels/make_tutorial.py
+the middle of "Shed" (game/gameplay/TutorialSceneManager.h). Run: python3 assets/levels/make_tutorial.py (with --out DIR, into DIR instead)
 """
+import sys
+
+import levelgen
 from levelgen import Level
 
 
@@ -47,4 +50,5 @@ def tutorial():
 
 
 if __name__ == "__main__":
+    levelgen.output_to(sys.argv)
     tutorial()
