@@ -39,6 +39,16 @@ int GameManager::TargetModeFor(ModeGameType type) {
   }
 }
 
+void GameManager::Connect(Root& root) {
+  Root* r = &root;
+  root.starting.Subscribe([r] {
+    if (GameManager* game = r->_gameManager) game->Init();
+  });
+  root.sessionReset.Subscribe([r] {
+    if (GameManager* game = r->_gameManager) game->Reset();
+  });
+}
+
 void GameManager::Init() {
   if (skinData) skinData->Reload();
   if (modeData) modeData->Reload();

@@ -6,6 +6,8 @@
 #include "game/core/ModeGameType.h"
 #include "game/core/ModesData.h"
 
+class Root;
+
 /// The game state: whether a run is in progress, its mode and its gains; starts, ends,
 /// replays and abandons runs, and records results on the mode catalogue.
 class GameManager : public hush::Component {
@@ -28,6 +30,9 @@ class GameManager : public hush::Component {
   /// Whether the level in play is the tutorial.
   static bool InTutorial();
 
+  /// Subscribes the root's game manager (whichever it holds then) to the root's start-up and
+  /// session resets: Init on starting, Reset on sessionReset.
+  static void Connect(Root& root);
   /// Reloads the skin catalogue, then the mode catalogue.
   void Init();
   /// Back to the menu state: log line, gain 0, not started, menu music.

@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "game/core/DataManager.h"
-#include "game/core/GameManager.h"
 #include "game/services/Session.h"
 
 using hush::Log;
@@ -21,7 +20,7 @@ void Root::Awake() {
 void Root::Start() {
   if (Instance() != this) return;
   if (_dataManager) _dataManager->Init();
-  if (_gameManager) _gameManager->Init();
+  starting();
   started();
   initDone = true;
   Reset();
@@ -91,6 +90,4 @@ void Root::TransitionScreenClosed() {
   if (Root* root = Instance()) root->menuWanted();
 }
 
-void Root::Reset() {
-  if (_gameManager) _gameManager->Reset();
-}
+void Root::Reset() { sessionReset(); }

@@ -11,8 +11,9 @@ class DataValue;
 
 /// The application root: survives every scene, owns the three managers, initialises them in
 /// a fixed order before its first frame and gives static access to them through the session
-/// (Session::Find<Root>). A copy arriving with a reloaded scene destroys itself. The screens stand above it: what they must show, the root
-/// raises as events, and the scene assembly connects them to the UI manager.
+/// (Session::Find<Root>). A copy arriving with a reloaded scene destroys itself. The game state
+/// and the screens stand above it: what they must do, the root raises as events, and the scene
+/// assembly connects them to the game manager and the UI manager.
 class Root : public hush::Component {
  public:
   /// True once start-up has finished; never reset.
@@ -22,8 +23,14 @@ class Root : public hush::Component {
   ::UIManager* _uIManager = nullptr;
   ::DataManager* _dataManager = nullptr;
 
+  /// Start-up has initialised the data: the game state reads its catalogues
+  /// (GameManager::Connect subscribes it), before started.
+  hush::Event<> starting;
   /// Start-up has initialised the data and the game: the screens initialise next.
   hush::Event<> started;
+  /// The session goes back to its menu state: at start-up and when the transition screen
+  /// closes (GameManager::Reset).
+  hush::Event<> sessionReset;
   /// A scene is to be loaded behind the loading screen; the callback runs once it has closed.
   hush::Event<int, std::function<void()>> sceneWanted;
   /// A level started (or went on after a revive).
@@ -58,7 +65,7 @@ class Root : public hush::Component {
   static void TransitionScreenClosed();
   static void EndWindowStartClose() {}
   static void ChangeLevel() {}
-  /// GameManager.Reset.
+  /// Raises sessionReset.
   void Reset();
 
   void Awake() override;

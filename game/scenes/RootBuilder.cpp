@@ -35,6 +35,7 @@ void BuildRoot() {
   auto* go = GameObject::Create("Root");
   auto* root = go->AddComponent<Root>();
   if (Session::Find<Root>() != root) return;  // a copy: it has already asked to go
+  GameManager::Connect(*root);
   UIManager::Connect(*root);
   auto* catalogues = go->AddComponent<GameCatalogues>();
   catalogues->Load();

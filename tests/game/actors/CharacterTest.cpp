@@ -253,6 +253,7 @@ TEST_F(CharacterTest, ThePlayerWearsTheSelectedLookAndCompanionsTheirOwn) {
   auto* root = rootObject->AddComponent<Root>();
   root->SetEnabled(false);  // only its game state is wanted
   root->_gameManager = rootObject->AddComponent<GameManager>();
+  GameManager::Connect(*root);  // as the scene assembly does
   root->_gameManager->skinData = &skins;
   Root::initDone = true;
   skins.Select(7);

@@ -37,6 +37,7 @@ class GameStateTest : public ::testing::Test {
     auto* r = go->AddComponent<Root>();
     r->_dataManager = go->AddComponent<DataManager>();
     r->_gameManager = go->AddComponent<GameManager>();
+    GameManager::Connect(*r);  // as the scene assembly does
     r->_gameManager->modeData = &modes;
     r->_gameManager->skinData = &skins;
     r->_uIManager = go->AddComponent<UIManager>();

@@ -30,6 +30,7 @@ class GameControllerTest : public ::testing::TestWithParam<float> {
     auto* r = go->AddComponent<Root>();
     r->_dataManager = go->AddComponent<DataManager>();
     r->_gameManager = go->AddComponent<GameManager>();
+    GameManager::Connect(*r);  // as the scene assembly does
     h.Step();
     ASSERT_TRUE(Root::initDone);
     r->_gameManager->_gameStarted = true;  // as StartGame leaves it

@@ -44,6 +44,7 @@ class GoalsTest : public ::testing::TestWithParam<float> {
     auto* root = go->AddComponent<Root>();
     root->_dataManager = go->AddComponent<DataManager>();
     root->_gameManager = go->AddComponent<GameManager>();
+    GameManager::Connect(*root);  // as the scene assembly does
     root->_gameManager->modeData = &modes;
     root->_uIManager = go->AddComponent<UIManager>();
     UIManager::Connect(*root);  // as the scene assembly does

@@ -179,6 +179,7 @@ TEST_F(HudTest, LayerHidesWhileAnyPopupIsOpen) {
   auto* root = go->AddComponent<Root>();
   root->_dataManager = go->AddComponent<DataManager>();
   root->_gameManager = go->AddComponent<GameManager>();
+  GameManager::Connect(*root);  // as the scene assembly does
   root->_gameManager->modeData = &modes;
   root->_uIManager = go->AddComponent<UIManager>();
   UIManager::Connect(*root);  // as the scene assembly does

@@ -61,6 +61,7 @@ class PanelTest : public ::testing::Test {
     auto* r = go->AddComponent<Root>();
     r->_dataManager = go->AddComponent<DataManager>();
     r->_gameManager = go->AddComponent<GameManager>();
+    GameManager::Connect(*r);  // as the scene assembly does
     r->_gameManager->modeData = &modes;
     r->_uIManager = go->AddComponent<UIManager>();
     UIManager::Connect(*r);  // as the scene assembly does
