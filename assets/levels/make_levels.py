@@ -15,19 +15,20 @@ from levelgen import Level
 
 
 def birds_cottage():
-    # A family cottage between a garden and an orchard, a long hall through the middle.
-    L = Level("birds_cottage", 89, 70, seed=11, homely=True)
-    L.room("Garden", 2, 2, 18, 32, "garden")
-    L.room("Orchard", 2, 35, 18, 33, "meadow")
+    # A family cottage between a garden and an orchard, a long hall through the middle; the family
+    # comes in from the garden, whose doors open onto every band of rooms.
+    L = Level("birds_cottage", 89, 74, seed=11, homely=True)
+    L.room("Garden", 2, 2, 18, 34, "garden")
+    L.room("Orchard", 2, 37, 18, 35, "meadow")
     L.row(21, 2, 11, [("Kitchen", 13, "kitchen"), ("Dining", 10, "dining"), ("Bedroom", 12, "bedroom"),
                       ("Bath", 8, "bath"), ("Nursery", 10, "nursery"), ("Laundry", 8, "storage", "bath")])
-    L.row(21, 14, 6, [("Hall", 66, "hall")])
-    L.row(21, 21, 13, [("Living", 14, "living"), ("Entry", 11, "entry"), ("Study", 11, "study"),
+    L.row(21, 14, 8, [("Hall", 66, "hall")])
+    L.row(21, 23, 13, [("Living", 14, "living"), ("Entry", 11, "entry"), ("Study", 11, "study"),
                        ("Guest", 12, "guest"), ("Music", 14, "music")])
-    L.row(21, 35, 12, [("Storage", 10, "storage"), ("Lounge", 14, "lounge"), ("Washroom", 7, "bath"),
+    L.row(21, 37, 12, [("Storage", 10, "storage"), ("Lounge", 14, "lounge"), ("Washroom", 7, "bath"),
                        ("Attic", 12, "bedroom", "carpet_sage"), ("Deck", 19, "deck")])
-    L.row(21, 48, 6, [("Backhall", 66, "corridor")])
-    L.row(21, 55, 13, [("Pantry", 10, "storage", "kitchen"), ("Workshop", 14, "workshop"), ("Playroom", 12, "nursery"),
+    L.row(21, 50, 8, [("Backhall", 66, "corridor")])
+    L.row(21, 59, 13, [("Pantry", 10, "storage", "kitchen"), ("Workshop", 14, "workshop"), ("Playroom", 12, "nursery"),
                        ("Library", 13, "study", "parquet"), ("Porch", 13, "deck")])
     L.connect_all([
         ("Garden", "Kitchen"), ("Garden", "Hall"), ("Garden", "Living", 0.7), ("Garden", "Orchard", 0.5, False),
@@ -44,12 +45,9 @@ def birds_cottage():
     ])
     # Rooms side by side open into each other too, so the corridors are not the only road.
     L.more_links(1.0)
-    L.finish("Entry", [("Kitchen", 0), ("Study", 1), ("Lounge", 2), ("Attic", 3), ("Orchard", 4), ("Workshop", 5)],
+    L.finish("Garden", [("Kitchen", 0), ("Study", 1), ("Lounge", 2), ("Attic", 3), ("Orchard", 4), ("Workshop", 5)],
              pipes=["Garden", "Bath", "Storage", "Orchard", "Laundry", "Pantry"])
-    # The doctor strolls round the start room, where the player sees its bubble tell the goal, then
-    # out into the hall and back.
-    L.doctor([("Entry", 0.2, 0.8), ("Entry", 0.8, 0.8), ("Entry", 0.8, 0.25), ("Hall", 0.65, 0.5), ("Hall", 0.35, 0.5),
-              ("Entry", 0.2, 0.25)])
+    tour(L, "Garden", "Kitchen")
     L.write()
 
 

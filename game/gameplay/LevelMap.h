@@ -78,8 +78,8 @@ class LevelMap {
   /// stays walkable, a cell under furniture does not.
   static constexpr float kScanRadius = 0.2f;
   /// What a map may hold, so a map the checker passes is one the game can play at its frame
-  /// rate: tiles across and up (the shipped maps are at most 96 x 70), objects in all (at most
-  /// 340 shipped), and solid pieces (cabinets, machines, solid furniture) blocking any one cell
+  /// rate: tiles across and up (the shipped maps are at most 96 x 74), objects in all (at most
+  /// 338 shipped), and solid pieces (cabinets, machines, solid furniture) blocking any one cell
   /// (at most 1 shipped). Fifty thousand cabinets stacked in one room once passed the check and
   /// took the physics down.
   static constexpr int kMaxTilesAcross = 256;
