@@ -60,9 +60,17 @@
 
   // One file at a time, so the loop that is wanted first is not slowed by the others: the one a
   // level waits for, else the next in the list. Each goes into the game's file system whole, and
-  // the game starts a loop it waits for when it is there.
+  // the game starts a loop it waits for when it is there. A fetch that fails (a phone between
+  // cells, a host that drops a request) goes to the back of the list and is tried again after a
+  // pause that doubles each time, or at once when the browser says it is back online; after
+  // kMusicTries failures of one file the game plays on without it.
+  var kMusicTries = 5;
+  var kMusicRetryMs = 2000;
   var musicLeft = music.slice();
+  var musicTries = {};
+  var musicPause = null;
   function fetchMusic() {
+    musicPause = null;
     if (!musicLeft.length) {
       offline();
       return;
@@ -75,11 +83,26 @@
     }).then(function (bytes) {
       window.Module.hushMusicArrived(name, new Uint8Array(bytes));
       page.music.arrived.push(name);
+      setTimeout(fetchMusic, 0);
     }).catch(function (error) {
-      page.music.failed.push(name);
-      console.warn('Music: ' + name + ' could not be fetched (' + error + '); the game plays on without it');
-    }).then(fetchMusic);
+      var tries = (musicTries[name] || 0) + 1;
+      musicTries[name] = tries;
+      if (tries >= kMusicTries) {
+        page.music.failed.push(name);
+        console.warn('Music: ' + name + ' could not be fetched (' + error + ', ' + tries +
+                     ' tries); the game plays on without it');
+        setTimeout(fetchMusic, 0);
+        return;
+      }
+      musicLeft.push(name);
+      musicPause = setTimeout(fetchMusic, kMusicRetryMs * Math.pow(2, tries - 1));
+    });
   }
+  window.addEventListener('online', function () {
+    if (musicPause === null) return;
+    clearTimeout(musicPause);
+    fetchMusic();
+  });
 
   function menuShown() {
     if (page.menuShownAt !== null) return;
