@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/props/CharacterAnimationController.h"
+#include "game/props/GameTags.h"
 
 namespace {
 
@@ -15,6 +16,12 @@ constexpr int kIdleVariants = 4;
 constexpr float kIdleJitterSeconds = 0.3f;
 
 }  // namespace
+
+BossCaptainWoggle::BossCaptainWoggle() { areaTag = GameTags::kCaptainWoggle; }
+
+void BossCaptainWoggle::ShowCarried(CharacterAnimationController& body, bool carried) {
+  body.HasTubeCheck(carried);
+}
 
 void BossCaptainWoggle::Start() {
   _index = hush::Random::Range(0, kIdleVariants);

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/props/GoalItem.h"
 
 namespace hush {
 class Collider2D;
@@ -10,9 +11,11 @@ class AudioObjectController;
 class CharacterAnimationController;
 
 /// A captive captain, the goal item of the captain mode: idles in place until carried to the
-/// start point. Its trigger collider is tagged "CaptainWoggle".
-class BossCaptainWoggle : public hush::Component {
+/// start point. Its trigger collider is tagged "CaptainWoggle", and is its use area.
+class BossCaptainWoggle : public GoalItem {
  public:
+  BossCaptainWoggle();
+
   hush::Ref<CharacterAnimationController> captainAnimation;
   /// Base seconds between idle changes.
   float timeIdle = 0.0f;
@@ -27,6 +30,12 @@ class BossCaptainWoggle : public hush::Component {
   void Start() override;
   /// Moves on to the next idle variant when its time has come.
   void Update() override;
+
+  /// The tube on the carrier's head, full while carried.
+  void ShowCarried(CharacterAnimationController& body, bool carried) override;
+  /// Where its carrier fell is where the monster that caught it stands: it goes back among the
+  /// level's walkable points instead.
+  bool LiesWhereCarrierFell() const override { return false; }
 
  private:
   void ShowIdle();

@@ -7,14 +7,12 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/skeleton/AnimatedSkeleton.h"
 #include "engine/skeleton/AnimationPlayer.h"
-#include "game/actors/BossCaptainWoggle.h"
 #include "game/props/CharacterAnimationController.h"
 #include "game/actors/DummyBoss.h"
 #include "game/props/GameTags.h"
-#include "game/props/KeyLevel.h"
 #include "game/actors/LevelController.h"
+#include "game/props/GoalItem.h"
 #include "game/props/MissionInLevel.h"
-#include "game/props/Door.h"
 #include "game/services/AudioManager.h"
 #include "game/services/AudioObjectController.h"
 
@@ -23,9 +21,6 @@ namespace {
 // A dying character calls for help a little less than half the time, so a level full of
 // deaths does not become a chorus.
 constexpr float kHelpCallAbove = 0.6f;
-// Companions mostly pass through a door and let it shut behind them; now and then one leaves
-// it open.
-constexpr float kQuickDoorAbove = 0.2f;
 
 constexpr const char* kDummyLayer = "Dummy";
 constexpr const char* kStunAnimation = "stun";
@@ -45,15 +40,13 @@ void Character::Die() {
   isDead = true;
   if (CharacterAnimationController* anim = animationControl.Get()) anim->Die();
   if (hush::Component* carried = keyDrop.Get()) {
-    if (auto* key = dynamic_cast<KeyLevel*>(carried)) {
-      // The bird lies where its carrier fell, ready to be picked up again.
-      key->transform().SetPosition(transform().position());
-      key->gameObject()->SetActive(true);
-      keyDrop.Reset();
-    } else if (auto* captain = dynamic_cast<BossCaptainWoggle*>(carried)) {
-      if (LevelController* level = LevelController::Of(*this))
-        captain->transform().SetPosition(level->RandomPoint());
-      captain->gameObject()->SetActive(true);
+    if (auto* item = dynamic_cast<GoalItem*>(carried)) {
+      glm::vec3 at = transform().position();
+      if (!item->LiesWhereCarrierFell()) {
+        LevelController* level = LevelController::Of(*this);
+        at = level ? level->RandomPoint() : item->transform().position();
+      }
+      item->Drop(at);
       keyDrop.Reset();
     }
     if (MissionInLevel* mission = listMission.Get(); mission && !mission->completed) {
@@ -106,18 +99,23 @@ bool Character::LyingDead() const {
 }
 
 void Character::OnTriggerEnter2D(hush::Collider2D* other) {
-  if (LyingDead() || !other || !other->gameObject()->CompareTag(GameTags::kItemActivated)) return;
-  if (Door* door = other->gameObject()->GetComponentInParent<Door>()) InteractWithDoor(door);
+  if (LyingDead()) return;
+  if (Usable* prop = Usable::OfArea(other)) Reach(*prop);
 }
 
-void Character::InteractWithDoor(Door* door) {
-  if (!door) return;
-  if (hush::Random::Value() > kQuickDoorAbove) {
-    door->OpenQuick();
+void Character::Reach(Usable& prop) {
+  UseOffer offer = prop.Offer(*this);
+  if (!offer.available) return;
+  if (offer.onReach) {
+    prop.Use(*this);
   } else {
-    door->Open();
+    OfferButton(prop, offer);
   }
 }
+
+CharacterAnimationController* Character::Animation() const { return animationControl.Get(); }
+
+void Character::TakeUp(MissionInLevel& mission) { listMission = &mission; }
 
 void Character::OnCollisionEnter2D(hush::Collision2D& collision) {
   if (isDead || !collision.gameObject) return;

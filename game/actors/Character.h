@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/props/Usable.h"
 
 namespace hush {
 class AnimatedSkeleton;
@@ -16,15 +17,15 @@ struct SkeletonEvent;
 }  // namespace hush
 class AudioObjectController;
 class CharacterAnimationController;
-class Door;
 class ICabinet;
 class MissionInLevel;
 
 /// Base of every walking person in a level (the player and the companions): the state flags the
 /// rest of the game reads, the carried item, the mission being worked on, and the common
-/// reactions (dying, being stunned by a dummy, doors, footsteps). Fields marked "level data" are
-/// designer data that no behaviour reads.
-class Character : public hush::Component {
+/// reactions (dying, being stunned by a dummy, footsteps). Whatever usable prop it walks into
+/// says what it offers this character, and the character takes it (Reach). Fields marked
+/// "level data" are designer data that no behaviour reads.
+class Character : public hush::Component, public PropUser {
  public:
   /// The body the character moves with.
   hush::Ref<hush::Rigidbody2D> rb2D;
@@ -84,10 +85,10 @@ class Character : public hush::Component {
   virtual void StopMove();
   /// Ends all activity of this character (end of the level).
   virtual void Stop();
-  /// Doors tagged "ItemActivated" lead to InteractWithDoor.
+  /// Entering a usable prop's use area reaches the prop.
   void OnTriggerEnter2D(hush::Collider2D* other) override;
-  /// Companions open the door (usually just long enough to pass).
-  virtual void InteractWithDoor(Door* door);
+  /// Takes what prop offers this character now: used at once on reach, or put on the use button.
+  void Reach(Usable& prop);
   /// A dummy on the "Dummy" layer explodes and stuns the character.
   void OnCollisionEnter2D(hush::Collision2D& collision) override;
 
@@ -99,7 +100,23 @@ class Character : public hush::Component {
   /// Stops hearing the skeleton's events.
   void OnDestroy() override;
 
+  /// A companion: it has no use button.
+  bool IsPlayer() const override { return false; }
+  bool IsHidden() const override { return isCabinetHide; }
+  hush::Component* Carried() const override { return keyDrop.Get(); }
+  CharacterAnimationController* Animation() const override;
+  /// Sets keyDrop.
+  void PickUp(hush::Component& item) override { keyDrop = &item; }
+  /// Clears keyDrop.
+  void Deliver() override { keyDrop.Reset(); }
+  /// Companions do not hide.
+  void HideIn(ICabinet&) override {}
+  /// Sets listMission.
+  void TakeUp(MissionInLevel& mission) override;
+
  protected:
+  /// Shows what prop offers on the use button; only the player has one.
+  virtual void OfferButton(Usable& prop, UseOffer offer) { (void)prop, (void)offer; }
   /// Waits for the "stun" animation, then moves again unless dead.
   hush::Routine StopStun();
   /// Plays a sound key on this character's speaker, if it has one.

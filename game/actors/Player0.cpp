@@ -4,10 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/skeleton/AnimatedSkeleton.h"
-#include "game/actors/BossCaptainWoggle.h"
 #include "game/actors/Enemy.h"
 #include "game/props/CharacterAnimationController.h"
 #include "game/actors/TouchPad.h"
@@ -16,15 +14,10 @@
 #include "game/core/SkinIdIcon.h"
 #include "game/props/CameraTuto.h"
 #include "game/core/LevelContext.h"
-#include "game/props/GameTags.h"
-#include "game/props/KeyLevel.h"
 #include "game/actors/LevelController.h"
+#include "game/props/ICabinet.h"
 #include "game/props/MissionInLevel.h"
-#include "game/props/StartLevelPoint.h"
-#include "game/props/Cabinet.h"
-#include "game/props/Door.h"
 #include "game/props/GamePlayMenu.h"
-#include "game/props/Holepipe.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -44,11 +37,6 @@ GamePlayMenu* Hud(const hush::Component& player) {
   return level ? level->Hud() : nullptr;
 }
 
-bool MissionMode(const hush::Component& player) {
-  LevelContext* level = LevelContext::Of(player);
-  return level && level->MissionMode();
-}
-
 // The use button shows what it will do: a door, a hiding place or a task.
 void OfferUse(const hush::Component& player, std::function<void()> action, UseIcon icon) {
   if (GamePlayMenu* hud = Hud(player)) hud->OpenButtonAction(std::move(action), icon);
@@ -56,11 +44,6 @@ void OfferUse(const hush::Component& player, std::function<void()> action, UseIc
 
 void WithdrawUse(const hush::Component& player) {
   if (GamePlayMenu* hud = Hud(player)) hud->CloseButtonAction();
-}
-
-template <class T>
-T* Find(hush::Collider2D* other) {
-  return other->gameObject()->GetComponentInParent<T>();
 }
 
 }  // namespace
@@ -107,15 +90,20 @@ void Player0::OfferShutDoorAhead(glm::vec2 direction) {
   if (!level || glm::length(direction) < 1e-4f) return;
   glm::vec2 here = transform().position2D();
   glm::vec2 ahead = glm::normalize(direction);
-  for (Door* door : level->gameObject()->GetComponentsInChildren<Door>()) {
-    if (door->opened || door->_onUpdate) continue;
-    glm::vec2 to = door->transform().position2D() - here;
+  Usable* nearest = nullptr;
+  float nearestDistance = kShutDoorReach;
+  for (Usable* prop : level->gameObject()->GetComponentsInChildren<Usable>()) {
+    if (!prop->Blocking()) continue;
+    glm::vec2 to = prop->transform().position2D() - here;
     float distance = glm::length(to);
-    if (distance < kShutDoorReach && (distance < 1e-4f || glm::dot(to / distance, ahead) > kFacingDoor)) {
-      InteractWithDoor(door);
-      return;
+    bool facing = distance < 1e-4f || glm::dot(to / distance, ahead) > kFacingDoor;
+    // Strictly nearer: of two at one distance the first in the level's order stays.
+    if (facing && distance < nearestDistance) {
+      nearest = prop;
+      nearestDistance = distance;
     }
   }
+  if (nearest) Reach(*nearest);
 }
 
 void Player0::Die() {
@@ -130,90 +118,36 @@ void Player0::Die() {
   }
 }
 
-void Player0::OnTriggerEnter2D(hush::Collider2D* other) {
-  if (!other || LyingDead()) return;
-  hush::GameObject* go = other->gameObject();
-  CharacterAnimationController* anim = animationControl.Get();
-  if (!keyDrop) {
-    if (KeyLevel* key = go->CompareTag(GameTags::kItemPullDrag) ? Find<KeyLevel>(other) : nullptr) {
-      keyDrop = key;
-      key->gameObject()->SetActive(false);
-      if (anim) anim->HasKey(true, key->idIcon);
-      if (LevelContext* level = LevelContext::Of(*this)) level->goalCarried();
-      Play("CollectItem");
-    } else if (BossCaptainWoggle* captain = go->CompareTag(GameTags::kCaptainWoggle)
-                                                ? Find<BossCaptainWoggle>(other)
-                                                : nullptr) {
-      keyDrop = captain;
-      captain->gameObject()->SetActive(false);
-      if (anim) anim->HasTubeCheck(true);
-      if (LevelContext* level = LevelContext::Of(*this)) level->goalCarried();
-      Play("CollectItem");
-    }
-  } else if (StartLevelPoint* start =
-                 go->CompareTag(GameTags::kStartPoint) ? Find<StartLevelPoint>(other) : nullptr) {
-    if (auto* key = dynamic_cast<KeyLevel*>(keyDrop.Get())) {
-      start->CollectLevelKey(key);
-      if (anim) anim->HasKey(false, 0);
-    } else if (auto* captain = dynamic_cast<BossCaptainWoggle*>(keyDrop.Get())) {
-      start->CollectCaptainWoggle(captain);
-      if (anim) anim->HasTubeCheck(false);
-    }
-    keyDrop.Reset();
-    if (LevelContext* level = LevelContext::Of(*this)) level->goalDropped();
-    Play("DeliverItem");
-  }
-
-  if (go->CompareTag(GameTags::kMission) && MissionMode(*this)) {
-    if (MissionInLevel* mission = Find<MissionInLevel>(other)) {
-      // Someone is already at it (or it is done): this contact offers nothing else either.
-      if (mission->completed || mission->waiting) return;
-      TryOpen(mission);
-    }
-  }
-  if (go->CompareTag(GameTags::kCabinet) && !isCabinetHide) {
-    hush::Ref<Cabinet> cabinet = Find<Cabinet>(other);
-    OfferUse(*this,
-        [self = hush::Ref<Player0>(this), cabinet] {
-          if (self) self->HideInCabinet(cabinet.Get());
-        },
-        UseIcon::Hide);
-  }
-  if (go->CompareTag(GameTags::kHolepipe) && !isCabinetHide && !MissionMode(*this)) {
-    hush::Ref<Holepipe> pipe = Find<Holepipe>(other);
-    OfferUse(*this,
-        [self = hush::Ref<Player0>(this), pipe] {
-          if (self) self->HideInCabinet(pipe.Get());
-        },
-        UseIcon::Hide);
-  }
-  Character::OnTriggerEnter2D(other);
-}
-
 void Player0::OnTriggerExit2D(hush::Collider2D* other) {
-  if (!other) return;
-  hush::GameObject* go = other->gameObject();
-  bool hidingPlace = go->CompareTag(GameTags::kHolepipe) || go->CompareTag(GameTags::kCabinet);
-  bool door = go->CompareTag(GameTags::kItemActivated);
-  if (((hidingPlace || door) && !isCabinetHide) ||
-      (go->CompareTag(GameTags::kMission) && MissionMode(*this))) {
-    WithdrawUse(*this);
-  }
+  if (Usable* prop = Usable::OfArea(other); prop && prop->LeavingWithdraws(*this)) WithdrawUse(*this);
 }
 
-void Player0::InteractWithDoor(Door* door) {
-  hush::Ref<Door> target = door;
+void Player0::OfferButton(Usable& prop, UseOffer offer) {
   OfferUse(*this,
-      [target] {
-        Door* d = target.Get();
-        if (!d) return;
-        if (d->opened) {
-          d->Close();
-        } else {
-          d->Open();
-        }
+      [self = hush::Ref<Player0>(this), target = hush::Ref<Usable>(&prop), once = offer.once] {
+        Usable* p = target.Get();
+        if (!self || !p) return;
+        p->Use(*self);
+        if (once) WithdrawUse(*self);
       },
-      UseIcon::Door);
+      offer.icon);
+}
+
+void Player0::PickUp(hush::Component& item) {
+  Character::PickUp(item);
+  if (LevelContext* level = LevelContext::Of(*this)) level->goalCarried();
+  Play("CollectItem");
+}
+
+void Player0::Deliver() {
+  Character::Deliver();
+  if (LevelContext* level = LevelContext::Of(*this)) level->goalDropped();
+  Play("DeliverItem");
+}
+
+void Player0::TakeUp(MissionInLevel& mission) {
+  Character::TakeUp(mission);
+  Play("CollectItem");
 }
 
 void Player0::Revive() {
@@ -239,17 +173,7 @@ hush::Routine Player0::CanDieAfter3S() {
 }
 
 void Player0::TryOpen(MissionInLevel* mission) {
-  hush::Ref<MissionInLevel> target = mission;
-  OfferUse(*this,
-      [self = hush::Ref<Player0>(this), target] {
-        MissionInLevel* m = target.Get();
-        if (!self || !m) return;
-        self->listMission = m;
-        self->Play("CollectItem");
-        m->OpenMission();
-        WithdrawUse(*self);
-      },
-      UseIcon::Task);
+  if (mission) OfferButton(*mission, MissionInLevel::kTaskOffer);
 }
 
 void Player0::HideInCabinet(ICabinet* cabinet) {

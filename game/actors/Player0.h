@@ -13,9 +13,9 @@ class ICabinet;
 class MissionInLevel;
 class TouchPad;
 
-/// The character the person playing steers with the stick: picks up and delivers keys and
-/// captains, starts missions, hides in cabinets and pipes, works doors through the HUD's use
-/// button, and is offered a revive when caught.
+/// The character the person playing steers with the stick: whatever usable prop it walks into
+/// (doors, hiding places, missions, goal items, the start point) either works at once or goes on
+/// the HUD's use button; it carries goal items home, hides, and is offered a revive when caught.
 class Player0 : public Character {
  public:
   /// The stick that steers this player; taken from its level before the first frame.
@@ -33,18 +33,15 @@ class Player0 : public Character {
 
   /// The base death, then onCaught, or the revive offer unless the level was won.
   void Die() override;
-  /// Pickups, deliveries, missions, hiding places, then the base handling.
-  void OnTriggerEnter2D(hush::Collider2D* other) override;
-  /// Leaving a usable area hides the use button.
+  /// Leaving a usable prop's use area hides the use button, where the prop says so.
   void OnTriggerExit2D(hush::Collider2D* other) override;
-  /// The use button opens or closes the door.
-  void InteractWithDoor(Door* door) override;
 
-  /// Walking into a shut door (direction: where the stick points) offers its button.
+  /// Walking into a prop that bars the way, a shut door (direction: where the stick points),
+  /// offers its button: the nearest ahead, the first in the level's order among equally near.
   void OfferShutDoorAhead(glm::vec2 direction);
   /// Back after the revive offer was taken; protected for 3 seconds.
   void Revive();
-  /// Offers the mission through the use button.
+  /// Offers the mission's task on the use button, whoever else may be at it.
   void TryOpen(MissionInLevel* mission);
   /// Hides in the cabinet or pipe (or leaves it when already hidden or it is occupied).
   void HideInCabinet(ICabinet* cabinet);
@@ -52,6 +49,16 @@ class Player0 : public Character {
   void ExitInCabinet();
   /// Does nothing.
   void StartAnimEvent() {}
+
+  bool IsPlayer() const override { return true; }
+  /// Carries item home: the waypoints point to the start point.
+  void PickUp(hush::Component& item) override;
+  /// Empty-handed again: the waypoints point to the goal items.
+  void Deliver() override;
+  /// HideInCabinet.
+  void HideIn(ICabinet& place) override { HideInCabinet(&place); }
+  /// Works on mission, with the pick-up sound.
+  void TakeUp(MissionInLevel& mission) override;
 
   /// World units per second at full stick deflection.
   static constexpr float kMoveSpeed = 5.6f;
@@ -67,6 +74,8 @@ class Player0 : public Character {
   static constexpr float kStartGraceSeconds = 8.0f;
 
  protected:
+  /// Puts prop's offer on the HUD's use button; a press uses the prop.
+  void OfferButton(Usable& prop, UseOffer offer) override;
   /// Waits the protection time, then isDead is cleared.
   hush::Routine CanDieAfter3S();
 

@@ -7,13 +7,12 @@
 #include "engine/nav/DestinationSetter.h"
 #include "engine/nav/PathAgent.h"
 #include "engine/skeleton/AnimatedSkeleton.h"
-#include "game/actors/BossCaptainWoggle.h"
+#include "game/props/GoalItem.h"
 #include "game/props/CharacterAnimationController.h"
 #include "game/core/GameManager.h"
 #include "game/core/Root.h"
 #include "game/core/ListSkin.h"
 #include "game/core/LevelContext.h"
-#include "game/props/KeyLevel.h"
 #include "game/actors/LevelController.h"
 #include "game/props/MissionInLevel.h"
 #include "game/props/StartLevelPoint.h"
@@ -157,25 +156,18 @@ hush::Routine PlayerAI::Fetch(hush::Ref<hush::Component> goal) {
     _randomTolockForKey = kErrandChanceAfterMission;
     co_return;
   }
-  auto* key = dynamic_cast<KeyLevel*>(goal.Get());
-  auto* captain = dynamic_cast<BossCaptainWoggle*>(goal.Get());
+  auto* item = dynamic_cast<GoalItem*>(goal.Get());
   goal->gameObject()->SetActive(false);
-  if (CharacterAnimationController* anim = animationControl.Get()) {
-    if (key) anim->HasKey(true, key->idIcon);
-    if (captain) anim->HasTubeCheck(true);
-  }
+  if (CharacterAnimationController* anim = animationControl.Get(); anim && item) item->ShowCarried(*anim, true);
   LevelController* level = LevelController::Of(*this);
   hush::Ref<StartLevelPoint> start = level ? level->startPoint.Get() : nullptr;
   co_await WalkTo(start ? start->transform().position() : transform().position());
   hush::Component* carried = keyDrop.Get();
   if (!carried) co_return;
   CharacterAnimationController* anim = animationControl.Get();
-  if (auto* k = dynamic_cast<KeyLevel*>(carried)) {
-    if (start) start->CollectLevelKey(k);
-    if (anim) anim->HasKey(false, 0);
-  } else if (auto* c = dynamic_cast<BossCaptainWoggle*>(carried)) {
-    if (start) start->CollectCaptainWoggle(c);
-    if (anim) anim->HasTubeCheck(false);
+  if (auto* delivered = dynamic_cast<GoalItem*>(carried)) {
+    if (start) start->Collect(*delivered);
+    if (anim) delivered->ShowCarried(*anim, false);
   }
   keyDrop.Reset();
   Play("DeliverItem");

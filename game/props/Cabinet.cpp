@@ -1,7 +1,10 @@
 #include "game/props/Cabinet.h"
 
 #include "engine/render/SpriteRenderer.h"
+#include "game/props/GameTags.h"
 #include "game/services/AudioObjectController.h"
+
+Cabinet::Cabinet() { areaTag = GameTags::kCabinet; }
 
 void Cabinet::Close() {
   stateCabinet = true;

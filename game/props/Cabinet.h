@@ -12,6 +12,8 @@ class AudioObjectController;
 /// A cabinet to hide in; its trigger collider is tagged "Cabinet".
 class Cabinet : public ICabinet {
  public:
+  Cabinet();
+
   /// Shows the cabinet.
   hush::Ref<hush::SpriteRenderer> sprDisplay;
   hush::Sprite openCabinet;

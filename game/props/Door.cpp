@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Random.h"
 #include "engine/nav/GridGraph.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
@@ -12,6 +13,7 @@
 #include "engine/physics/QueryFilter2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "game/props/GameTags.h"
 #include "game/services/AudioManager.h"
 
 using namespace hush;
@@ -25,7 +27,33 @@ constexpr float kQuickHoldSeconds = 1.0f;
 // An open door's panel, tucked into the wall beside its doorway, is drawn faint: at a glance, and
 // at a phone's size, a shut door is a solid bar across the gap and an open one a clear gap.
 constexpr float kOpenPanelAlpha = 0.3f;
+// Companions mostly pass through a door and let it shut behind them; now and then one leaves
+// it open.
+constexpr float kQuickDoorAbove = 0.2f;
 }  // namespace
+
+Door::Door() { areaTag = GameTags::kItemActivated; }
+
+UseOffer Door::Offer(const PropUser& user) const {
+  if (user.IsPlayer()) return {.available = true, .icon = UseIcon::Door};
+  return {.available = true, .onReach = true};
+}
+
+void Door::Use(PropUser& user) {
+  if (user.IsPlayer()) {
+    if (opened) {
+      Close();
+    } else {
+      Open();
+    }
+  } else if (Random::Value() > kQuickDoorAbove) {
+    OpenQuick();
+  } else {
+    Open();
+  }
+}
+
+bool Door::LeavingWithdraws(const PropUser& user) const { return !user.IsHidden(); }
 
 void Door::Start() {
   if (opened) {

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
+#include "game/props/Usable.h"
 
 namespace hush {
 class AudioSource;
@@ -15,10 +16,13 @@ class Text;
 }  // namespace hush
 
 /// A sliding door: its panel slides between a closed and an open point, and a collider blocks
-/// passage while it is fully shut. The interaction area is a collider tagged "ItemActivated" on
-/// the door or one of its children.
-class Door : public hush::Component {
+/// passage while it is fully shut. The use area is a collider tagged "ItemActivated" on the door
+/// or one of its children: the player gets a button that opens or shuts it, a companion opens it
+/// on reach (usually just long enough to pass).
+class Door : public Usable {
  public:
+  Door();
+
   /// The sliding panel.
   hush::Ref<hush::GameObject> door;
   /// Open point of a vertical door, closed point of a horizontal one.
@@ -50,6 +54,16 @@ class Door : public hush::Component {
   void PlaySound(const std::string& name);
   /// Ends the door's tweens with it.
   void OnDestroy() override;
+
+  /// The player's button, or for a companion an opening on reach.
+  UseOffer Offer(const PropUser& user) const override;
+  /// The player's press shuts an open door and opens a shut one (never the quick opening); a
+  /// companion mostly opens it quickly, now and then for good.
+  void Use(PropUser& user) override;
+  /// Leaving takes the button away unless the player is hidden.
+  bool LeavingWithdraws(const PropUser& user) const override;
+  /// Shut and not moving.
+  bool Blocking() const override { return !opened && !_onUpdate; }
 
   /// The open point (point1 for a vertical door, point2 otherwise); null when unset.
   hush::GameObject* OpenPoint() const;

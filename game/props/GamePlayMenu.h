@@ -7,15 +7,13 @@
 #include "engine/core/Ref.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Sprite.h"
+#include "game/props/Usable.h"
 
 namespace hush {
 class UiImage;
 }
 class ButtonUI;
 class DisplayUI;
-
-/// What the use button shows: what the player is about to do.
-enum class UseIcon { Hand = 0, Door = 1, Hide = 2, Task = 3 };
 
 /// The in-level HUD: the time left, the goal counter with the mode's icon, the settings button,
 /// and the context use button shown while the player stands at something usable.

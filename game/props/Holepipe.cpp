@@ -1,7 +1,10 @@
 #include "game/props/Holepipe.h"
 
 #include "engine/render/SpriteRenderer.h"
+#include "game/props/GameTags.h"
 #include "game/services/AudioObjectController.h"
+
+Holepipe::Holepipe() { areaTag = GameTags::kHolepipe; }
 
 void Holepipe::Close() {
   stateHolepipe = true;

@@ -11,6 +11,8 @@ class AudioObjectController;
 /// A pipe opening to hide in; its trigger collider is tagged "Holepipe".
 class Holepipe : public ICabinet {
  public:
+  Holepipe();
+
   hush::Ref<AudioObjectController> audioController;
   hush::Ref<hush::SpriteRenderer> holepipe;
   hush::Sprite closeState;
@@ -23,4 +25,6 @@ class Holepipe : public ICabinet {
   bool State() const override { return stateHolepipe; }
   void Close() override;
   void Open() override;
+  /// Pipes offer no hiding in the missions goal.
+  bool HidesInMissionGoal() const override { return false; }
 };

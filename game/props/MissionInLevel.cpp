@@ -4,9 +4,31 @@
 #include "engine/tween/TweenAnimation.h"
 #include "game/core/LevelContext.h"
 #include "game/core/Root.h"
+#include "game/props/GameTags.h"
 #include "game/ui/UIManager.h"
 
 using namespace hush;
+
+namespace {
+bool MissionGoal(const Component& mission) {
+  LevelContext* level = LevelContext::Of(mission);
+  return level && level->MissionMode();
+}
+}  // namespace
+
+MissionInLevel::MissionInLevel() { areaTag = GameTags::kMission; }
+
+UseOffer MissionInLevel::Offer(const PropUser& user) const {
+  if (!user.IsPlayer() || !MissionGoal(*this) || !isOpen()) return {};
+  return kTaskOffer;
+}
+
+void MissionInLevel::Use(PropUser& user) {
+  user.TakeUp(*this);
+  OpenMission();
+}
+
+bool MissionInLevel::LeavingWithdraws(const PropUser&) const { return MissionGoal(*this); }
 
 void MissionInLevel::OpenMission() {
   waiting = true;

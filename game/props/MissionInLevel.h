@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/props/Usable.h"
 
 namespace hush {
 class Collider2D;
@@ -8,9 +9,14 @@ class SpriteRenderer;
 }  // namespace hush
 
 /// A mission point of a layout: opens a task panel for the player, or is worked by a companion.
-/// Its object is tagged "Mission".
-class MissionInLevel : public hush::Component {
+/// Its object is tagged "Mission", and is its use area.
+class MissionInLevel : public Usable {
  public:
+  /// The use button's task: the panel takes over once it is pressed.
+  static constexpr UseOffer kTaskOffer{.available = true, .icon = UseIcon::Task, .once = true};
+
+  MissionInLevel();
+
   /// Id of the task panel to open.
   int missionIngameName = 0;
   /// Open a random task panel instead.
@@ -43,6 +49,12 @@ class MissionInLevel : public hush::Component {
   void NotComplete();
   /// Whether the player or a companion may start it now.
   bool isOpen() const { return !completed && !waiting; }
+  /// The task, to the player in the missions goal while nobody is at it and it is not done.
+  UseOffer Offer(const PropUser& user) const override;
+  /// The user takes the mission up, and its task panel opens.
+  void Use(PropUser& user) override;
+  /// In the missions goal, leaving takes the button away.
+  bool LeavingWithdraws(const PropUser& user) const override;
   /// Takes its marker's screen arrow (and a marker that lives on the screen layer) with it.
   void OnDestroy() override;
 

@@ -15,6 +15,7 @@
 #include "game/core/Root.h"
 #include "game/props/CameraTuto.h"
 #include "game/props/GameTags.h"
+#include "game/props/GoalItem.h"
 #include "game/props/KeyLevel.h"
 #include "game/props/GamePlayMenu.h"
 
@@ -48,7 +49,21 @@ GamePlayMenu* Hud(const Component& point) {
 }
 }  // namespace
 
+StartLevelPoint::StartLevelPoint() { areaTag = GameTags::kStartPoint; }
+
 void StartLevelPoint::Start() { Setup(); }
+
+UseOffer StartLevelPoint::Offer(const PropUser& user) const {
+  return {.available = user.IsPlayer() && user.Carried(), .onReach = true};
+}
+
+void StartLevelPoint::Use(PropUser& user) {
+  if (auto* item = dynamic_cast<GoalItem*>(user.Carried())) {
+    Collect(*item);
+    if (CharacterAnimationController* body = user.Animation()) item->ShowCarried(*body, false);
+  }
+  user.Deliver();
+}
 
 void StartLevelPoint::Setup() {
   if (_init) return;
@@ -87,9 +102,17 @@ void StartLevelPoint::DeCollectAll() {
 }
 
 void StartLevelPoint::CollectLevelKey(KeyLevel* keyLevel) {
-  if (!keyLevel) return;
+  if (keyLevel) Collect(*keyLevel);
+}
+
+void StartLevelPoint::Collect(GoalItem& item) {
+  int slot = item.Slot();
+  if (slot < 0) {
+    CollectCaptainWoggle(nullptr);
+    return;
+  }
   Setup();  // a delivery in the frame the point was made comes before its own Start
-  if (auto it = _levelKeyId.find(keyLevel->idIcon); it != _levelKeyId.end() && it->second) {
+  if (auto it = _levelKeyId.find(slot); it != _levelKeyId.end() && it->second) {
     it->second->SetActive(true);
   }
   if (collect) collect->Play();

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
+#include "game/props/Usable.h"
 
 namespace hush {
 class ParticleSystem;
@@ -12,11 +13,15 @@ class SpriteRenderer;
 class WaypointIndicator;
 }  // namespace hush
 class BossCaptainWoggle;
+class GoalItem;
 class KeyLevel;
 
-/// The level's start point, where carried keys fill their slots and captains are gathered.
-class StartLevelPoint : public hush::Component {
+/// The level's start point, where carried keys fill their slots and captains are gathered: the
+/// player carrying a goal item hands it in on reach.
+class StartLevelPoint : public Usable {
  public:
+  StartLevelPoint();
+
   /// The key-goal look; shown in the key goal, hidden in the gathering goal.
   hush::Ref<hush::GameObject> target;
   /// The gathering-point look; shown only in the captain goal.
@@ -46,10 +51,17 @@ class StartLevelPoint : public hush::Component {
   void SetModePointWoggle(bool pointWogglemode, int woggleCount);
   /// Set-up if needed, then every key slot empty.
   void DeCollectAll();
+  /// A carried goal item arrives: it fills its slot, or is gathered.
+  void Collect(GoalItem& item);
   /// A carried key arrives.
   void CollectLevelKey(KeyLevel* keyLevel);
   /// A carried captain arrives.
   void CollectCaptainWoggle(BossCaptainWoggle* boss);
+
+  /// Handing in, on reach, to a player carrying something.
+  UseOffer Offer(const PropUser& user) const override;
+  /// The carried goal item is handed in and its look leaves the carrier.
+  void Use(PropUser& user) override;
 
   /// Takes the point's arrow from the screen layer with it.
   void OnDestroy() override;
