@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Graphic.h"
@@ -55,14 +56,21 @@ std::vector<StartViewBox> ScreenLayerBoxes() {
   return boxes;
 }
 
+// A world point in the screen layer's pixels, which count up from the bottom (the camera's
+// count down from the top).
+glm::vec2 LayerPixels(const Camera& camera, glm::vec3 world) {
+  glm::vec2 p = camera.WorldToScreenPoint(world);
+  return {p.x, static_cast<float>(Screen::height) - p.y};
+}
+
 // Where a goal's drawing lands on the screen.
 StartViewBox BoxOnScreen(const GameObject& goal, const Camera& camera) {
   StartViewBox box;
   for (Renderer* r : goal.GetComponentsInChildren<Renderer>()) {
     if (!r->enabled() || !r->gameObject()->activeInHierarchy()) continue;
     RectF w = r->WorldBounds();
-    box.Add(camera.WorldToScreenPoint({w.x, w.y, 0.0f}));
-    box.Add(camera.WorldToScreenPoint({w.xMax(), w.y + w.h, 0.0f}));
+    box.Add(LayerPixels(camera, {w.x, w.y, 0.0f}));
+    box.Add(LayerPixels(camera, {w.xMax(), w.y + w.h, 0.0f}));
   }
   return box;
 }
@@ -92,10 +100,10 @@ int MoveGoalsFromUnderTheHud(LevelController& level) {
     const StartViewBox box = BoxOnScreen(*goal, *camera);
     if (box.Empty() || !Covered(box, hud)) continue;
     const glm::vec3 from = goal->transform().position();
-    const glm::vec2 fromOnScreen = camera->WorldToScreenPoint(from);
+    const glm::vec2 fromOnScreen = LayerPixels(*camera, from);
     for (int pick = 0; pick < kStartViewPicks; ++pick) {
       const glm::vec3 to = level.RandomPoint();
-      const glm::vec2 shift = camera->WorldToScreenPoint(to) - fromOnScreen;
+      const glm::vec2 shift = LayerPixels(*camera, to) - fromOnScreen;
       StartViewBox there = box;
       there.lo += shift;
       there.hi += shift;

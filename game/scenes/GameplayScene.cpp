@@ -27,8 +27,9 @@ constexpr int kTargetCameraPriority = 20;
 constexpr float kFollowDampingSeconds = 0.12f;
 // The follow camera looks a little above the player: the HUD's band takes the top of the screen,
 // and the start point, which every layout puts just north of where the player appears, would
-// sit under its pills at the level's start.
-constexpr glm::vec2 kLookAbovePlayer{0.0f, 1.5f};
+// sit under its pills at the level's start. With 1.5 the top of the captains' mat round it still
+// went under them at 1280 x 720 and 2400 x 1080.
+constexpr glm::vec2 kLookAbovePlayer{0.0f, 1.8f};
 // The level's screen layer (stick and HUD) sits under the UI manager's panels and loading screen.
 constexpr int kScreenCanvasOrder = 100;
 // Outside any level the world shows the colour of the house's outside walls.

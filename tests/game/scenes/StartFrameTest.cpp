@@ -78,8 +78,11 @@ class StartFrameTest : public EconomyGame {
   static ScreenBox BoxOnScreen(const Renderer& r, int width, int height) {
     RectF w = r.WorldBounds();
     Camera* cam = Camera::main();
+    // The camera counts pixels down from the top, the screen layer up from the bottom.
     glm::vec2 a = cam->WorldToScreenPoint({w.x, w.y, 0.0f});
     glm::vec2 b = cam->WorldToScreenPoint({w.xMax(), w.y + w.h, 0.0f});
+    a.y = float(height) - a.y;
+    b.y = float(height) - b.y;
     ScreenBox box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
     box.x0 = std::max(box.x0, 0.0f), box.y0 = std::max(box.y0, 0.0f);
     box.x1 = std::min(box.x1, float(width)), box.y1 = std::min(box.y1, float(height));
