@@ -1,6 +1,14 @@
 #include "game/gameplay/TutorialCoach.h"
 
+#include <array>
+
+#include <glm/common.hpp>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/skeleton/AnimatedSkeleton.h"
+#include "game/actors/BossTweezleBird.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -12,6 +20,21 @@ using namespace hush;
 
 namespace {
 constexpr float kPopSeconds = 0.35f;
+// The band's places along the bottom, tried in this order: the left corner, the middle, and just
+// left of the use button; canvas units from the left edge for the first.
+constexpr float kBandLeftInset = 60.0f;
+// What must stay in sight of the monster: its body and, over it, the "z Z z" while it sleeps
+// (world units above the body's top).
+constexpr float kSleepMarkUnits = 0.8f;
+
+struct CoachScreenBox {
+  glm::vec2 lo{1e30f}, hi{-1e30f};
+  void Add(glm::vec2 p) {
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  bool Overlaps(const CoachScreenBox& o) const { return lo.x < o.hi.x && o.lo.x < hi.x && lo.y < o.hi.y && o.lo.y < hi.y; }
+};
 }  // namespace
 
 const char* TutorialCoach::Line(Step step) {
@@ -73,6 +96,50 @@ void TutorialCoach::Update() {
     if (step == Step::Home) feedback->ShowFeedback(kWordHome);
   }
   Show(step);
+}
+
+void TutorialCoach::LateUpdate() {
+  Camera* camera = Camera::main();
+  auto* screen = band ? band->transform().parent() : nullptr;
+  auto* screenRect = screen ? screen->gameObject()->GetComponent<RectTransform>() : nullptr;
+  BossTweezleBird* monster = tutorial ? tutorial->bossTweezleBird.Get() : nullptr;
+  AnimatedSkeleton* body = monster ? monster->gameObject()->GetComponentInChildren<AnimatedSkeleton>() : nullptr;
+  if (!camera || !screenRect || !body) return;
+  CoachScreenBox bed, here;
+  const RectF seen = body->WorldBounds();
+  // The camera counts pixels down from the top, the screen layer up from the bottom.
+  for (glm::vec2 corner : {glm::vec2(seen.x, seen.y), glm::vec2(seen.xMax(), seen.y + seen.h + kSleepMarkUnits)}) {
+    glm::vec2 p = camera->WorldToScreenPoint(glm::vec3(corner, 0.0f));
+    bed.Add({p.x, static_cast<float>(Screen::height) - p.y});
+  }
+  for (const glm::vec3& c : band->GetWorldCorners()) here.Add(glm::vec2(c));
+  const float width = band->size().x;
+  if (width <= 0.0f) return;
+  const float pixelsPerUnit = (here.hi.x - here.lo.x) / width;
+  const float now = band->anchoredPosition().x;
+  const float screenWidth = screenRect->size().x;
+  // The use button's corner is kept free while the button shows; otherwise the band may go as
+  // far right as it goes left.
+  const bool useShowing = useButton && useButton->activeInHierarchy();
+  const float rightmost = screenWidth - (useShowing ? useButtonClear : kBandLeftInset) - width;
+  const std::array<float, 3> places{kBandLeftInset, (screenWidth - width) * 0.5f, rightmost};
+  auto fits = [&](float x) {
+    if (x > rightmost + 0.5f) return false;
+    CoachScreenBox there = here;
+    const glm::vec2 shift{(x - now) * pixelsPerUnit, 0.0f};
+    there.lo += shift;
+    there.hi += shift;
+    return !there.Overlaps(bed);
+  };
+  if (fits(now)) return;  // where it is, as long as it can: a band that hops about is read by no one
+  float to = kBandLeftInset;  // with nowhere clear, the left corner: at least the use button stays free
+  for (float x : places) {
+    if (fits(x)) {
+      to = x;
+      break;
+    }
+  }
+  band->SetAnchoredPosition({to, band->anchoredPosition().y});
 }
 
 void TutorialCoach::Show(Step step) {

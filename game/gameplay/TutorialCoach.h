@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 
 namespace hush {
+class GameObject;
 class RectTransform;
 class Text;
 }  // namespace hush
@@ -19,6 +20,13 @@ class TutorialCoach : public hush::Component {
  public:
   /// The line under the HUD.
   hush::Text* caption = nullptr;
+  /// The band the line sits on, anchored at the screen's bottom left (optional): it moves along
+  /// the bottom to whichever of its places leaves the monster in sight.
+  hush::RectTransform* band = nullptr;
+  /// The HUD's use button (optional), and the canvas units at the bottom right the band keeps
+  /// clear for it while it shows.
+  hush::GameObject* useButton = nullptr;
+  float useButtonClear = 0.0f;
   /// The hand that shows the drag until the player has walked (optional).
   hush::RectTransform* dragHint = nullptr;
   /// The praise words: 0 for the bird picked up, 1 for hiding, 2 for the bird home.
@@ -34,6 +42,8 @@ class TutorialCoach : public hush::Component {
 
   void Start() override;
   void Update() override;
+  /// Moves the band off the monster once the camera has moved.
+  void LateUpdate() override;
 
   /// The step the player is at now.
   Step CurrentStep() const;

@@ -18,6 +18,7 @@
 #include "game/scenes/TemplateNames.h"
 #include "game/scenes/UiKit.h"
 #include "game/ui/AutoCameraUI.h"
+#include "game/ui/ButtonUI.h"
 #include "game/ui/DisplayUI.h"
 #include "game/ui/HandTuto.h"
 #include "game/ui/UIFeedback.h"
@@ -29,12 +30,14 @@ using namespace SceneKit;
 namespace {
 
 constexpr const char* kTutorialMap = "tutorial";
-// The coach's line sits in the bottom left corner, clear of the use button on the right. The
-// level's first view puts the shed with the sleeping monster at the bottom, from some 750 units
-// from the left on (the view rests on the map's left edge, at 108 canvas units a world unit on
-// every screen shape), so the band ends short of it; the words of praise in the middle.
+// The coach's line sits at the bottom, first in the left corner: the level's first view puts the
+// shed with the sleeping monster at the bottom from some 750 canvas units from the left on (the
+// view rests on the map's left edge, at 108 canvas units a world unit on every screen shape).
+// Where the camera brings the shed under it, the coach moves it along the bottom, never under
+// the use button. The words of praise in the middle.
 constexpr glm::vec2 kCaptionSize{680, 214};
 constexpr glm::vec2 kCaptionAt{60, 40};
+constexpr float kUseButtonClear = 460.0f;
 constexpr glm::vec2 kWordsAt{0, 180};
 
 // "z Z z" over the sleeping monster: a small world canvas, parented to the monster when it sleeps.
@@ -66,12 +69,15 @@ UIFeedback* BuildWords(RectTransform* screen) {
 }
 
 // The coach's line on a dark band, the hand that shows the drag, and the hand under the finger.
-void BuildCoach(RectTransform* screen, TutorialSceneManager* tutorial) {
+void BuildCoach(RectTransform* screen, TutorialSceneManager* tutorial, GamePlayMenu* hud) {
   auto* coach = GameObject::Create("TutorialCoach")->AddComponent<TutorialCoach>();
   coach->tutorial = tutorial;
   UiImage* band = Image("CaptionBand", screen, Palette::Ink.WithAlpha(0.78f), kCaptionSize, kCaptionAt, {0.0f, 0.0f});
   band->rectTransform()->SetPivot({0.0f, 0.0f});
   band->raycastTarget = false;
+  coach->band = band->rectTransform();
+  coach->useButtonClear = kUseButtonClear;
+  if (hud && hud->_useButton) coach->useButton = hud->_useButton->gameObject();
   coach->caption = Label("Caption", band->rectTransform(), "", 40, Palette::Cream, kCaptionSize - glm::vec2(40, 20), {0, 0},
                          TextAnchor::MiddleCenter, true);
   coach->caption->wrap = true;
@@ -117,7 +123,7 @@ void BuildTutorial() {
   tutorial->monsterTemplate = gc->bossTweezleBird;
   tutorial->sleepMark = BuildSleepMark();
   if (CanvasScreenSpace* layer = Session::Find<CanvasScreenSpace>()) {
-    BuildCoach(layer->gameObject()->GetComponent<RectTransform>(), tutorial);
+    BuildCoach(layer->gameObject()->GetComponent<RectTransform>(), tutorial, gc->gamePlayMenu.Get());
   }
 }
 

@@ -7,6 +7,8 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/skeleton/AnimatedSkeleton.h"
 #include "engine/render/TextCache.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -124,6 +126,43 @@ TEST_F(TutorialTest, AReplayedTutorialIsTheTutorialAgain) {
   ASSERT_TRUE(h->StepUntil([&] { return LoadingScreenUp(); }, 10));
   ASSERT_TRUE(h->StepUntil([&] { return !LoadingScreenUp(); }, 900));
   EXPECT_EQ(SceneManager::ActiveSceneIndex(), GameScenes::kGameplay);
+}
+
+// The coach's band never hides the sleeping monster, the tutorial's warning of what is to come:
+// not in the first view (where the middle of the bottom is the shed's), and not once the camera
+// has followed the player to the garden (where the bottom left is).
+TEST_F(TutorialTest, TheCoachsBandLeavesTheSleepingMonsterInSight) {
+  struct Size {
+    int width, height;
+  };
+  for (Size size : {Size{1280, 720}, Size{2400, 1080}}) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    MakeHarness({.screenWidth = size.width, .screenHeight = size.height});
+    StartGame();
+    Settings::SetInt("IsTuto", 0);
+    Root::GameManager()->StartGame(ModeGameType::BabyBirdRescue);
+    ASSERT_TRUE(h->StepUntil([] { return tutorial() && tutorial()->bossTweezleBird && player(); }, 900));
+    ASSERT_TRUE(h->StepUntil([&] { return !LoadingScreenUp(); }, 900));
+    RectTransform* band = FindObjectsOfType<TutorialCoach>().front()->band;
+    ASSERT_TRUE(band);
+    auto covered = [&] {
+      glm::vec2 lo{1e9f}, hi{-1e9f};
+      for (const glm::vec3& c : band->GetWorldCorners()) lo = glm::min(lo, glm::vec2(c)), hi = glm::max(hi, glm::vec2(c));
+      RectF body = tutorial()->bossTweezleBird->gameObject()->GetComponentInChildren<AnimatedSkeleton>()->WorldBounds();
+      // The camera counts pixels down from the top, the band's corners up from the bottom.
+      glm::vec2 a = Camera::main()->WorldToScreenPoint({body.x, body.y, 0.0f});
+      glm::vec2 b = Camera::main()->WorldToScreenPoint({body.xMax(), body.y + body.h, 0.0f});
+      a.y = float(size.height) - a.y, b.y = float(size.height) - b.y;
+      glm::vec2 blo = glm::min(a, b), bhi = glm::max(a, b);
+      return lo.x < bhi.x && blo.x < hi.x && lo.y < bhi.y && blo.y < hi.y;
+    };
+    h->StepSeconds(1.0f);
+    EXPECT_FALSE(covered()) << "in the first view";
+    player()->transform().SetPosition(RoomMiddle("Garden"));
+    h->StepSeconds(2.0f);
+    EXPECT_FALSE(covered()) << "with the player in the garden";
+    TearDown();
+  }
 }
 
 // Every line the coach says stays inside its band: a line that wraps once too often runs out of
