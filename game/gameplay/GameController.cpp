@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/nav/GridGraph.h"
+#include "engine/render/VirtualCamera.h"
 #include "game/actors/Enemy.h"
 #include "game/actors/Player0.h"
 #include "game/core/GameManager.h"
@@ -137,10 +138,14 @@ hush::Routine GameController::RunStart() {
     hud->UpdateTimer(timerTotal);
   }
   if (sceneSetsGoal) co_return;  // the scene placed its goals where they teach
-  // Goals are placed at random: one the first view shows under the HUD goes elsewhere, in the
-  // frame the loading screen lifts, before anyone has seen it.
+  // Nothing to find starts under the HUD: the first view is framed, and a goal placed at random
+  // that it still shows under the HUD goes elsewhere, in the frame the loading screen lifts,
+  // before anyone has seen it.
   while (UIManager::LoadingScreenUp()) co_await hush::NextFrame{};
-  if (LevelController* shown = levelController.Get()) StartView::MoveGoalsFromUnderTheHud(*shown);
+  LevelController* shown = levelController.Get();
+  CameraTuto* switcher = context.cameras.Get();  // looked up again: frames have passed
+  hush::VirtualCamera* follow = switcher ? switcher->mainCameraVirtual.Get() : nullptr;
+  if (shown && follow && player) StartView::FrameTheStart(*shown, *follow, *player->gameObject());
 }
 
 void GameController::Update() {
