@@ -6,6 +6,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/GameObject.h"
+#include "engine/nav/DestinationSetter.h"
 #include "game/actors/Enemy.h"
 #include "game/actors/Player0.h"
 #include "game/core/GameManager.h"
@@ -77,12 +79,23 @@ TEST_F(FairStartTest, TheMonsterThatCaughtARevivedPlayerWalksOff) {
   ASSERT_TRUE(h->StepUntil([&] { return player()->isDead; }, 120));
   h->StepSeconds(2.0f);  // the attack has ended; the revive offer is up
   ASSERT_FALSE(monster()->isAttack);
+  // As the video ends the monster stands over the player, as one that has just caught it does
+  // (where it wanders meanwhile depends on the seeded world).
+  monster()->transform().SetPosition(player()->transform().position() + glm::vec3(0.5f, 0.0f, 0.0f));
+  auto apart = [&] { return glm::distance(monster()->transform().position2D(), player()->transform().position2D()); };
+  const float atTheRevive = apart();
   gc()->RevivePlayer();
-  // The revived player stands still: after its protection and the monster's back-off it is
-  // still alive, and the monster is far off.
+  h->Step();
+  // The monster heads for a place far from the player...
+  hush::GameObject* headingFor = monster()->aiDestination->target.Get();
+  ASSERT_TRUE(headingFor);
+  EXPECT_GE(glm::distance(headingFor->transform().position2D(), player()->transform().position2D()),
+            Player0::kReviveClearDistance);
+  // ...and the revived player, standing still, is alive after its protection and the monster's
+  // back-off, the monster walking away (how far it got depends on the walls on its way).
   h->StepSeconds(Player0::kReviveProtectionSeconds + 0.5f);
   EXPECT_FALSE(player()->isDead);
-  EXPECT_GT(glm::distance(monster()->transform().position2D(), player()->transform().position2D()), 6.0f);
+  EXPECT_GT(apart(), atTheRevive + 3.0f);
 }
 
 }  // namespace
