@@ -30,7 +30,7 @@ namespace {
 constexpr int kStartViewPicks = 40;
 // How much higher or lower than usual (world units) the camera may look above the player for a
 // level whose first view puts a fixed goal under the HUD, nearest first.
-constexpr float kStartViewLookShifts[] = {0.0f, -0.6f, 0.6f, -1.2f, 1.2f};
+constexpr float kStartViewLookShifts[] = {0.0f, -0.6f, 0.6f, -1.2f, 1.2f, -1.8f};
 // A graphic this faint draws nothing a goal could hide under.
 constexpr float kStartViewSeenAlpha = 0.05f;
 
@@ -77,6 +77,7 @@ StartViewBox BoxOnScreen(const GameObject& object, const StartViewProjection& vi
   for (Renderer* r : object.GetComponentsInChildren<Renderer>()) {
     if (!r->enabled() || !r->gameObject()->activeInHierarchy()) continue;
     RectF w = r->WorldBounds();
+    if (w.w <= 0.0f || w.h <= 0.0f) continue;  // draws nothing (and stands at the world's origin)
     box.Add(view.Pixels({w.x, w.y, 0.0f}));
     box.Add(view.Pixels({w.xMax(), w.y + w.h, 0.0f}));
   }
