@@ -17,6 +17,13 @@ using namespace hush;
 
 namespace {
 
+// A companion that counts the stops it is given.
+class CountingCompanion : public PlayerAI {
+ public:
+  int stops = 0;
+  void Stop() override { ++stops; }
+};
+
 // Two levels side by side, each a game controller with its HUD, its goal, its camera switcher,
 // its stick and a layout with a mission point inside it: what a level's objects ask and tell
 // reaches that level, not the newest (running) one.
@@ -81,6 +88,17 @@ TEST(TwoLevels, EachLevelsObjectsReachTheirOwnContext) {
   ASSERT_EQ(a.layout->listCharacter.size(), 1u);
   EXPECT_EQ(a.layout->listCharacter[0].Get(), playerA);
   EXPECT_EQ(LevelController::Of(*playerA), a.layout);
+
+  // A run won in one level stops that level's actors only: each level's rules hear their own.
+  LevelFixture::RegisterWith<CountingCompanion>("T/Counting");
+  a.layout->AddAi({"T/Counting"}, 1);
+  b.layout->AddAi({"T/Counting"}, 1);
+  auto stops = [](const SideBySide& level) {
+    return static_cast<CountingCompanion*>(level.layout->listCharacter.back().Get())->stops;
+  };
+  a.controller->context.runWon();
+  EXPECT_EQ(stops(a), 1);
+  EXPECT_EQ(stops(b), 0);
 
   // Outside any level an object takes the running one; with no level running, none.
   auto* stray = GameObject::Create("Stray")->AddComponent<MissionInLevel>();
