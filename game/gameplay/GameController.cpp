@@ -202,5 +202,3 @@ void GameController::ReofferMission() {
 void GameController::SpawnDummy(Enemy* parent) {
   if (ifDummyBoss && levelController) levelController->AddDummyBoss(dummyBossEnemy, parent);
 }
-
-void GameController::StopAllPlayerAndMonster() { rules.StopAll(); }

@@ -105,8 +105,6 @@ class GameController : public LevelScope {
   void RevivePlayer();
   /// Asks the level for a dummy boss following parent, when this run allows dummies.
   void SpawnDummy(Enemy* parent);
-  /// Stops every monster and character of the level.
-  void StopAllPlayerAndMonster();
 
   /// Count-down seconds AddTime gives.
   static constexpr float kExtraTimeSeconds = 15.0f;
