@@ -31,8 +31,12 @@ esac
 clock=$(awk -v t="$(top "$dir/a.json" timer)" 'BEGIN { s = int(t); if (s < t) s++; printf "%d:%02d", s / 60, s % 60 }')
 [ "$(top "$dir/a.json" hudClock)" = "$clock" ] || { echo "the clock shows $(top "$dir/a.json" hudClock), not $clock"; exit 1; }
 [ "$(count "$dir/a.json" idIcon)" = 6 ] || { echo "not six keys"; exit 1; }
-# The player shows twice (as the player and first of the characters), then four companions.
-[ "$(count "$dir/a.json" isCabinetHide)" = 6 ] || { echo "not the player and four companions"; exit 1; }
+# The player shows twice (as the player and first of the characters), then entry 0's companions.
+params="$(dirname "$0")/../../assets/data/level_params.json"
+companions=$(sed -n 's/.*"targetCountAi": *\([0-9]*\).*/\1/p' "$params" | head -n 1)
+[ -n "$companions" ] || { echo "no companion count read from $params"; exit 1; }
+[ "$(count "$dir/a.json" isCabinetHide)" = $((companions + 2)) ] ||
+  { echo "not the player and the $companions companions of entry 0"; exit 1; }
 [ "$(count "$dir/a.json" isAttack)" = 1 ] || { echo "not the one boss of entry 0"; exit 1; }
 [ -n "$(top "$dir/a.json" hash)" ] && [ "$(top "$dir/a.json" hash)" = "$(top "$dir/b.json" hash)" ] || {
   diff "$dir/a.json" "$dir/b.json" || true; echo "the same seed gave another world"; exit 1; }

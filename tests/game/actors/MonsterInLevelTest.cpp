@@ -17,6 +17,7 @@
 #include "game/actors/DummyBoss.h"
 #include "game/actors/Enemy.h"
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/ModeParametersCatalogue.h"
 #include "game/actors/LevelController.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/StateSnapshot.h"
@@ -26,18 +27,23 @@ using namespace hush;
 
 namespace {
 
-// The captain entry: one big monster dropping dummies, four companions.
+// The captain entry: one big monster dropping dummies, and the companions of its entry.
 constexpr int kCaptainEntry = 1;
 
 class MonsterInLevelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     GameScenes::RegisterAll();
+    std::vector<ModeParameters> entries;
+    ASSERT_TRUE(ModeParametersCatalogue::LoadAsset(entries));
+    // The player and the entry's companions; the tests below work with three of them.
+    const size_t characters = 1 + static_cast<size_t>(entries[kCaptainEntry].targetCountAi);
+    ASSERT_GE(characters, 4u);
     GameController::targetMode = kCaptainEntry;
     SceneManager::LoadScene(GameScenes::kGameplay);
-    ASSERT_TRUE(h.StepUntil([] {
+    ASSERT_TRUE(h.StepUntil([characters] {
       LevelController* l = LevelController::Running();
-      return l && l->listMonster.size() == 1 && l->listCharacter.size() == 5;
+      return l && l->listMonster.size() == 1 && l->listCharacter.size() == characters;
     }, 120));
     level = LevelController::Running();
     monster = level->listMonster[0].Get();
@@ -67,8 +73,8 @@ TEST_F(MonsterInLevelTest, ACaughtCompanionShowsDeadInTheSnapshot) {
   EXPECT_EQ(monster->characterCaught.Get(), victim);
 
   nlohmann::json state = StateSnapshot::Take();
-  ASSERT_EQ(state["characters"].size(), 5u);
-  for (size_t i = 0; i < 5; ++i) {
+  ASSERT_EQ(state["characters"].size(), level->listCharacter.size());
+  for (size_t i = 0; i < level->listCharacter.size(); ++i) {
     EXPECT_EQ(state["characters"][i]["isDead"].get<bool>(), i == 3) << i;
   }
   EXPECT_TRUE(state["monsters"][0]["isAttack"].get<bool>());
