@@ -1,12 +1,15 @@
 // hush_levelcheck: checks level maps (assets/levels/*.tmj) the way the game reads them.
 //
-//   hush_levelcheck [--picture OUT.png] [--width PIXELS] [--cells OUT.txt] [--project FILE] MAP.tmj...
-//   hush_levelcheck --watch MAP.tmj [--picture OUT.png] [--width PIXELS] [--project FILE]
+//   hush_levelcheck [--strict | --lenient] [--picture OUT.png] [--width PIXELS] [--cells OUT.txt] [--project FILE] MAP.tmj...
+//   hush_levelcheck --watch MAP.tmj [--strict | --lenient] [--picture OUT.png] [--width PIXELS] [--project FILE]
 //
 // Prints "ok" and a summary per good map, or the lines that say what is wrong (the file, the
 // layer, the object and the field); exits with 1 when any map fails. Besides the game's own
 // rules a map keeps to the level project (hushrooms.tiled-project, found beside the map or in a
 // folder above it, or given with --project): a class or a field it does not list is refused.
+// Every room needs two ways out on the path grid (doors and open passages): a dead-end room
+// holding a goal (start, mission point, end point, spawn area) is refused, any other dead end
+// gets a "warning:" line; --strict refuses every dead end, --lenient only warns about each.
 // --watch checks the map again, and draws its picture again (MAP.png beside the map unless
 // --picture names one), each time the map, its tilesets or the project are saved, until stopped
 // (--watch-limit N stops after N checks, for scripts). --cells writes the
@@ -14,7 +17,8 @@
 // cells from the top, '.' for a cell actors can walk on (doors counted open) and '#' for one
 // they cannot; cell (x, y) from the bottom-left is centred at ((x + 0.5) / 2, (y + 0.5) / 2)
 // units. --picture draws the
-// (last) map whole, as the game builds it, into a PNG.
+// (last) map whole, as the game builds it, into a PNG, with the danger mark in each dead-end
+// room; a map refused only for its dead ends is still drawn (and watched maps redrawn).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -33,10 +37,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/gameplay/GameSorting.h"
 #include "game/gameplay/LevelBuilder.h"
 #include "game/gameplay/LevelMap.h"
 #include "game/gameplay/LevelObjectClasses.h"
 #include "game/gameplay/LevelProject.h"
+#include "game/gameplay/LevelRoomExits.h"
 #include "game/scenes/GameTemplates.h"
 
 namespace {
@@ -46,6 +53,8 @@ namespace C = LevelObjectClasses;
 
 constexpr int kDefaultPictureWidth = 2400;
 constexpr int kMaxPictureWidth = 8192;
+// The danger mark drawn over a dead-end room in a picture: big enough to find on a whole plan.
+constexpr float kDeadEndMarkScale = 3.0f;
 
 bool ReadFile(const fs::path& path, std::string& out) {
   std::ifstream in(path, std::ios::binary);
@@ -62,34 +71,70 @@ std::string Count(size_t n, const std::string& what) { return std::to_string(n) 
 // The level project a map keeps to: --project, else the one the game's --map would find.
 fs::path ProjectFor(const fs::path& map, const fs::path& given) { return given.empty() ? LevelProject::FindFor(map) : given; }
 
-bool Check(const fs::path& path, const fs::path& projectGiven, LevelMap& map) {
+// How hard dead-end rooms are held against a map.
+enum class DeadEnds {
+  // Every one refused: the mode layouts, where any room may be where a chase runs.
+  Refuse,
+  // Refused when it holds a goal; any other only warned about.
+  RefuseGoalRooms,
+  // Only warned about: a guided lesson walked one way and back.
+  Warn,
+};
+
+// A room with one way out is a trap for whoever a monster chases into it. Holding a goal (the
+// start, a mission, a spawn), where play sends the player, it is refused; a store room nobody has
+// to enter may be acceptable, and is only warned about.
+bool DeadEndsPass(const LevelMap& map, DeadEnds rule) {
+  bool pass = true;
+  for (const LevelRoomExits::Room& room : LevelRoomExits::Count(map)) {
+    if (!room.DeadEnd()) continue;
+    bool refused = rule == DeadEnds::Refuse || (rule == DeadEnds::RefuseGoalRooms && !room.goals.empty());
+    std::printf("%s%s\n", refused ? "" : "warning: ", LevelRoomExits::DeadEndLine(map, room).c_str());
+    pass = pass && !refused;
+  }
+  return pass;
+}
+
+// What the check made of a map: whether it can be drawn, and whether it passed.
+enum class Verdict {
+  // Unreadable, or against the game's rules or the project: not drawn.
+  Refused,
+  // Read and built as the game would, but with a dead end the rule refuses: drawn, marked.
+  DeadEnd,
+  Passed,
+};
+
+bool Drawable(Verdict v) { return v != Verdict::Refused; }
+
+Verdict Check(const fs::path& path, const fs::path& projectGiven, DeadEnds deadEnds, LevelMap& map) {
   std::string text, error;
   std::string file = path.filename().string();
   if (!ReadFile(path, text)) {
     std::printf("%s: cannot be read\n", file.c_str());
-    return false;
+    return Verdict::Refused;
   }
   fs::path folder = path.parent_path();
   auto readBeside = [folder](const std::string& relative, std::string& out) { return ReadFile(folder / relative, out); };
   if (!LevelMap::Read(text, file, map, error, readBeside)) {
     std::printf("%s\n", error.c_str());
-    return false;
+    return Verdict::Refused;
   }
   fs::path projectFile = ProjectFor(path, projectGiven);
   if (projectFile.empty()) {
     std::printf("%s: no level project (%s) beside it, above it or with the game; give one with --project\n", file.c_str(),
                 std::string(LevelProject::kFileName).c_str());
-    return false;
+    return Verdict::Refused;
   }
   LevelProject project;
   if (!LevelProject::ReadFile(projectFile.string(), project, error)) {
     std::printf("%s\n", error.c_str());
-    return false;
+    return Verdict::Refused;
   }
   if (std::vector<std::string> problems = project.Check(map); !problems.empty()) {
     for (const std::string& p : problems) std::printf("%s\n", p.c_str());
-    return false;
+    return Verdict::Refused;
   }
+  if (!DeadEndsPass(map, deadEnds)) return Verdict::DeadEnd;
   std::vector<uint8_t> reach = map.ReachableCells();
   size_t reachable = 0;
   for (uint8_t r : reach) reachable += r;
@@ -101,7 +146,7 @@ bool Check(const fs::path& path, const fs::path& projectGiven, LevelMap& map) {
               Count(map.ObjectsOf(C::kCabinet).size() + map.ObjectsOf(C::kHolepipe).size(), "hiding place").c_str(),
               Count(reachable, "walkable cell").c_str(), Count(map.ObjectsOf(C::kDoctorBoss).size(), "doctor").c_str(),
               Count(moving, "moving decoration").c_str());
-  return true;
+  return Verdict::Passed;
 }
 
 int Picture(const LevelMap& map, const std::string& out, int width) {
@@ -117,6 +162,15 @@ int Picture(const LevelMap& map, const std::string& out, int width) {
   rs.SetDevice(device.get());
   GameTemplates::RegisterAll();
   LevelBuilder::Build(map, "Level");
+  // Each dead-end room carries the danger mark in its middle, so a plan shows where a chase has
+  // one road.
+  for (const LevelRoomExits::Room& room : LevelRoomExits::Count(map)) {
+    if (!room.DeadEnd()) continue;
+    auto* mark = hush::GameObject::Create("DeadEndMark");
+    mark->transform().SetPosition(glm::vec3(room.room->center, 0.0f));
+    mark->transform().localScale = glm::vec3(kDeadEndMarkScale);
+    mark->AddComponent<hush::SpriteRenderer>(hush::Sprite::Load("art/danger_mark.png"))->sortingOrder = GameSorting::kSigns;
+  }
   auto* cam = hush::GameObject::Create("Main Camera");
   cam->tag = "MainCamera";
   cam->transform().SetPosition(glm::vec3(0.5f * size, 0.0f));
@@ -165,7 +219,7 @@ fs::file_time_type NewestSave(const fs::path& map, const fs::path& project) {
   return newest;
 }
 
-int Watch(const fs::path& map, const fs::path& projectGiven, std::string picture, int width, long limit) {
+int Watch(const fs::path& map, const fs::path& projectGiven, DeadEnds deadEnds, std::string picture, int width, long limit) {
   if (picture.empty()) picture = fs::path(map).replace_extension(".png").string();
   constexpr auto kPollInterval = std::chrono::milliseconds(250);
   fs::file_time_type seen{};
@@ -187,7 +241,7 @@ int Watch(const fs::path& map, const fs::path& projectGiven, std::string picture
       seen = now;
       ++checks;
       LevelMap checked;
-      if (Check(map, projectGiven, checked)) {
+      if (Drawable(Check(map, projectGiven, deadEnds, checked))) {
         if (Picture(checked, picture, width) == 0) std::printf("drew %s\n", picture.c_str());
       }
       std::fflush(stdout);
@@ -204,11 +258,16 @@ int main(int argc, char** argv) {
   std::vector<fs::path> maps;
   fs::path project;
   bool watch = false;
+  DeadEnds deadEnds = DeadEnds::RefuseGoalRooms;
   long watchLimit = 0;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--watch") {
       watch = true;
+    } else if (arg == "--strict") {
+      deadEnds = DeadEnds::Refuse;
+    } else if (arg == "--lenient") {
+      deadEnds = DeadEnds::Warn;
     } else if (arg == "--watch-limit" && i + 1 < argc) {
       watchLimit = std::atol(argv[++i]);
     } else if (arg == "--project" && i + 1 < argc) {
@@ -224,8 +283,8 @@ int main(int argc, char** argv) {
         return 2;
       }
     } else if (arg == "--help" || arg.rfind("--", 0) == 0) {
-      std::puts("Usage: hush_levelcheck [--picture OUT.png] [--width PIXELS] [--cells OUT.txt] [--project FILE] MAP.tmj...\n"
-                "       hush_levelcheck --watch MAP.tmj [--picture OUT.png] [--width PIXELS] [--project FILE]");
+      std::puts("Usage: hush_levelcheck [--strict | --lenient] [--picture OUT.png] [--width PIXELS] [--cells OUT.txt] [--project FILE] MAP.tmj...\n"
+                "       hush_levelcheck --watch MAP.tmj [--strict | --lenient] [--picture OUT.png] [--width PIXELS] [--project FILE]");
       return arg == "--help" ? 0 : 2;
     } else {
       maps.emplace_back(arg);
@@ -240,17 +299,15 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "hush_levelcheck: --watch takes one map\n");
       return 2;
     }
-    return Watch(maps.front(), project, picture, width, watchLimit);
+    return Watch(maps.front(), project, deadEnds, picture, width, watchLimit);
   }
   bool ok = true;
   LevelMap last;
   for (const fs::path& path : maps) {
     LevelMap map;
-    if (Check(path, project, map)) {
-      last = std::move(map);
-    } else {
-      ok = false;
-    }
+    Verdict verdict = Check(path, project, deadEnds, map);
+    if (Drawable(verdict)) last = std::move(map);
+    ok = ok && verdict == Verdict::Passed;
   }
   if (!picture.empty() && last.width > 0 && Picture(last, picture, width) != 0) return 1;
   if (!cells.empty() && last.width > 0 && !WriteCells(last, cells)) return 1;
