@@ -2,7 +2,8 @@
 # Dead-end rooms in the level checker: the tutorial's house has two holding a goal (the bedroom
 # with the start, the shed with its task point) and one without (the garden). By default the
 # goal rooms fail the map and the garden is only warned about; --strict refuses all three;
-# --lenient only warns. A mode layout, whose rooms all have two ways out, passes --strict.
+# --lenient only warns. A mode layout, whose rooms all have two ways out, passes --strict. A map
+# refused for its dead ends is still drawn.
 set -uo pipefail
 check="$1"
 maps="$2"
@@ -26,5 +27,8 @@ expect 1 --strict "$bedroom" "$shed" "$garden"
 expect 0 --lenient "warning: $bedroom" "warning: $shed" "warning: $garden"
 grep -q '^ok tutorial.tmj' "$dir/out" || fail "--lenient: the map was not passed"
 "$check" --strict "$maps/birds_cottage.tmj" > "$dir/out" 2>&1 || fail "a mode layout with loops fails --strict"
-[ "$failed" = 0 ] && echo "4 passed, 0 failed"
+# Refused only for its dead ends, the map is still drawn, with the marks that show where.
+"$check" --picture "$dir/tutorial.png" --width 200 "$maps/tutorial.tmj" > "$dir/out" 2>&1
+[ -s "$dir/tutorial.png" ] || fail "a map refused for its dead ends was not drawn"
+[ "$failed" = 0 ] && echo "5 passed, 0 failed"
 exit "$failed"
