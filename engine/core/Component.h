@@ -62,6 +62,9 @@ class Component : public Object {
   bool isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
   /// Whether Start has run.
   bool started() const { return started_; }
+  /// Where the component stands in the order components were made in (older is lower). Only
+  /// comparisons mean something: the number itself moves with every component made anywhere.
+  uint64_t creationOrder() const { return sequence_; }
 
   /// Starts a routine owned by this component: it runs at once up to its first wait, and stops
   /// when the component is destroyed or its object deactivated.

@@ -315,15 +315,25 @@ void Engine::ReleaseObject(GameObject* go) {
   for (size_t i = 0; i < subtree.size(); ++i) {
     for (Transform* t : subtree[i]->transform_.children()) subtree.push_back(t->gameObject());
   }
+  // The others keep their creation order: searches (Find, FindObjectsOfType) return objects in
+  // it, and the level's rules pick the first found, so an unrelated object going (a popup, an
+  // effect) must not move the last object made into its place.
+  std::vector<std::unique_ptr<GameObject>> released;
+  released.reserve(subtree.size());
+  size_t firstGap = objects_.size();
   for (GameObject* g : subtree) {
-    size_t slot = g->engineSlot_;
-    size_t last = objects_.size() - 1;
-    if (slot != last) {
-      std::swap(objects_[slot], objects_[last]);
-      objects_[slot]->engineSlot_ = slot;
-    }
-    objects_.pop_back();  // deletes g and its components
+    firstGap = std::min(firstGap, g->engineSlot_);
+    released.push_back(std::move(objects_[g->engineSlot_]));
   }
+  size_t kept = firstGap;
+  for (size_t i = firstGap; i < objects_.size(); ++i) {
+    if (!objects_[i]) continue;
+    objects_[i]->engineSlot_ = kept;
+    if (i != kept) objects_[kept] = std::move(objects_[i]);
+    ++kept;
+  }
+  objects_.resize(kept);
+  for (auto& g : released) g.reset();  // deletes each object and its components, parents first
 }
 
 void Engine::DestroyAllObjects() {

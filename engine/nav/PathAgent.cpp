@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/nav/GridGraph.h"
 
@@ -18,10 +19,16 @@ constexpr float kDirectionEpsilonUnits = 1e-5f;
 constexpr float kGoldenFraction = 0.61803398875f;
 
 // Agents made in the same frame would all search again in the same later frame; offsetting the
-// first automatic search by a fixed fraction of the period per object spreads the searches out
-// without drawing from the game's random sequence.
-float PhaseOf(const Object* o) {
-  return std::fmod(static_cast<float>(o->HandleIndex()) * kGoldenFraction, 1.0f);
+// first automatic search by a fixed fraction of the period per agent spreads the searches out
+// without drawing from the game's random sequence. The fraction follows how many agents the
+// engine made before this one, so objects of other kinds never shift it.
+struct PathAgentCount : EngineService {
+  uint64_t made = 0;
+};
+
+float NextSearchPhase() {
+  uint64_t n = Engine::Get().Service<PathAgentCount>().made++;
+  return std::fmod(static_cast<float>(n % 4096) * kGoldenFraction, 1.0f);
 }
 
 bool IsSet(glm::vec3 v) {
@@ -52,6 +59,8 @@ glm::vec2 PathAgent::Forward() const {
   return len > kDirectionEpsilonUnits ? f / len : glm::vec2(0.0f, 1.0f);
 }
 
+void PathAgent::Awake() { searchPhase_ = NextSearchPhase(); }
+
 void PathAgent::OnEnable() {
   firstSearch_ = true;
   repathTimer_ = 0.0f;
@@ -75,7 +84,7 @@ void PathAgent::Update() {
 
 void PathAgent::SearchPath() {
   onSearchPath.Invoke();
-  repathTimer_ = repathRate * (firstSearch_ ? 0.5f + 0.5f * PhaseOf(this) : 1.0f);
+  repathTimer_ = repathRate * (firstSearch_ ? 0.5f + 0.5f * searchPhase_ : 1.0f);
   firstSearch_ = false;
   path_.Clear();
   nextPoint_ = 0;

@@ -72,6 +72,8 @@ class PathAgent : public Component {
   /// Puts the agent at a point and forgets its path (it searches again at once).
   void Teleport(glm::vec3 position);
 
+  /// Takes its place among the engine's agents, which spreads its searches.
+  void Awake() override;
   /// Searches at its first update.
   void OnEnable() override;
   /// Forgets the path and stands.
@@ -87,6 +89,7 @@ class PathAgent : public Component {
   GridPath path_;
   size_t nextPoint_ = 0;  // index in path_.points of the point being walked to
   float repathTimer_ = 0.0f;
+  float searchPhase_ = 0.0f;  // [0, 1): how far into its period the first automatic search waits
   bool firstSearch_ = true;
   glm::vec2 velocity_{0.0f};
   glm::vec2 facing_{0.0f, 1.0f};

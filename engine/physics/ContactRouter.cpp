@@ -11,9 +11,10 @@ namespace hush {
 
 namespace {
 
-uint64_t HandleKey(const Object* o) {
-  return (uint64_t{o->HandleIndex()} << 32) | o->HandleGeneration();
-}
+// Pairs are keyed, and their sides ordered, by when the colliders were made: handle slots are
+// reused in whatever order objects went, so they would reorder a level's contacts whenever an
+// unrelated object came or went before it.
+uint64_t ContactKey(const Collider2D* c) { return c->creationOrder(); }
 
 Collider2D* ColliderOf(b2Fixture* f) {
   return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
@@ -67,8 +68,8 @@ void ContactRouter::OnTouch(b2Fixture* fa, b2Fixture* fb, bool begin, b2Contact*
   Collider2D* ca = ColliderOf(fa);
   Collider2D* cb = ColliderOf(fb);
   if (!ca || !cb || ca == cb) return;
-  uint64_t ka = HandleKey(ca);
-  uint64_t kb = HandleKey(cb);
+  uint64_t ka = ContactKey(ca);
+  uint64_t kb = ContactKey(cb);
   bool swapped = kb < ka;
   PairKey key = swapped ? PairKey{kb, ka} : PairKey{ka, kb};
   auto [it, inserted] = pairs_.try_emplace(key);
@@ -172,8 +173,15 @@ void ContactRouter::MarkChanged(const PairKey& key, Pair& pair) {
 void ContactRouter::Deliver() {
   if (delivering_ || holds_ > 0) return;
   delivering_ = true;
-  // Handlers may end or begin more contacts (disabling a collider): those join this list.
-  for (size_t i = 0; i < changed_.size(); ++i) {
+  // Handlers may end or begin more contacts (disabling a collider): those join this list and
+  // are told after the ones before them. Each batch goes in the order of the colliders' age,
+  // not the order the simulation met them in, which follows its broad-phase tree and so every
+  // collider in the world.
+  for (size_t i = 0, batchEnd = 0; i < changed_.size(); ++i) {
+    if (i == batchEnd) {
+      batchEnd = changed_.size();
+      std::sort(changed_.begin() + static_cast<long>(i), changed_.end());
+    }
     PairKey key = changed_[i];
     auto it = pairs_.find(key);
     if (it == pairs_.end()) continue;

@@ -20,10 +20,11 @@ class Rigidbody2D;
 /// contact notifications of that step. Created on first use by a body or a collider.
 ///
 /// Contacts are reported per pair of colliders, to every enabled component of both objects (and
-/// of each collider's body object when that is another object), in the order the step found
-/// them, the lower-numbered collider's side first. Handlers run after the step, so they may
-/// disable colliders, destroy objects or start routines freely. A collider that is disabled, or
-/// whose object is deactivated or destroyed, sends its exits at that moment.
+/// of each collider's body object when that is another object), the pairs in the order their
+/// colliders were made (by the older one, then the other) and the older collider's side first.
+/// Handlers run after the step, so they may disable colliders, destroy objects or start routines
+/// freely. A collider that is disabled, or whose object is deactivated or destroyed, sends its
+/// exits at that moment.
 class PhysicsWorld : public EngineService {
  public:
   PhysicsWorld();

@@ -20,8 +20,8 @@ Color Lerp(const Color& a, const Color& b, float t) {
 }  // namespace
 
 float ParticleSystem::NextFloat(float lo, float hi) {
-  // Own stream seeded once from the game's random source: effects stay reproducible with a seed
-  // and their particle count does not shift every later random draw of the game.
+  // Own stream, seeded once from the effects' stream: effects stay reproducible with a seed, and
+  // neither their particle count nor one more effect anywhere shifts a draw of the level's world.
   rng_ ^= rng_ << 13;
   rng_ ^= rng_ >> 7;
   rng_ ^= rng_ << 17;
@@ -30,7 +30,7 @@ float ParticleSystem::NextFloat(float lo, float hi) {
 }
 
 void ParticleSystem::Awake() {
-  rng_ = (static_cast<uint64_t>(Random::Range(1, 1 << 30)) << 20) | 0x9E3779B9ull;
+  rng_ = (static_cast<uint64_t>(Random::Stream("effects").Range(1, 1 << 30)) << 20) | 0x9E3779B9ull;
 }
 
 void ParticleSystem::OnEnable() {

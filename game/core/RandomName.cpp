@@ -27,6 +27,6 @@ void RandomName::Start() {
     namesLoaded = true;
   }
   if (nameTxt && !names.empty()) {
-    Texts::Set(nameTxt, "names.character", {{"name", names[hush::Random::Range(0, static_cast<int>(names.size()))]}});
+    Texts::Set(nameTxt, "names.character", {{"name", names[hush::Random::Stream("interface").Range(0, static_cast<int>(names.size()))]}});
   }
 }

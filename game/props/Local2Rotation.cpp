@@ -10,8 +10,8 @@ using namespace hush;
 
 void Local2Rotation::Start() {
   OnValidate();
-  _move1 = Random::Value() > 0.5f;
-  _timer = Random::Range(0.0f, 1.0f);
+  _move1 = Random::Stream("looks").Value() > 0.5f;
+  _timer = Random::Stream("looks").Range(0.0f, 1.0f);
   _renderer = gameObject()->GetComponentInChildren<Renderer>();
 }
 

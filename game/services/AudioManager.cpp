@@ -178,7 +178,7 @@ void AudioManager::PlayBackGroundGamePlay() {
   // A table shorter than eight rows would be read past its end; draw only from the rows it has.
   const int end = std::min(kGameplayRowsEnd, static_cast<int>(Serializers.musicTracksSerializers.size()));
   if (!speaker || end <= kFirstGameplayRow) return;
-  const int row = Random::Range(kFirstGameplayRow, end);
+  const int row = Random::Stream("sound").Range(kFirstGameplayRow, end);
   const KeyTrack& track = Serializers.musicTracksSerializers[static_cast<size_t>(row)];
   StartMusic(track.AudioClip(), track.key);
 }

@@ -6,5 +6,5 @@
 void RandomImage::Start() {
   auto* image = gameObject()->GetComponent<hush::UiImage>();
   if (!image || _npcImages.empty()) return;
-  image->sprite = _npcImages[hush::Random::Range(0, static_cast<int>(_npcImages.size()))];
+  image->sprite = _npcImages[hush::Random::Stream("interface").Range(0, static_cast<int>(_npcImages.size()))];
 }

@@ -8,6 +8,6 @@ AudioClipPtr Track::RandomClip() const {
   // An empty track would index past the end; the table loader never keeps one, but a track
   // built in code might.
   if (listAudio.empty()) return nullptr;
-  return listAudio[static_cast<size_t>(Random::Range(0, static_cast<int>(listAudio.size())))];
+  return listAudio[static_cast<size_t>(Random::Stream("sound").Range(0, static_cast<int>(listAudio.size())))];
 }
 

@@ -52,8 +52,8 @@ void PanelCoinEffect::StartEffect(glm::vec3 start, glm::vec3 target, int count, 
     coin->gameObject()->SetActive(true);
     coin->SetPosition(start);
     coin->localScale = glm::vec3(0.0f);
-    float angle = Random::Value() * kTwoPi;
-    float radius = force * Random::Value();
+    float angle = Random::Stream("interface").Value() * kTwoPi;
+    float radius = force * Random::Stream("interface").Value();
     glm::vec3 burst{start.x + std::sin(angle) * radius, start.y + std::cos(angle) * radius, start.z};
     Tweens::KillTarget(coin);
     Tweens::Scale(coin, 1.0f, kPopSeconds).SetUpdate(true);

@@ -59,8 +59,8 @@ void PanelWinUI::Init() {
 
 void PanelWinUI::Open() {
   if (!_open) {
-    _gainCoin = hush::Random::Range(kCoinTensMin, kCoinTensMax + 1) * 10;
-    _gainCrystal = hush::Random::Range(kCrystalMin, kCrystalMax + 1);
+    _gainCoin = hush::Random::Stream("rewards").Range(kCoinTensMin, kCoinTensMax + 1) * 10;
+    _gainCrystal = hush::Random::Stream("rewards").Range(kCrystalMin, kCrystalMax + 1);
     _update = true;
     if (_gainCoinText) _gainCoinText->ShowText("number", {{"n", _gainCoin}});
     if (_gainCrystalText) _gainCrystalText->ShowText("number", {{"n", _gainCrystal}});

@@ -18,7 +18,7 @@ void UIFeedback::Init() {
 
 void UIFeedback::ShowFeedback() {
   if (feedbacks.empty()) return;
-  ShowFeedback(Random::Range(0, static_cast<int>(feedbacks.size())));
+  ShowFeedback(Random::Stream("interface").Range(0, static_cast<int>(feedbacks.size())));
 }
 
 void UIFeedback::ShowFeedback(int feedbackIndex) {

@@ -76,7 +76,7 @@ walled=0
 walk manor 2 7
 walk cottage 0 2
 # A start with about five units of room to the right: three quarters of a second of walking.
-walk hunt 2 3 45
+walk hunt 2 5 45
 echo "$walled of $passed walks met a wall"
 [ "$walled" -lt "$passed" ] || fail "every walk met a wall, so the walking speed went unchecked: pick a seed with room"
 echo "$passed passed, 0 failed"

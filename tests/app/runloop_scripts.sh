@@ -49,8 +49,8 @@ start tutorial 2700 always tutorial_win_multiplied.txt
 start tutorial_early 480 always tutorial_win_multiplied.txt
 start tutorial_late 1000 always tutorial_win_multiplied.txt
 start caught_no_ad 2400 never caught_no_ad.txt seen 7 13 17 19
-start caught_revived 3000 always caught_revived.txt seen 7 11 13 17
-WANT="Open Panel PanelMoreTime" start timeout 4500 always timeout_more_time.txt seen 76 101 108 113 27 33 48 54 2 4 21 30 34 61 91 5
+start caught_revived 3000 always caught_revived.txt seen 13 17 1 2 7 11
+WANT="Open Panel PanelMoreTime" start timeout 4500 always timeout_more_time.txt seen 12 76 101 108 113 27 33 48 54 2 4 21 30 34 61 91 5
 wait
 
 # A first start: the tutorial, won, the multiplied gain taken, back at the menu.

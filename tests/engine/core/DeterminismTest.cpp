@@ -31,7 +31,7 @@ constexpr uint64_t kSeed = 20261223;
 constexpr int kFrames = 600;
 constexpr int kWallLayer = 8;
 // The hash of the scene after kFrames. Printed when it does not match.
-constexpr uint64_t kExpectedHash = 0x4d9f0875c8a9e116ull;
+constexpr uint64_t kExpectedHash = 0x594e4c55377a5996ull;
 
 // FNV-1a over the scene's numbers. Positions are rounded to 1/1024 unit first, so the hash
 // follows what the scene did, not the last bit of a float.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -42,6 +43,37 @@ TEST(RandomTest, RangesAndSeeding) {
   }
   EXPECT_EQ(seen.size(), 3u);
   EXPECT_EQ(Random::Range(4, 4), 4);
+}
+
+// A named stream repeats under a seed, starts again when the shared source is seeded, differs
+// from other names and from other seeds, and however much it draws the shared sequence is the
+// same.
+TEST(RandomTest, NamedStreamsRepeatUnderASeedAndNeverMoveTheSharedSequence) {
+  auto draws = [](std::string_view name) {
+    std::vector<int> out;
+    for (int i = 0; i < 8; ++i) out.push_back(Random::Stream(name).Range(0, 1'000'000));
+    return out;
+  };
+  Random::InitState(7);
+  const int shared = Random::Range(0, 1'000'000);
+  const std::vector<int> sound = draws("sound");
+
+  Random::InitState(7);
+  EXPECT_EQ(draws("sound"), sound) << "seeding starts a stream again";
+  EXPECT_NE(draws("interface"), sound);
+  for (int i = 0; i < 100; ++i) Random::Stream("interface").Value();
+  EXPECT_EQ(Random::Range(0, 1'000'000), shared) << "stream draws leave the shared source alone";
+
+  Random::InitState(8);
+  EXPECT_NE(draws("sound"), sound);
+  for (int i = 0; i < 2000; ++i) {
+    int v = Random::Stream("sound").Range(2, 5);
+    ASSERT_GE(v, 2);
+    ASSERT_LT(v, 5);
+    float f = Random::Stream("sound").Range(-1.0f, 1.0f);
+    ASSERT_GE(f, -1.0f);
+    ASSERT_LE(f, 1.0f);
+  }
 }
 
 TEST(LocalClockTest, TicksAreHundredNanosecondsSinceYearOne) {

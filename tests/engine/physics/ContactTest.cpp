@@ -252,5 +252,50 @@ TEST(PhysicsContacts, SolidCollisionReportsTheOtherObjectAndANormalTowardsIt) {
   EXPECT_NEAR(s.zoneLog->lastHit.normal.x, -1.0f, 1e-4f);
 }
 
+// Both sides of a contact hear it older collider first, however the handle slots of the two
+// objects fell: slots are reused in the order objects went, so a level's objects take slots that
+// depend on every object made and gone before them.
+TEST(PhysicsContacts, TheOlderColliderHearsFirstWhicheverSlotsTheObjectsTook) {
+  int newerInLowerSlot = 0;
+  for (bool newerTakesFreedSlots : {false, true}) {
+    for (bool zoneFirst : {true, false}) {
+      SCOPED_TRACE(std::string(zoneFirst ? "zone made first" : "walker made first") +
+                   (newerTakesFreedSlots ? ", the newer in freed slots" : ""));
+      TestHarness h;
+      std::vector<GameObject*> spacers;
+      for (int i = 0; i < 16; ++i) spacers.push_back(GameObject::Create("Spacer"));
+      h.Step();
+      Events heard;
+      auto make = [&](const char* name, glm::vec2 at) {
+        GameObject* go = GameObject::Create(name);
+        go->transform().SetPosition({at, 0.0f});
+        go->AddComponent<Rigidbody2D>()->bodyType = RigidbodyType2D::Kinematic;
+        go->AddComponent<BoxCollider2D>()->isTrigger = true;
+        go->AddComponent<ContactLog>()->onEnter = [&heard, name](Collider2D* other) {
+          heard.push_back(std::string(name) + " hears " + other->gameObject()->name);
+        };
+        return go;
+      };
+      GameObject* older = make(zoneFirst ? "Zone" : "Walker", {0.0f, 0.0f});
+      if (newerTakesFreedSlots) {
+        for (GameObject* s : spacers) Destroy(s);
+        h.Step();
+      }
+      GameObject* newer = make(zoneFirst ? "Walker" : "Zone", {5.0f, 0.0f});
+      if (newer->GetComponent<BoxCollider2D>()->HandleIndex() <
+          older->GetComponent<BoxCollider2D>()->HandleIndex()) {
+        ++newerInLowerSlot;
+      }
+      h.Step();
+      newer->transform().SetPosition({0.2f, 0.0f, 0.0f});
+      h.Step(2);
+      const std::string o = older->name;
+      const std::string n = newer->name;
+      EXPECT_EQ(heard, (Events{o + " hears " + n, n + " hears " + o}));
+    }
+  }
+  EXPECT_GT(newerInLowerSlot, 0) << "some newer collider took a lower slot than the older one";
+}
+
 }  // namespace
 }  // namespace hush
