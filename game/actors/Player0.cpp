@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/AnimatedSkeleton.h"
 #include "game/actors/Enemy.h"
 #include "game/props/CharacterAnimationController.h"
@@ -187,6 +188,7 @@ void Player0::HideInCabinet(ICabinet* cabinet) {
   isCabinetHide = true;
   cabinet->Close();
   if (hush::AnimatedSkeleton* body = skeletonAnimation.Get()) body->SetEnabled(false);
+  ShowRing(false);
   // Inside, nothing shoves the player: a monster brushing past would otherwise push the body
   // out of the hiding place's area into another (a door's), whose action then takes the use
   // button and leaves no way out.
@@ -204,5 +206,14 @@ void Player0::ExitInCabinet() {
     cabinetItem.Reset();
   }
   if (hush::AnimatedSkeleton* body = skeletonAnimation.Get()) body->SetEnabled(true);
+  ShowRing(true);
   if (hush::Rigidbody2D* rb = rb2D.Get()) rb->bodyType = hush::RigidbodyType2D::Dynamic;
+}
+
+void Player0::ShowRing(bool shown) {
+  // The body is inside the hiding place; a ring left on the floor in front of it would still
+  // mark the player as standing there.
+  if (hush::Transform* ring = transform().Find(kRingObjectName)) {
+    if (auto* sprite = ring->gameObject()->GetComponent<hush::SpriteRenderer>()) sprite->SetEnabled(shown);
+  }
 }

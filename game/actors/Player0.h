@@ -24,6 +24,9 @@ class Player0 : public Character {
   /// (the tutorial puts the player back itself).
   std::function<void()> onCaught;
 
+  /// The child that draws the ring under the player's feet (made by the player's template).
+  static constexpr const char* kRingObjectName = "PlayerRing";
+
   Player0() { isMove = true; }
 
   /// Skin, footsteps, camera follow, stick.
@@ -47,6 +50,8 @@ class Player0 : public Character {
   void HideInCabinet(ICabinet* cabinet);
   /// Leaves the hiding place.
   void ExitInCabinet();
+  /// Shows or hides the ring under the player's feet (hidden while the player hides).
+  void ShowRing(bool shown);
   /// Does nothing.
   void StartAnimEvent() {}
 

@@ -79,7 +79,7 @@ void RegisterActors() {
     player->gameObject()->tag = GameTags::kPlayer;
     // A ring on the floor under the player alone: among companions in the same clothes, or on a
     // carpet of its shirt's colour, it says which one is yours.
-    auto* ring = GameObject::Create("PlayerRing", &player->transform());
+    auto* ring = GameObject::Create(Player0::kRingObjectName, &player->transform());
     ring->layer = GameLayers::kDecoration;
     ring->transform().localPosition = kRingAt;
     ring->AddComponent<SpriteRenderer>(Sprite::Load(kRingArt, kRingPixelsPerUnit))->sortingOrder = GameSorting::kFloorMarks;

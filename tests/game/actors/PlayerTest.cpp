@@ -6,6 +6,7 @@
 #include "engine/core/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collision2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/AnimatedSkeleton.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -392,9 +393,14 @@ TEST_F(PlayerTest, TheUseButtonTakesTheLatestAreaAndLeavingAnyHidesIt) {
 }
 
 TEST_F(PlayerTest, HiddenThePlayerIsInvisibleAndStillAndAnOccupiedCabinetStaysShut) {
+  Transform* ringObject = player->transform().Find(Player0::kRingObjectName);
+  ASSERT_NE(ringObject, nullptr) << "the template's player stands on a ring";
+  auto* ring = ringObject->gameObject()->GetComponent<SpriteRenderer>();
+  ASSERT_TRUE(ring->enabled());
   auto* cabinet = Area<Cabinet>("Cabinet", GameTags::kCabinet);
   player->HideInCabinet(cabinet);
   EXPECT_FALSE(player->skeletonAnimation->enabled());
+  EXPECT_FALSE(ring->enabled()) << "the ring under the feet goes in with the body";
   h.KeyDown(Key::Right);
   h.Step(30);
   EXPECT_EQ(player->transform().position().x, 0.0f);
@@ -402,6 +408,7 @@ TEST_F(PlayerTest, HiddenThePlayerIsInvisibleAndStillAndAnOccupiedCabinetStaysSh
   player->OnTriggerExit2D(ColliderOf(cabinet));
   player->ExitInCabinet();
   EXPECT_TRUE(player->skeletonAnimation->enabled());
+  EXPECT_TRUE(ring->enabled());
   h.KeyUp(Key::Right);
   auto* occupied = Area<Cabinet>("Occupied", GameTags::kCabinet);
   occupied->stateCabinet = true;
