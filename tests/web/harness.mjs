@@ -102,17 +102,18 @@ export class Game {
   state() { return this.page.evaluate(() => window.Module.hushState()); }
 
   /// Waits until the snapshot satisfies the test, a function (s, value) run in the page (so it
-  /// sees only its arguments: value is passed along).
-  async until(test, what, value = null) {
+  /// sees only its arguments: value is passed along), and returns the snapshot that passed it, not
+  /// a later one. Polling is every 100 ms, or 'raf' to look at every frame the page draws.
+  async until(test, what, value = null, polling = 100) {
     try {
-      await this.page.waitForFunction(({ source, value }) => {
+      const passed = await this.page.waitForFunction(({ source, value }) => {
         const s = window.Module && window.Module.calledRun ? window.Module.hushState() : null;
-        return s && new Function('s', 'value', `return (${source})(s, value);`)(s, value);
-      }, { source: test.toString(), value }, { timeout: kPatienceMs, polling: 100 });
+        return s && new Function('s', 'value', `return (${source})(s, value);`)(s, value) ? s : null;
+      }, { source: test.toString(), value }, { timeout: kPatienceMs, polling });
+      return await passed.jsonValue();
     } catch (error) {
       throw new Error(`waited in vain for ${what}: ${error.message}\nlast state: ${JSON.stringify(await this.state().catch(() => null))}`);
     }
-    return this.state();
   }
 
   /// Waits until the game has run N more frames.

@@ -72,14 +72,15 @@ test('a drag on the glass walks the player at the stick\'s speed', async () => {
     if (s.player.y > from.player.y + 0.2) break;
     await game.touch('touchEnd', {});
   }
-  // Up to the doorways' row, then right along it to the bedroom's door: a straight run with no
-  // wall in the way.
+  // Up to the doorways' row, then right along it towards the bedroom's door, which is shut: the
+  // run is measured only up to well short of where the door stops the player (a slow frame on a
+  // busy machine walks half a unit), from the snapshot that crossed that line, frame by frame.
   await game.until((s) => s.player.y > 8.5, 'the player up in the doorway\'s row');
   await game.touch('touchMove', { 0: { x: kStick.x + kStickReach, y: kStick.y } });
-  await game.frames(3);
-  const a = await game.state();
-  await game.until((s) => s.player.x > 6, 'the player walking right');
-  const b = await game.state();
+  const a = await game.frames(3);
+  const door = a.doors.filter((d) => Math.abs(d.y - kHallRow) < 1 && d.x > a.player.x).sort((p, q) => p.x - q.x)[0];
+  assert.ok(door, `no door ahead on the doorways' row: ${JSON.stringify(a.doors)}`);
+  const b = await game.until((s, x) => s.player.x > x, 'the player walking right', door.x - kShortOfDoor - 0.8, 'raf');
   await game.shot('level-stick');
   // The game's clock, which the walk is stepped by, between the two snapshots: the same
   // whatever the browser's frame rate.
