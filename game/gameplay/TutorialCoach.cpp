@@ -87,7 +87,8 @@ TutorialCoach::Step TutorialCoach::CurrentStep() const {
 
 void TutorialCoach::Update() {
   Step step = CurrentStep();
-  if (dragHint) dragHint->gameObject()->SetActive(step == Step::Walk);
+  // While a finger is down the real stick shows, and the hint would lie over it.
+  if (dragHint) dragHint->gameObject()->SetActive(step == Step::Walk && !Input::IsPointerDown());
   if (step == _shown && _started) return;
   // Praise for what was just done.
   if (feedback && _started) {

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "game/actors/TouchPad.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/TutorialCoach.h"
 #include "game/gameplay/TutorialSceneManager.h"
@@ -39,6 +40,25 @@ constexpr glm::vec2 kCaptionSize{680, 214};
 constexpr glm::vec2 kCaptionAt{60, 40};
 constexpr float kUseButtonClear = 460.0f;
 constexpr glm::vec2 kWordsAt{0, 180};
+// The hands, the drag hint's knob and the stick's own knob (game/scenes/GameplayStick.cpp), canvas
+// units; the hands' art has the fingertip up, a sixth of the width left of the middle.
+constexpr float kFingerHand = 180.0f;
+constexpr float kHintHand = 200.0f;
+constexpr float kHintKnob = 120.0f;
+constexpr float kStickKnob = 140.0f;
+constexpr float kHandGap = 6.0f;
+// The drag hint's place from the screen's middle: left, and high enough that its hand stays clear
+// of the coach's band in the bottom left corner.
+constexpr glm::vec2 kDragHintAt{-600, -40};
+// With no clock, the goal's pill goes to the top left beside the pause button, off the middle of
+// the top where the hall's cupboard is seen.
+constexpr float kGoalPillFromLeft = GameplayParts::kEdgeInset + 136.0f;
+
+// A hand's middle such that its rectangle lies just under a knob of that size, its fingertip
+// under the knob's middle.
+constexpr glm::vec2 BelowKnob(float knob, float hand) {
+  return {hand / 6.0f, -(knob * 0.5f + hand * 0.5f + kHandGap)};
+}
 
 // "z Z z" over the sleeping monster: a small world canvas, parented to the monster when it sleeps.
 GameObject* BuildSleepMark() {
@@ -69,7 +89,7 @@ UIFeedback* BuildWords(RectTransform* screen) {
 }
 
 // The coach's line on a dark band, the hand that shows the drag, and the hand under the finger.
-void BuildCoach(RectTransform* screen, TutorialSceneManager* tutorial, GamePlayMenu* hud) {
+void BuildCoach(RectTransform* screen, TutorialSceneManager* tutorial, GamePlayMenu* hud, TouchPad* stick) {
   auto* coach = GameObject::Create("TutorialCoach")->AddComponent<TutorialCoach>();
   coach->tutorial = tutorial;
   UiImage* band = Image("CaptionBand", screen, Palette::Ink.WithAlpha(0.78f), kCaptionSize, kCaptionAt, {0.0f, 0.0f});
@@ -82,21 +102,33 @@ void BuildCoach(RectTransform* screen, TutorialSceneManager* tutorial, GamePlayM
                          TextAnchor::MiddleCenter, true);
   coach->caption->wrap = true;
   coach->caption->shrinkLinesToFit = true;  // two lines of English may take three or four elsewhere
-  // The drag hand stands where a left thumb rests, over a faint stick ring.
-  RectTransform* hint = UiKit::Group("DragHint", screen, {.size = {300, 300}, .position = {-600, -160}});
+  // The drag hint stands where a left thumb rests: a faint stick, its knob, and under the knob the
+  // hand that pushes it, pointing up at it; the knob stays in sight, being what the player is to
+  // move. It goes while a finger is down, when the real stick shows in its place.
+  RectTransform* hint = UiKit::Group("DragHint", screen, {.size = {300, 300}, .position = kDragHintAt});
   UiImage* ring = UiKit::Icon("Ring", hint, "stick_ring", {.size = {260, 260}});
   ring->color = ring->color.WithAlpha(0.6f);
   ring->raycastTarget = false;
-  UiKit::Icon("Hand", hint, "hand_man", {.size = {200, 200}, .position = {40, -70}})->raycastTarget = false;
+  UiKit::Icon("Knob", hint, "stick_knob", {.size = {kHintKnob, kHintKnob}})->raycastTarget = false;
+  UiKit::Icon("Hand", hint, "hand_man", {.size = {kHintHand, kHintHand}, .position = BelowKnob(kHintKnob, kHintHand)})
+      ->raycastTarget = false;
   coach->dragHint = hint;
   coach->feedback = BuildWords(screen);
 
-  auto* hand = UiKit::Group("HandTuto", screen, {.size = {180, 180}})->gameObject()->AddComponent<HandTuto>();
+  auto* hand = UiKit::Group("HandTuto", screen, {.size = {kFingerHand, kFingerHand}})->gameObject()->AddComponent<HandTuto>();
   hand->_rectHand = hand->gameObject()->GetComponent<RectTransform>();
-  hand->_imageHandMan = UiKit::Icon("Man", hand->_rectHand, "hand_man", {.size = {180, 180}, .position = {30, -60}});
-  hand->_imageHandWoman = UiKit::Icon("Woman", hand->_rectHand, "hand_woman", {.size = {180, 180}, .position = {30, -60}});
+  const glm::vec2 below = BelowKnob(kStickKnob, kFingerHand);
+  hand->_imageHandMan = UiKit::Icon("Man", hand->_rectHand, "hand_man", {.size = {kFingerHand, kFingerHand}, .position = below});
+  hand->_imageHandWoman = UiKit::Icon("Woman", hand->_rectHand, "hand_woman", {.size = {kFingerHand, kFingerHand}, .position = below});
   hand->_imageHandMan->raycastTarget = false;
   hand->_imageHandWoman->raycastTarget = false;
+  // Under the finger the knob: the hand below it, or beside it where the line or the screen's
+  // edge is below.
+  const float beside = kStickKnob * 0.5f + kFingerHand * 0.5f + kHandGap;
+  const float level = -kFingerHand / 3.0f;  // the fingertip level with the knob
+  hand->places = {below, {beside, level}, {-beside, level}, {below.x, -below.y}};
+  if (stick && stick->analogCenter) hand->keepClear.push_back(stick->analogCenter);
+  hand->keepClear.push_back(band->rectTransform());
   hand->handType = HandType::man;
 }
 
@@ -116,6 +148,13 @@ void BuildTutorial() {
   if (GamePlayMenu* hud = gc->gamePlayMenu.Get(); hud && hud->timer) {
     if (Transform* pill = hud->timer->transform().parent()) pill->gameObject()->SetActive(false);
   }
+  if (GamePlayMenu* hud = gc->gamePlayMenu.Get(); hud && hud->completeCount) {
+    if (auto* pill = hud->completeCount->transform().parent()->gameObject()->GetComponent<RectTransform>()) {
+      pill->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+      pill->SetPivot({0.0f, 1.0f});
+      pill->SetAnchoredPosition({kGoalPillFromLeft, -GameplayParts::kTopInset});
+    }
+  }
   if (Camera* camera = Camera::main()) camera->gameObject()->AddComponent<AutoCameraUI>();
 
   auto* tutorial = GameObject::Create("TutorialSceneManager")->AddComponent<TutorialSceneManager>();
@@ -123,7 +162,7 @@ void BuildTutorial() {
   tutorial->monsterTemplate = gc->bossTweezleBird;
   tutorial->sleepMark = BuildSleepMark();
   if (CanvasScreenSpace* layer = Session::Find<CanvasScreenSpace>()) {
-    BuildCoach(layer->gameObject()->GetComponent<RectTransform>(), tutorial, gc->gamePlayMenu.Get());
+    BuildCoach(layer->gameObject()->GetComponent<RectTransform>(), tutorial, gc->gamePlayMenu.Get(), gc->context.touchPad.Get());
   }
 }
 

@@ -1,5 +1,10 @@
 #pragma once
+#include <vector>
+
+#include <glm/vec2.hpp>
+
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "game/ui/HandType.h"
 
 namespace hush {
@@ -22,16 +27,26 @@ class HandTuto : public hush::Component {
   HandType handType = HandType::none;
   /// Hidden or fading out.
   bool hide = true;
+  /// Where the hand's image stands from the finger (its parent's units, y up), tried in turn: the
+  /// first that covers nothing in keepClear and stays on the screen. Empty: where it was built.
+  std::vector<glm::vec2> places;
+  /// What the hand must leave in sight while it shows: the stick's knob under the finger, a line
+  /// to read. Ones switched off count for nothing.
+  std::vector<hush::Ref<hush::RectTransform>> keepClear;
 
   /// The woman's hand for HandType::woman, else the man's.
   hush::UiImage* imageHand() const { return handType == HandType::woman ? _imageHandWoman : _imageHandMan; }
 
   /// Keeps the chosen hand only and makes it clear at once.
   void Start() override;
-  /// Fades with the finger and follows it.
+  /// Fades with the finger.
   void Update() override;
+  /// Follows the finger, once the stick has followed it this frame.
+  void LateUpdate() override;
   void OnDestroy() override;
 
  private:
   void FadeTo(float alpha, float seconds);
+  // The image at the first of places that leaves keepClear in sight.
+  void PlaceImage();
 };

@@ -40,6 +40,9 @@
 #include "game/props/Door.h"
 #include "game/props/GamePlayMenu.h"
 #include "game/ui/DisplayUI.h"
+#include "game/ui/HandTuto.h"
+#include "engine/ui/UiImage.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/ui/PanelReviverUI.h"
 #include "game/ui/PanelLoseUI.h"
 #include "game/ui/PanelWinUI.h"
@@ -161,6 +164,115 @@ TEST_F(TutorialTest, TheCoachsBandLeavesTheSleepingMonsterInSight) {
     player()->transform().SetPosition(RoomMiddle("Garden"));
     h->StepSeconds(2.0f);
     EXPECT_FALSE(covered()) << "with the player in the garden";
+    TearDown();
+  }
+}
+
+// What the tutorial's pictures must leave in sight, at a wide phone's shape and a 16:9 one: the
+// stick's knob, which the walk step teaches, under neither hand (the drag hint's, the one under the
+// finger); the coach's line under neither hand, also with the finger just over it; and the hall's
+// cupboard, hidden in, under none of the HUD's top band.
+TEST_F(TutorialTest, TheHandsAndTheHudLeaveTheKnobTheLineAndTheCupboardInSight) {
+  using Stage = TutorialSceneManager::Stage;
+  struct Box {
+    glm::vec2 lo{1e9f}, hi{-1e9f};
+    void Add(glm::vec2 p) { lo = glm::min(lo, p), hi = glm::max(hi, p); }
+    bool Overlaps(const Box& o) const { return lo.x < o.hi.x && o.lo.x < hi.x && lo.y < o.hi.y && o.lo.y < hi.y; }
+  };
+  // Screen pixels, y up, as the screen layer's corners are.
+  auto ui = [](const RectTransform* r) {
+    Box b;
+    for (const glm::vec3& c : r->GetWorldCorners()) b.Add(glm::vec2(c));
+    return b;
+  };
+  auto world = [](RectF seen) {
+    Box b;
+    for (glm::vec2 corner : {glm::vec2(seen.x, seen.y), glm::vec2(seen.xMax(), seen.y + seen.h)}) {
+      glm::vec2 p = Camera::main()->WorldToScreenPoint(glm::vec3(corner, 0.0f));
+      b.Add({p.x, float(Screen::height) - p.y});
+    }
+    return b;
+  };
+  auto child = [](RectTransform* parent, const std::string& name) {
+    for (Transform* t : parent->transform().children()) {
+      if (t->gameObject()->name == name) return t->gameObject()->GetComponent<RectTransform>();
+    }
+    ADD_FAILURE() << "no " << name;
+    return parent;
+  };
+  struct Size {
+    int width, height;
+  };
+  for (Size size : {Size{1280, 720}, Size{2400, 1080}}) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    MakeHarness({.screenWidth = size.width, .screenHeight = size.height});
+    StartGame();
+    Settings::SetInt("IsTuto", 0);
+    Root::GameManager()->StartGame(ModeGameType::BabyBirdRescue);
+    ASSERT_TRUE(h->StepUntil([] { return tutorial() && tutorial()->keyLevel && tutorial()->bossTweezleBird; }, 900));
+    TutorialSceneManager* t = tutorial();
+    TutorialCoach* coach = FindObjectsOfType<TutorialCoach>().front();
+    HandTuto* hand = FindObjectsOfType<HandTuto>().front();
+    RectTransform* knob = LevelContext::Running()->touchPad->analogCenter.Get();
+    ASSERT_TRUE(h->StepUntil([&] { return t->stage == Stage::Walk; }, 600));
+    h->Step(2);
+
+    // The hint, at either end of its drag.
+    RectTransform* hint = coach->dragHint;
+    ASSERT_TRUE(hint->gameObject()->activeInHierarchy());
+    for (int half = 0; half < 2; ++half) {
+      EXPECT_FALSE(ui(child(hint, "Hand")).Overlaps(ui(child(hint, "Knob")))) << "the hint's knob";
+      EXPECT_FALSE(ui(child(hint, "Hand")).Overlaps(ui(coach->band))) << "the hint over the line";
+      h->StepSeconds(1.1f);
+    }
+
+    // A finger where the hint shows, held and dragged a little: the real stick takes the hint's place.
+    auto handOn = [&](glm::vec2 finger, const char* where) {
+      SCOPED_TRACE(where);
+      h->PointerDown(finger);
+      h->Step(2);
+      h->PointerMove(finger + glm::vec2(size.height * 0.03f, -size.height * 0.02f));
+      h->StepSeconds(0.3f);
+      EXPECT_FALSE(hint->gameObject()->activeInHierarchy());
+      ASSERT_TRUE(knob->gameObject()->activeInHierarchy());
+      RectTransform* image = hand->imageHand()->rectTransform();
+      EXPECT_GT(hand->imageHand()->alpha(), 0.5f);
+      EXPECT_FALSE(ui(image).Overlaps(ui(knob))) << "the hand over the knob";
+      EXPECT_FALSE(ui(image).Overlaps(ui(coach->band))) << "the hand over the line";
+      h->PointerUp(finger);
+      h->Step(2);
+    };
+    glm::vec2 hintAt = (ui(hint).lo + ui(hint).hi) * 0.5f;
+    handOn({hintAt.x, float(size.height) - hintAt.y}, "on the hint");
+    ASSERT_EQ(t->stage, Stage::Walk) << "the finger steered";
+
+    // Carrying the bird, the finger just over the line, where a hand under it would cover it.
+    player()->transform().SetPosition(level()->listKey[0]->transform().position());
+    ASSERT_TRUE(h->StepUntil([&] { return t->stage == Stage::CarryHome; }, 30));
+    h->Step(2);
+    const Box line = ui(coach->band);
+    const float overLine = line.hi.y + size.height * 0.08f;
+    handOn({(line.lo.x + line.hi.x) * 0.5f, float(size.height) - overLine}, "over the line");
+    handOn({line.lo.x + size.height * 0.1f, float(size.height) - overLine}, "over the line's left end");
+
+    // Hidden in the hall's cupboard, with the camera come after the player.
+    Cabinet* cupboard = nullptr;
+    const glm::vec2 hall = glm::vec2(RoomMiddle("Hall"));
+    for (Cabinet* c : level()->gameObject()->GetComponentsInChildren<Cabinet>()) {
+      if (!cupboard || glm::distance(c->transform().position2D(), hall) < glm::distance(cupboard->transform().position2D(), hall)) cupboard = c;
+    }
+    ASSERT_NE(cupboard, nullptr);
+    player()->transform().SetPosition(cupboard->transform().position());
+    h->Step(2);
+    player()->HideInCabinet(cupboard);
+    h->StepSeconds(2.0f);
+    const Box seen = world(cupboard->sprDisplay->WorldBounds());
+    GamePlayMenu* hud = gc()->gamePlayMenu.Get();
+    for (RectTransform* top : {hud->completeCount->transform().parent()->gameObject()->GetComponent<RectTransform>(),
+                               hud->_settingButton->Rect(), hud->_powerButton->Rect()}) {
+      if (!top->gameObject()->activeInHierarchy()) continue;
+      EXPECT_FALSE(ui(top).Overlaps(seen)) << top->gameObject()->name << " over the hall's cupboard";
+    }
     TearDown();
   }
 }
