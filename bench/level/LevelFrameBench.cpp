@@ -24,6 +24,7 @@
 #include "game/actors/Enemy.h"
 #include "game/gameplay/GameController.h"
 #include "game/actors/LevelController.h"
+#include "game/actors/Spawning.h"
 #include "game/gameplay/ModeParametersCatalogue.h"
 #include "game/scenes/GameScenes.h"
 #include "bench/level/Median.h"
@@ -174,8 +175,8 @@ bool RunOnce(const ModeParameters& entryMode, const Layout& layout, RunShape sha
   if (!shape.crowd) return true;
 
   // Half monsters, half companions, as a crowded level would add them.
-  for (int i = 0; i < kExtraActors / 2; ++i) level->AddMonster(gc->bossTweezleBird);
-  level->AddAi(gc->aiPref, kExtraActors / 2);
+  for (int i = 0; i < kExtraActors / 2; ++i) AddMonster(*level, gc->bossTweezleBird);
+  AddAi(*level, gc->aiPref, kExtraActors / 2);
   for (int i = 0; i < kWarmUpFrames; ++i, ++frame) {
     SteerInCircles(h, frame);
     h.Step(1);

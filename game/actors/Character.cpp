@@ -1,5 +1,9 @@
 #include "game/actors/Character.h"
 
+#include <limits>
+
+#include <glm/geometric.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
@@ -8,7 +12,7 @@
 #include "engine/skeleton/AnimatedSkeleton.h"
 #include "engine/skeleton/AnimationPlayer.h"
 #include "game/props/CharacterAnimationController.h"
-#include "game/actors/DummyBoss.h"
+#include "game/actors/Stunner.h"
 #include "game/props/GameTags.h"
 #include "game/actors/LevelController.h"
 #include "game/props/GoalItem.h"
@@ -27,6 +31,25 @@ constexpr const char* kStunAnimation = "stun";
 constexpr const char* kFootstepEvent = "footstep";
 
 }  // namespace
+
+Character* Character::CloseTo(const LevelController& level, glm::vec3 position, float& distance) {
+  distance = std::numeric_limits<float>::max();
+  Character* best = nullptr;
+  for (const hush::Ref<Character>& ref : level.listCharacter) {
+    Character* c = ref.Get();
+    if (!c || !c->Catchable()) continue;
+    float d = glm::distance(c->transform().position(), position);
+    if (d < distance) {  // strictly nearer: on a tie the earlier character stays
+      distance = d;
+      best = c;
+    }
+  }
+  return best;
+}
+
+Character* Character::RandomOf(const LevelController& level) {
+  return LevelController::PickExisting(level.listCharacter);
+}
 
 void Character::Play(const std::string& sound) {
   if (AudioObjectController* audio = audioControl.Get()) audio->Play(sound);
@@ -120,7 +143,7 @@ void Character::TakeUp(MissionInLevel& mission) { listMission = &mission; }
 void Character::OnCollisionEnter2D(hush::Collision2D& collision) {
   if (isDead || !collision.gameObject) return;
   if (collision.gameObject->layer != hush::LayerMask::NameToLayer(kDummyLayer)) return;
-  DummyBoss* dummy = collision.gameObject->GetComponent<DummyBoss>();
+  Stunner* dummy = collision.gameObject->GetComponent<Stunner>();
   if (!dummy) return;
   dummy->Explode();
   HitDummy();

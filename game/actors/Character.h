@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ struct SkeletonEvent;
 class AudioObjectController;
 class CharacterAnimationController;
 class ICabinet;
+class LevelController;
 class MissionInLevel;
 
 /// Base of every walking person in a level (the player and the companions): the state flags the
@@ -75,6 +77,11 @@ class Character : public hush::Component, public PropUser {
   bool Catchable() const { return !isDead && !isWin && !isCabinetHide && !Spared(); }
   /// Whether the character is inside its grace (spareSeconds).
   bool Spared() const { return spareSeconds > 0.0f; }
+  /// The nearest catchable character of level's, and its distance (the largest float when there
+  /// is none); on a tie the earlier one in its listCharacter.
+  static Character* CloseTo(const LevelController& level, glm::vec3 position, float& distance);
+  /// A uniformly chosen existing character of level's, or null.
+  static Character* RandomOf(const LevelController& level);
   /// Dies and drops what it carries.
   virtual void Die();
   /// Stunned for the length of the "stun" animation.

@@ -65,7 +65,7 @@ void DummyBoss::Update() {
         marker->transform().SetPosition(parent->transform().position());
       } else if (level) {
         float distance = 0.0f;
-        Character* nearest = level->GetCharacterCloseTo(transform().position(), distance);
+        Character* nearest = Character::CloseTo(*level, transform().position(), distance);
         marker->transform().SetPosition(nearest ? nearest->transform().position() : level->RandomPoint());
       }
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/actors/Stunner.h"
 
 namespace hush {
 class AnimatedSkeleton;
@@ -14,7 +15,7 @@ class Enemy;
 
 /// A boss dummy: a small chaser a monster drops; it explodes on touching a character and stuns
 /// it. Its object sits on the "Dummy" layer.
-class DummyBoss : public hush::Component {
+class DummyBoss : public hush::Component, public Stunner {
  public:
   /// The dummy's body; animations "idle", "run", "attack".
   hush::Ref<hush::AnimatedSkeleton> skeletonAnimation;
@@ -40,7 +41,7 @@ class DummyBoss : public hush::Component {
   /// One-time set-up with its marker and the monster it follows.
   void StartFollow(hush::GameObject* target, Enemy* parent);
   /// Effect, removal, and a replacement requested from the parent.
-  void Explode();
+  void Explode() override;
   /// A catch like the monsters'.
   hush::Routine StartAttack(Character* character);
   /// "run" or "idle" and facing.

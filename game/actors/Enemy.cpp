@@ -8,7 +8,6 @@
 #include "game/actors/Character.h"
 #include "game/services/AudioObjectController.h"
 #include "game/actors/MonsterMotion.h"
-#include "game/actors/Player0.h"
 #include "game/core/LevelContext.h"
 #include "game/actors/LevelController.h"
 #include "game/props/MissionInLevel.h"
@@ -49,7 +48,7 @@ void Enemy::ShowHunt(Character* hunted) {
   if (!huntArrow) return;
   // The pointer is for a hunter near enough to matter; it shows only while out of sight.
   LevelContext* level = LevelContext::Of(*this);
-  auto* player = level ? dynamic_cast<Player0*>(level->Player()) : nullptr;
+  hush::Component* player = level ? level->Player() : nullptr;
   bool near = player && glm::distance(player->transform().position2D(), transform().position2D()) < kPointerUnits;
   huntArrow->SetActive(hunted != nullptr && near);
 }
@@ -93,10 +92,10 @@ void Enemy::Update() {
     float distance = 0.0f;
     Character* nearest = nullptr;
     if (LevelController* level = LevelController::Of(*this)) {
-      nearest = level->GetCharacterCloseTo(transform().position(), distance);
+      nearest = Character::CloseTo(*level, transform().position(), distance);
       // A player busy at a mission task is left to it; the monster does not go for the next
       // nearest character instead, it roams.
-      auto* player = dynamic_cast<Player0*>(nearest);
+      Character* player = nearest && nearest->IsPlayer() ? nearest : nullptr;
       if (player && player->listMission) nearest = nullptr;
       ShowHunt(nearest);
       huntsPlayer_ = player && nearest == player;

@@ -1,17 +1,10 @@
 #include "game/actors/LevelController.h"
 
-#include <limits>
-
 #include <glm/geometric.hpp>
 
 #include "engine/core/Random.h"
 #include "engine/nav/GridGraph.h"
 #include "game/actors/BossCaptainWoggle.h"
-#include "game/actors/Character.h"
-#include "game/actors/DummyBoss.h"
-#include "game/actors/Enemy.h"
-#include "game/actors/Player0.h"
-#include "game/actors/PlayerAI.h"
 #include "game/core/LevelContext.h"
 #include "game/props/KeyLevel.h"
 #include "game/props/MissionInLevel.h"
@@ -25,19 +18,11 @@ namespace {
 // and a few dozen picks still find its far corners.
 constexpr int kAwayPicks = 40;
 
-hush::Transform* TransformOf(const Ref<GameObject>& object) { return object ? &object->transform() : nullptr; }
-
-template <class T>
-T* PickExisting(const std::vector<Ref<T>>& list) {
-  std::vector<T*> candidates;
-  for (const Ref<T>& r : list) {
-    if (T* t = r.Get()) candidates.push_back(t);
-  }
-  if (candidates.empty()) return nullptr;
-  return candidates[hush::Random::Range(0, static_cast<int>(candidates.size()))];
-}
-
 }  // namespace
+
+hush::Transform* LevelController::TransformOf(const Ref<GameObject>& object) {
+  return object ? &object->transform() : nullptr;
+}
 
 LevelController* LevelController::Of(const hush::Component& component) {
   if (auto* layout = component.gameObject()->GetComponentInParent<LevelController>()) return layout;
@@ -54,47 +39,6 @@ GameObject* LevelController::NewMarker() {
   GameObject* marker = hush::Instantiate(templateTargetCharAI, TransformOf(targetCharPoint));
   if (marker) marker->transform().localPosition = glm::vec3(0.0f);
   return marker;
-}
-
-Player0* LevelController::AddPlayer(const hush::Template& player0) {
-  GameObject* go = hush::Instantiate(player0, TransformOf(characterPoint));
-  if (!go) return nullptr;
-  go->transform().localPosition = glm::vec3(0.0f);
-  Player0* player = go->GetComponent<Player0>();
-  if (player) listCharacter.push_back(player);
-  return player;
-}
-
-void LevelController::AddAi(const hush::Template& aiPlayer, int count) {
-  for (int i = 0; i < count; ++i) {
-    GameObject* go = hush::Instantiate(aiPlayer, TransformOf(characterPoint));
-    if (!go) return;
-    go->SetActive(true);
-    GameObject* marker = NewMarker();
-    PlayerAI* ai = go->GetComponent<PlayerAI>();
-    if (!ai) continue;
-    ai->StartMove(marker);
-    listCharacter.push_back(ai);
-  }
-}
-
-void LevelController::AddMonster(const hush::Template& enemy) {
-  GameObject* go = hush::Instantiate(enemy, TransformOf(bossPoint));
-  if (!go) return;
-  go->transform().SetPosition(RandomPointAwayFrom(PlayerStart(), kMonsterSpawnDistance));
-  Enemy* monster = go->GetComponent<Enemy>();
-  if (!monster) return;
-  listMonster.push_back(monster);
-  monster->StartMove(NewMarker());
-}
-
-void LevelController::AddDummyBoss(const hush::Template& dummyBoss, Enemy* parent) {
-  GameObject* go = hush::Instantiate(dummyBoss, TransformOf(bossPoint));
-  if (!go) return;
-  go->transform().SetPosition(RandomPoint());
-  DummyBoss* dummy = go->GetComponent<DummyBoss>();
-  if (!dummy) return;
-  dummy->StartFollow(NewMarker(), parent);
 }
 
 void LevelController::AddKeys(const hush::Template& keyLevelPref) {
@@ -149,23 +93,6 @@ glm::vec3 LevelController::RandomPointAwayFrom(glm::vec3 from, float minDistance
 glm::vec3 LevelController::PlayerStart() const {
   return characterPoint ? characterPoint->transform().position() : transform().position();
 }
-
-Character* LevelController::GetCharacterCloseTo(glm::vec3 position, float& distance) {
-  distance = std::numeric_limits<float>::max();
-  Character* best = nullptr;
-  for (const Ref<Character>& ref : listCharacter) {
-    Character* c = ref.Get();
-    if (!c || !c->Catchable()) continue;
-    float d = glm::distance(c->transform().position(), position);
-    if (d < distance) {  // strictly nearer: on a tie the earlier character stays
-      distance = d;
-      best = c;
-    }
-  }
-  return best;
-}
-
-Character* LevelController::GetRandomCharacter() { return PickExisting(listCharacter); }
 
 hush::Component* LevelController::GetRandomKey() {
   LevelContext* level = LevelContext::Of(*this);

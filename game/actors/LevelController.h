@@ -4,6 +4,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Templates.h"
 
@@ -12,21 +13,20 @@ class GridGraph;
 }
 class BossCaptainWoggle;
 class Character;
-class DummyBoss;
 class Enemy;
 class EndLevelPoint;
 class Holepipe;
 class KeyLevel;
 class MissionInLevel;
-class Player0;
 class Room;
 class StartLevelPoint;
 
 /// The level's registry, on the layout's root: what the layout holds and everything spawned into
-/// the level, in lists, and the queries over them and the walkable grid (random points, the
-/// nearest character, a goal to fetch). The level's rules (how a goal starts, the waypoints, the
-/// stop at the end) stand above it (LevelRules). Transform fields are the objects whose
-/// transforms they name.
+/// the level, in lists, and the queries over them and the walkable grid (random points, a goal to
+/// fetch). It needs no character's or monster's class, so every one may ask it: the characters'
+/// query over their list is theirs (Character::CloseTo), and Spawning puts the actors into it. The
+/// level's rules (how a goal starts, the waypoints, the stop at the end) stand above it
+/// (LevelRules). Transform fields are the objects whose transforms they name.
 class LevelController : public hush::Component {
  public:
   /// The level's walkable grid; scanned before the level's first frame.
@@ -35,7 +35,7 @@ class LevelController : public hush::Component {
   hush::Ref<hush::GameObject> keyPoint;
   /// Registry: the player first, then the companions, in spawn order.
   std::vector<hush::Ref<Character>> listCharacter;
-  /// Registry: bosses spawned through AddMonster, in spawn order.
+  /// Registry: bosses spawned through AddMonster (Spawning), in spawn order.
   std::vector<hush::Ref<Enemy>> listMonster;
   /// The level's pipes.
   std::vector<hush::Ref<Holepipe>> listHolepipe;
@@ -72,14 +72,6 @@ class LevelController : public hush::Component {
   /// The running level's registry (LevelContext::Running), or null.
   static LevelController* Running();
 
-  /// Creates the player under characterPoint at local (0, 0, 0) and registers it.
-  Player0* AddPlayer(const hush::Template& player0);
-  /// Creates count companions, each with its own destination marker, and registers them.
-  void AddAi(const hush::Template& aiPlayer, int count);
-  /// Creates a monster at a random walkable point with its own marker and registers it.
-  void AddMonster(const hush::Template& enemy);
-  /// Creates a dummy boss at a random walkable point, following parent (not registered).
-  void AddDummyBoss(const hush::Template& dummyBoss, Enemy* parent);
   /// Creates kGoalItemCount keys at random points under keyPoint, numbered in order, and
   /// registers them.
   void AddKeys(const hush::Template& keyLevelPref);
@@ -93,13 +85,26 @@ class LevelController : public hush::Component {
   glm::vec3 RandomPointAwayFrom(glm::vec3 from, float minDistance);
   /// Where the player starts: the characters' spawn point.
   glm::vec3 PlayerStart() const;
-  /// The nearest catchable character (alive, not hidden, not spared), and its distance (the
-  /// largest float when there is none); on a tie the earlier one in listCharacter.
-  Character* GetCharacterCloseTo(glm::vec3 position, float& distance);
-  /// A uniformly chosen existing character, or null.
-  Character* GetRandomCharacter();
   /// A random goal a companion may fetch (a key, a captain or an open mission, by goal), or null.
   hush::Component* GetRandomKey();
+
+  /// A uniformly chosen existing object of list, or null.
+  template <class T>
+  static T* PickExisting(const std::vector<hush::Ref<T>>& list) {
+    std::vector<T*> candidates;
+    for (const hush::Ref<T>& r : list) {
+      if (T* t = r.Get()) candidates.push_back(t);
+    }
+    if (candidates.empty()) return nullptr;
+    return candidates[hush::Random::Range(0, static_cast<int>(candidates.size()))];
+  }
+
+  /// A new destination marker under targetCharPoint: an empty object whose position is one AI
+  /// actor's path destination.
+  hush::GameObject* NewMarker();
+
+  /// The transform of one of the parent fields, or null while it is unset.
+  static hush::Transform* TransformOf(const hush::Ref<hush::GameObject>& object);
 
   /// Most picks RandomPoint makes before it settles for the last one.
   static constexpr int kRandomPointPicks = 151;
@@ -110,6 +115,4 @@ class LevelController : public hush::Component {
   /// monster that starts hunting at once still needs them to reach a player who stood still.
   static constexpr float kMonsterSpawnDistance = 16.0f;
 
- private:
-  hush::GameObject* NewMarker();
 };

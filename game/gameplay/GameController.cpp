@@ -14,6 +14,7 @@
 #include "game/core/Root.h"
 #include "game/props/CameraTuto.h"
 #include "game/actors/LevelController.h"
+#include "game/actors/Spawning.h"
 #include "game/props/MissionInLevel.h"
 #include "game/props/GamePlayMenu.h"
 #include "game/gameplay/StartView.h"
@@ -120,9 +121,9 @@ hush::Routine GameController::RunStart() {
   co_await hush::NextFrame{};
   LevelController* level = levelController.Get();
   if (!level) co_return;
-  player = level->AddPlayer(playerPref);
+  player = AddPlayer(*level, playerPref);
   if (Player0* p = player.Get(); p && !sceneSetsGoal) p->spareSeconds = Player0::kStartGraceSeconds;
-  level->AddAi(aiPref, targetCountAi);
+  AddAi(*level, aiPref, targetCountAi);
   if (!sceneSetsGoal) {
     switch (idGame) {
       case ModeId::BabyBird: rules.StartBirds(keyLevel); break;
@@ -130,9 +131,9 @@ hush::Routine GameController::RunStart() {
       case ModeId::CaptainWoggle: rules.StartCaptains(captainWoggle); break;
     }
   }
-  if (ifTweezleBird) level->AddMonster(bossTweezleBird);
-  if (ifGrundleWexley) level->AddMonster(bossGrundleWexley);
-  if (ifQuillara) level->AddMonster(bossQuillara);
+  if (ifTweezleBird) AddMonster(*level, bossTweezleBird);
+  if (ifGrundleWexley) AddMonster(*level, bossGrundleWexley);
+  if (ifQuillara) AddMonster(*level, bossQuillara);
   if (GamePlayMenu* hud = gamePlayMenu.Get()) {
     hud->Init(static_cast<int>(idGame));
     hud->UpdateTimer(timerTotal);
@@ -200,5 +201,5 @@ void GameController::ReofferMission() {
 }
 
 void GameController::SpawnDummy(Enemy* parent) {
-  if (ifDummyBoss && levelController) levelController->AddDummyBoss(dummyBossEnemy, parent);
+  if (ifDummyBoss && levelController) AddDummyBoss(*levelController, dummyBossEnemy, parent);
 }

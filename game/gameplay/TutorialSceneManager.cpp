@@ -16,6 +16,7 @@
 #include "game/gameplay/GameController.h"
 #include "game/props/KeyLevel.h"
 #include "game/actors/LevelController.h"
+#include "game/actors/Spawning.h"
 #include "game/props/MissionInLevel.h"
 #include "game/gameplay/Room.h"
 #include "game/props/StartLevelPoint.h"
@@ -90,7 +91,7 @@ hush::Routine TutorialSceneManager::SetUpLevel() {
   for (Door* d : level->gameObject()->GetComponentsInChildren<Door>(true)) {
     if (!d->opened) door = d;
   }
-  level->AddMonster(monsterTemplate);
+  AddMonster(*level, monsterTemplate);
   auto* monster = level->listMonster.empty() ? nullptr : dynamic_cast<BossTweezleBird*>(level->listMonster.back().Get());
   if (monster) {
     bed = RoomMiddle(*level, monsterRoom, at) ? at : monster->transform().position();

@@ -1,5 +1,4 @@
-# cmake -DROOT=<dir holding game/> -DFLOORS=<floors, lowest first, ;-separated>
-#       [-DRINGS_LEFT=<files allowed in a ring, ;-separated>] -P CheckFloors.cmake
+# cmake -DROOT=<dir holding game/> -DFLOORS=<floors, lowest first, ;-separated> -P CheckFloors.cmake
 #
 # Fails, naming the file and the line, when a source under game/ includes a header of a floor
 # above its own, or sits in (or includes from) a folder that is no floor. With every include
@@ -7,8 +6,7 @@
 #
 # Inside a floor it fails on files that need each other in a ring: a file is a header with its
 # source (game/ui/PanelUI.h and .cpp are game/ui/PanelUI), and it needs the files whose headers
-# either of them includes. RINGS_LEFT names files (game/actors/Character) of a ring still to be
-# broken: a ring of those alone passes, one that takes in any other file fails.
+# either of them includes.
 cmake_minimum_required(VERSION 3.20)
 if(NOT ROOT OR NOT FLOORS)
   message(FATAL_ERROR "CheckFloors.cmake needs -DROOT=<source dir> and -DFLOORS=<floors>")
@@ -80,12 +78,12 @@ while(changed)
   set(left ${kept})
 endwhile()
 
-# Each file left that is not allowed a ring: a search from it along what the files left need;
-# when it comes back to the file, the way back is the ring reported.
+# Each file left: a search from it along what the files left need; when it comes back to the
+# file, the way back is the ring reported.
 set(rings "")
 set(reported "")
 foreach(start ${left})
-  if(start IN_LIST RINGS_LEFT OR start IN_LIST reported)
+  if(start IN_LIST reported)
     continue()
   endif()
   set(queue ${start})
@@ -144,6 +142,4 @@ if(faults OR rings)
   message(FATAL_ERROR "${text}")
 endif()
 list(LENGTH sources count)
-list(LENGTH RINGS_LEFT ringsLeft)
-message(STATUS "${count} game sources, ${checked} includes between game files, none up a floor, "
-               "no ring but among the ${ringsLeft} files still left in one")
+message(STATUS "${count} game sources, ${checked} includes between game files, none up a floor, no ring")

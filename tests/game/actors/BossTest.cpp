@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "game/actors/BossCaptainWoggle.h"
 #include "game/actors/DoctorBoss.h"
+#include "game/actors/Spawning.h"
 #include "game/props/CanvasBoss.h"
 #include "tests/game/actors/MonsterWorld.h"
 
@@ -61,7 +62,7 @@ TEST(DummyBossTest, DropsOnTheParentsIntervalAndIsReplacedAfterExploding) {
 TEST(DummyBossTest, ModesWithoutDummiesNeverGetOne) {
   MonsterWorld w;
   w.controller->ifDummyBoss = false;
-  w.level->AddMonster({TemplateNames::kBossGrundleWexley});
+  AddMonster(*w.level, {TemplateNames::kBossGrundleWexley});
   w.harness.StepSeconds(40.0f);
   EXPECT_TRUE(w.Dummies().empty());
 }

@@ -11,6 +11,7 @@
 #include "engine/physics/LayerMask.h"
 #include "game/actors/BossQuillara.h"
 #include "game/actors/Player0.h"
+#include "game/actors/Spawning.h"
 #include "game/props/MissionInLevel.h"
 #include "game/services/AudioManager.h"
 #include "tests/game/actors/MonsterWorld.h"
@@ -263,8 +264,8 @@ TEST(EnemyTest, KeepsGoingWhenItsVictimAndItsLevelGo) {
 TEST(EnemyTest, StopAllFreezesEveryMonsterOfTheLevel) {
   MonsterWorld w;
   w.controller->ifDummyBoss = true;
-  w.level->AddMonster({TemplateNames::kBossTweezleBird});
-  w.level->AddMonster({TemplateNames::kBossQuillara});
+  AddMonster(*w.level, {TemplateNames::kBossTweezleBird});
+  AddMonster(*w.level, {TemplateNames::kBossQuillara});
   ASSERT_EQ(w.level->listMonster.size(), 2u);
   w.harness.StepSeconds(1.0f);
   w.controller->rules.StopAll();

@@ -19,6 +19,7 @@
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/ModeParametersCatalogue.h"
 #include "game/actors/LevelController.h"
+#include "game/actors/Spawning.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/StateSnapshot.h"
 #include "game/services/Session.h"
@@ -86,7 +87,7 @@ TEST_F(MonsterInLevelTest, ADummyStunsOnContactAndIsReplacedOnItsMonstersInterva
   monster->StopAllRoutines();  // its own first drop is not under test
   monster->_timer = 1000.0f;   // nor its hunting
   monster->timeDropDummy = 4;
-  level->AddDummyBoss(gc->dummyBossEnemy, monster);
+  AddDummyBoss(*level, gc->dummyBossEnemy, monster);
   std::vector<DummyBoss*> dummies = level->bossPoint->GetComponentsInChildren<DummyBoss>();
   ASSERT_EQ(dummies.size(), 1u);
   Ref<DummyBoss> dummy = dummies[0];

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/WaypointIndicator.h"
 #include "game/actors/Character.h"
+#include "game/actors/Spawning.h"
 #include "tests/game/gameplay/LevelFixture.h"
 #include "game/services/Session.h"
 
@@ -95,12 +96,12 @@ TEST_F(LevelControllerTest, NearestCharacterTieGoesToTheEarlierAndSkipsTheDeadHi
   Character* second = AddCharacter("Second", {0, 1, 0});
   Character* far = AddCharacter("Far", {1, 4, 0});
   float d = 0;
-  EXPECT_EQ(level->GetCharacterCloseTo({1, 1, 0}, d), first) << "both at 1.0: the one spawned first";
+  EXPECT_EQ(Character::CloseTo(*level, {1, 1, 0}, d), first) << "both at 1.0: the one spawned first";
   EXPECT_FLOAT_EQ(d, 1.0f);
   first->isDead = true;
-  EXPECT_EQ(level->GetCharacterCloseTo({1, 1, 0}, d), second);
+  EXPECT_EQ(Character::CloseTo(*level, {1, 1, 0}, d), second);
   second->isCabinetHide = true;
-  EXPECT_EQ(level->GetCharacterCloseTo({1, 1, 0}, d), far);
+  EXPECT_EQ(Character::CloseTo(*level, {1, 1, 0}, d), far);
   EXPECT_FLOAT_EQ(d, 3.0f);
   // In the moment between the last goal and the win panel, the winner is nobody's prey, nor is
   // a player inside its grace.
@@ -108,14 +109,14 @@ TEST_F(LevelControllerTest, NearestCharacterTieGoesToTheEarlierAndSkipsTheDeadHi
   winner->isWin = true;
   Character* spared = AddCharacter("Spared", {1, 1.5f, 0});
   spared->spareSeconds = 1.0f;
-  EXPECT_EQ(level->GetCharacterCloseTo({1, 1, 0}, d), far);
+  EXPECT_EQ(Character::CloseTo(*level, {1, 1, 0}, d), far);
   Destroy(winner->gameObject());
   Destroy(spared->gameObject());
   Destroy(far->gameObject());
   h.Step();
-  EXPECT_EQ(level->GetCharacterCloseTo({1, 1, 0}, d), nullptr);
+  EXPECT_EQ(Character::CloseTo(*level, {1, 1, 0}, d), nullptr);
   EXPECT_EQ(d, std::numeric_limits<float>::max());
-  EXPECT_EQ(level->GetRandomCharacter(), first) << "dead and hidden still count for a random pick; gone ones do not";
+  EXPECT_EQ(Character::RandomOf(*level), first) << "dead and hidden still count for a random pick; gone ones do not";
 }
 
 TEST_F(LevelControllerTest, RandomGoalFollowsTheGoalAndSkipsTakenMissionsAndGoneItems) {
@@ -166,9 +167,9 @@ TEST_F(LevelControllerTest, RegistriesOutliveTheirObjectsAndStopAllSkipsTheGone)
   Session::Put<LevelScope>(gc);
   gc->levelController = level;
   LevelFixture::RegisterWith<CountingCompanion>("T/Counting");
-  Player0* player = level->AddPlayer({LevelFixture::kPlayer});
-  level->AddAi({"T/Counting"}, 2);
-  level->AddMonster({LevelFixture::kBoss});
+  Player0* player = AddPlayer(*level, {LevelFixture::kPlayer});
+  AddAi(*level, {"T/Counting"}, 2);
+  AddMonster(*level, {LevelFixture::kBoss});
   ASSERT_EQ(level->listCharacter.size(), 3u);
   ASSERT_EQ(level->listMonster.size(), 1u);
   EXPECT_EQ(level->listCharacter[0].Get(), player) << "the player first";

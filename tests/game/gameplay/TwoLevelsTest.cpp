@@ -5,6 +5,7 @@
 #include "engine/testing/TestHarness.h"
 #include "game/actors/Player0.h"
 #include "game/actors/TouchPad.h"
+#include "game/actors/Spawning.h"
 #include "game/core/LevelContext.h"
 #include "game/gameplay/GameController.h"
 #include "game/props/CameraTuto.h"
@@ -78,8 +79,8 @@ TEST(TwoLevels, EachLevelsObjectsReachTheirOwnContext) {
 
   // Each layout spawns its own player, which steers with its level's stick and takes its
   // level's camera, and counts in its own registry.
-  Player0* playerA = a.layout->AddPlayer({LevelFixture::kPlayer});
-  Player0* playerB = b.layout->AddPlayer({LevelFixture::kPlayer});
+  Player0* playerA = AddPlayer(*a.layout, {LevelFixture::kPlayer});
+  Player0* playerB = AddPlayer(*b.layout, {LevelFixture::kPlayer});
   h.Step();
   EXPECT_EQ(playerA->joystick.Get(), a.pad);
   EXPECT_EQ(playerB->joystick.Get(), b.pad);
@@ -91,8 +92,8 @@ TEST(TwoLevels, EachLevelsObjectsReachTheirOwnContext) {
 
   // A run won in one level stops that level's actors only: each level's rules hear their own.
   LevelFixture::RegisterWith<CountingCompanion>("T/Counting");
-  a.layout->AddAi({"T/Counting"}, 1);
-  b.layout->AddAi({"T/Counting"}, 1);
+  AddAi(*a.layout, {"T/Counting"}, 1);
+  AddAi(*b.layout, {"T/Counting"}, 1);
   auto stops = [](const SideBySide& level) {
     return static_cast<CountingCompanion*>(level.layout->listCharacter.back().Get())->stops;
   };
