@@ -3,8 +3,9 @@
 //   autoplay_speedup                game seconds of levels played per processor second of the
 //                                   session, headless (the median of several sessions)
 //   autoplay_peak_rss_mb            the peak resident memory of a session of 100 runs
-//   autoplay_rss_growth_kb_per_run  how much more a session of 220 runs peaks at than one of 20
-//                                   runs on the same seed, per extra run
+//   autoplay_rss_growth_kb_per_run  how much more a session of 320 runs peaks at than one of 120
+//                                   runs on the same seed, per extra run, in anonymous memory (the
+//                                   heap and the game's own mappings; the median of three pairs)
 //
 // Each session is a fresh process on a fresh device (one that has seen the tutorial); the game
 // runs on one thread, so one core. The seconds of the levels come from the session's report (the
@@ -23,6 +24,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -32,10 +34,18 @@ namespace fs = std::filesystem;
 // Speed: several short sessions on different seeds, so one unlucky layout does not decide.
 constexpr int kSpeedSessions = 5;
 constexpr int kSpeedRuns = 12;
-// Memory: one long session, and two more on one seed for the growth from run to run.
+// Memory: one long session, and pairs of a short and a long one on one seed for the growth from
+// run to run. Both are past the first hundred runs, by which the twelve layouts and their
+// monsters have all been played and the caches of maps, art and clips have filled (sessions of 100
+// and 220 runs peak alike; one of 20 peaks about a megabyte lower, which is no leak). The growth is read from
+// anonymous memory: the resident total also counts the pages of the libraries and files the game
+// reads, which the kernel drops and reads again as the machine's other work needs them (two
+// identical 20-run sessions peaked 0.7 MB apart); and from the median of three pairs.
 constexpr int kMemoryRuns = 100;
-constexpr int kGrowthShortRuns = 20;
-constexpr int kGrowthLongRuns = 220;
+constexpr int kGrowthShortRuns = 120;
+constexpr int kGrowthLongRuns = 320;
+constexpr int kGrowthPairs = 3;
+constexpr auto kSampleInterval = std::chrono::milliseconds(20);
 constexpr int kMemorySeed = 7;
 constexpr double kSpeedGoal = 250.0;
 constexpr double kMemoryGoalMb = 96.0;
@@ -47,8 +57,19 @@ struct Session {
   double levelSeconds = 0.0;  // the runs' own seconds, from the report
   double wallSeconds = 0.0;
   double peakRssMb = 0.0;
+  double peakAnonymousMb = 0.0;  // sampled while it runs
   double cpuSeconds = 0.0;
 };
+
+// The process's anonymous resident memory now, in KB (0 when it cannot be read).
+long AnonymousKb(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/smaps_rollup");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("Anonymous:", 0) == 0) return std::strtol(line.c_str() + 10, nullptr, 10);
+  }
+  return 0;
+}
 
 // Runs one session of the game binary: its output goes to a file, read back for the game seconds.
 Session Play(int runs, int seed) {
@@ -74,7 +95,15 @@ Session Play(int runs, int seed) {
   }
   int status = 0;
   rusage usage{};
-  if (child < 0 || wait4(child, &status, 0, &usage) != child) return s;
+  if (child < 0) return s;
+  long peakAnonymousKb = 0;
+  pid_t done = 0;
+  while ((done = wait4(child, &status, WNOHANG, &usage)) == 0) {
+    peakAnonymousKb = std::max(peakAnonymousKb, AnonymousKb(child));
+    std::this_thread::sleep_for(kSampleInterval);
+  }
+  if (done != child) return s;
+  s.peakAnonymousMb = static_cast<double>(peakAnonymousKb) / 1024.0;
   s.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   s.peakRssMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
   s.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
@@ -118,12 +147,19 @@ int main() {
   if (!memory.ok) return 1;
   std::printf("memory session: %d runs, %.1f game seconds in %.2f wall seconds, peak %.1f MB resident\n", kMemoryRuns,
               memory.gameSeconds, memory.wallSeconds, memory.peakRssMb);
-  Session shortRun = Play(kGrowthShortRuns, kMemorySeed);
-  Session longRun = Play(kGrowthLongRuns, kMemorySeed);
-  if (!shortRun.ok || !longRun.ok) return 1;
-  const double growthKb = (longRun.peakRssMb - shortRun.peakRssMb) * 1024.0 / (kGrowthLongRuns - kGrowthShortRuns);
-  std::printf("growth: %d runs peak at %.1f MB, %d runs at %.1f MB\n", kGrowthShortRuns, shortRun.peakRssMb,
-              kGrowthLongRuns, longRun.peakRssMb);
+  std::vector<double> growths;
+  for (int pair = 0; pair < kGrowthPairs; ++pair) {
+    Session shortRun = Play(kGrowthShortRuns, kMemorySeed);
+    Session longRun = Play(kGrowthLongRuns, kMemorySeed);
+    if (!shortRun.ok || !longRun.ok) return 1;
+    growths.push_back((longRun.peakAnonymousMb - shortRun.peakAnonymousMb) * 1024.0 /
+                      (kGrowthLongRuns - kGrowthShortRuns));
+    std::printf("growth: %d runs peak at %.1f MB resident, %.1f MB anonymous; %d runs at %.1f MB, %.1f MB\n",
+                kGrowthShortRuns, shortRun.peakRssMb, shortRun.peakAnonymousMb, kGrowthLongRuns, longRun.peakRssMb,
+                longRun.peakAnonymousMb);
+  }
+  std::sort(growths.begin(), growths.end());
+  const double growthKb = growths[growths.size() / 2];
   std::printf("figure autoplay_speedup %.0f x goal >= %.0f\n", speeds[speeds.size() / 2], kSpeedGoal);
   std::printf("figure autoplay_peak_rss_mb %.1f MB goal <= %.0f\n", memory.peakRssMb, kMemoryGoalMb);
   std::printf("figure autoplay_rss_growth_kb_per_run %.2f KB goal <= %.0f\n", growthKb, kGrowthGoalKbPerRun);

@@ -2,6 +2,10 @@
 
 #include <map>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -11,6 +15,16 @@ namespace {
 // A load takes this many frames to reach 0.9, so loading screens have something to show.
 constexpr int kLoadFrames = 6;
 constexpr float kReadyProgress = 0.9f;
+
+// The scene's objects have just gone, most of the heap with them. The allocator keeps those pages,
+// and the next scene's objects, mixed in among what lives on (the session's records, caches), take
+// only some of them again: over a long session the resident memory creeps up a scene at a time.
+// Handing the free pages back at each change keeps it at what the live objects use.
+void ReturnFreedPages() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
 
 struct SceneEntry {
   std::string name;
@@ -49,6 +63,7 @@ class SceneLoader : public EngineService {
   void Activate(int buildIndex) {
     Engine& engine = Engine::Get();
     engine.DestroyUnkeptObjects();
+    ReturnFreedPages();
     activeIndex = buildIndex;
     engine.currentSceneIndex = buildIndex;
     auto it = SceneRegistry().find(buildIndex);
