@@ -15,13 +15,6 @@ using namespace hush;
 
 namespace {
 
-// A companion that counts the stops it is given.
-class CountingCompanion : public PlayerAI {
- public:
-  int stops = 0;
-  void Stop() override { ++stops; }
-};
-
 class LevelControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -166,7 +159,7 @@ TEST_F(LevelControllerTest, RegistriesOutliveTheirObjectsAndStopAllSkipsTheGone)
   auto* gc = LevelFixture::MakeController();
   Session::Put<LevelScope>(gc);
   gc->levelController = level;
-  LevelFixture::RegisterWith<CountingCompanion>("T/Counting");
+  LevelFixture::RegisterWith<LevelFixture::CountingCompanion>("T/Counting");
   Player0* player = AddPlayer(*level, {LevelFixture::kPlayer});
   AddAi(*level, {"T/Counting"}, 2);
   AddMonster(*level, {LevelFixture::kBoss});
@@ -179,7 +172,7 @@ TEST_F(LevelControllerTest, RegistriesOutliveTheirObjectsAndStopAllSkipsTheGone)
   h.Step();
   EXPECT_EQ(level->listCharacter.size(), 3u) << "registries never shrink";
   gc->context.runWon();  // the level's rules stop everyone
-  EXPECT_EQ(static_cast<CountingCompanion*>(level->listCharacter[2].Get())->stops, 1) << "the live ones still stop";
+  EXPECT_EQ(static_cast<LevelFixture::CountingCompanion*>(level->listCharacter[2].Get())->stops, 1) << "the live ones still stop";
 }
 
 TEST_F(LevelControllerTest, WaypointsSwitchBetweenTheGoalsAndTheStartPoint) {

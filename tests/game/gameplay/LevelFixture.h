@@ -27,6 +27,13 @@ inline constexpr const char* kKey = "T/Key";
 inline constexpr const char* kCaptain = "T/Captain";
 inline constexpr const char* kBoss = "T/Boss";
 inline constexpr const char* kMarker = "T/Marker";
+/// A companion that counts the stops it is given (the end of a level stops every actor).
+class CountingCompanion : public PlayerAI {
+ public:
+  int stops = 0;
+  void Stop() override { ++stops; }
+};
+
 /// Cells each way of the test level's grid (half a unit each).
 inline constexpr int kGridCells = 8;
 

@@ -18,13 +18,6 @@ using namespace hush;
 
 namespace {
 
-// A companion that counts the stops it is given.
-class CountingCompanion : public PlayerAI {
- public:
-  int stops = 0;
-  void Stop() override { ++stops; }
-};
-
 // Two levels side by side, each a game controller with its HUD, its goal, its camera switcher,
 // its stick and a layout with a mission point inside it: what a level's objects ask and tell
 // reaches that level, not the newest (running) one.
@@ -91,11 +84,11 @@ TEST(TwoLevels, EachLevelsObjectsReachTheirOwnContext) {
   EXPECT_EQ(LevelController::Of(*playerA), a.layout);
 
   // A run won in one level stops that level's actors only: each level's rules hear their own.
-  LevelFixture::RegisterWith<CountingCompanion>("T/Counting");
+  LevelFixture::RegisterWith<LevelFixture::CountingCompanion>("T/Counting");
   AddAi(*a.layout, {"T/Counting"}, 1);
   AddAi(*b.layout, {"T/Counting"}, 1);
   auto stops = [](const SideBySide& level) {
-    return static_cast<CountingCompanion*>(level.layout->listCharacter.back().Get())->stops;
+    return static_cast<LevelFixture::CountingCompanion*>(level.layout->listCharacter.back().Get())->stops;
   };
   a.controller->context.runWon();
   EXPECT_EQ(stops(a), 1);

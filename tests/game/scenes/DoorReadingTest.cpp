@@ -26,15 +26,19 @@ class DoorReadingTest : public EconomyGame {
   GameController* gc() { return Session::Find<GameController>(); }
   Player0* player() { return gc()->player.Get(); }
   static float PanelAlpha(const Door* door) { return door->door->GetComponent<SpriteRenderer>()->color.a; }
+  // A Baby Bird Rescue level stepped at the given frame rate, its loading screen gone.
+  void StartLevelAt(float fps) {
+    MakeHarness({.fixedDelta = 1.0f / fps}, AdFill::Never);
+    StartGame();
+    Root::GameManager()->StartGame(ModeGameType::BabyBirdRescue);
+    ASSERT_TRUE(h->StepUntil([&] { return gc() && player() && !UIManager::LoadingScreenUp(); }, 900));
+  }
 };
 
 TEST_F(DoorReadingTest, AShutDoorReadsShutAndWalkingIntoItOffersItsButton) {
   for (float fps : {60.0f, 25.0f}) {
     SCOPED_TRACE(fps);
-    MakeHarness({.fixedDelta = 1.0f / fps}, AdFill::Never);
-    StartGame();
-    Root::GameManager()->StartGame(ModeGameType::BabyBirdRescue);
-    ASSERT_TRUE(h->StepUntil([&] { return gc() && player() && !UIManager::LoadingScreenUp(); }, 900));
+    ASSERT_NO_FATAL_FAILURE(StartLevelAt(fps));
     Door* shut = nullptr;
     Door* open = nullptr;
     for (Door* d : gc()->levelController->gameObject()->GetComponentsInChildren<Door>()) {
@@ -67,10 +71,7 @@ TEST_F(DoorReadingTest, AShutDoorReadsShutAndWalkingIntoItOffersItsButton) {
 TEST_F(DoorReadingTest, ADoorOpenedToPassReadsOpenWhileItIsOpen) {
   for (float fps : {60.0f, 25.0f}) {
     SCOPED_TRACE(fps);
-    MakeHarness({.fixedDelta = 1.0f / fps}, AdFill::Never);
-    StartGame();
-    Root::GameManager()->StartGame(ModeGameType::BabyBirdRescue);
-    ASSERT_TRUE(h->StepUntil([&] { return gc() && player() && !UIManager::LoadingScreenUp(); }, 900));
+    ASSERT_NO_FATAL_FAILURE(StartLevelAt(fps));
     Door* shut = nullptr;
     for (Door* d : gc()->levelController->gameObject()->GetComponentsInChildren<Door>()) {
       if (!d->opened) shut = d;

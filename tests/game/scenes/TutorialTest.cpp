@@ -53,11 +53,40 @@ using namespace hush;
 
 namespace {
 
+// A rectangle on the screen in pixels, y up, as the screen layer's corners are.
+struct ScreenBox {
+  glm::vec2 lo{1e9f}, hi{-1e9f};
+  void Add(glm::vec2 p) { lo = glm::min(lo, p), hi = glm::max(hi, p); }
+  bool Overlaps(const ScreenBox& o) const { return lo.x < o.hi.x && o.lo.x < hi.x && lo.y < o.hi.y && o.lo.y < hi.y; }
+};
+
+ScreenBox OnScreen(const RectTransform* r) {
+  ScreenBox b;
+  for (const glm::vec3& c : r->GetWorldCorners()) b.Add(glm::vec2(c));
+  return b;
+}
+
+// The camera counts pixels down from the top, the screen layer's corners up from the bottom.
+ScreenBox OnScreen(RectF seen) {
+  ScreenBox b;
+  for (glm::vec2 corner : {glm::vec2(seen.x, seen.y), glm::vec2(seen.xMax(), seen.y + seen.h)}) {
+    glm::vec2 p = Camera::main()->WorldToScreenPoint(glm::vec3(corner, 0.0f));
+    b.Add({p.x, float(Screen::height) - p.y});
+  }
+  return b;
+}
+
+// The two screen shapes the tutorial's pictures are checked at: 16:9 and a wide phone's.
+struct ScreenSize {
+  int width, height;
+};
+constexpr ScreenSize kScreenSizes[] = {{1280, 720}, {2400, 1080}};
+
 class TutorialTest : public EconomyGame {
  protected:
   // A device that has never played: the first mode start plays the tutorial.
-  void StartTutorial(ModeGameType mode = ModeGameType::BabyBirdRescue) {
-    MakeHarness();
+  void StartTutorial(ModeGameType mode = ModeGameType::BabyBirdRescue, HarnessOptions options = {}) {
+    MakeHarness(options);
     StartGame();
     Settings::SetInt("IsTuto", 0);
     Root::GameManager()->StartGame(mode);
@@ -135,29 +164,15 @@ TEST_F(TutorialTest, AReplayedTutorialIsTheTutorialAgain) {
 // not in the first view (where the middle of the bottom is the shed's), and not once the camera
 // has followed the player to the garden (where the bottom left is).
 TEST_F(TutorialTest, TheCoachsBandLeavesTheSleepingMonsterInSight) {
-  struct Size {
-    int width, height;
-  };
-  for (Size size : {Size{1280, 720}, Size{2400, 1080}}) {
+  for (ScreenSize size : kScreenSizes) {
     SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
-    MakeHarness({.screenWidth = size.width, .screenHeight = size.height});
-    StartGame();
-    Settings::SetInt("IsTuto", 0);
-    Root::GameManager()->StartGame(ModeGameType::BabyBirdRescue);
-    ASSERT_TRUE(h->StepUntil([] { return tutorial() && tutorial()->bossTweezleBird && player(); }, 900));
-    ASSERT_TRUE(h->StepUntil([&] { return !LoadingScreenUp(); }, 900));
+    ASSERT_NO_FATAL_FAILURE(StartTutorial(ModeGameType::BabyBirdRescue, {.screenWidth = size.width, .screenHeight = size.height}));
+    ASSERT_TRUE(h->StepUntil([&] { return player() && !LoadingScreenUp(); }, 900));
     RectTransform* band = FindObjectsOfType<TutorialCoach>().front()->band;
     ASSERT_TRUE(band);
     auto covered = [&] {
-      glm::vec2 lo{1e9f}, hi{-1e9f};
-      for (const glm::vec3& c : band->GetWorldCorners()) lo = glm::min(lo, glm::vec2(c)), hi = glm::max(hi, glm::vec2(c));
       RectF body = tutorial()->bossTweezleBird->gameObject()->GetComponentInChildren<AnimatedSkeleton>()->WorldBounds();
-      // The camera counts pixels down from the top, the band's corners up from the bottom.
-      glm::vec2 a = Camera::main()->WorldToScreenPoint({body.x, body.y, 0.0f});
-      glm::vec2 b = Camera::main()->WorldToScreenPoint({body.xMax(), body.y + body.h, 0.0f});
-      a.y = float(size.height) - a.y, b.y = float(size.height) - b.y;
-      glm::vec2 blo = glm::min(a, b), bhi = glm::max(a, b);
-      return lo.x < bhi.x && blo.x < hi.x && lo.y < bhi.y && blo.y < hi.y;
+      return OnScreen(band).Overlaps(OnScreen(body));
     };
     h->StepSeconds(1.0f);
     EXPECT_FALSE(covered()) << "in the first view";
@@ -174,42 +189,14 @@ TEST_F(TutorialTest, TheCoachsBandLeavesTheSleepingMonsterInSight) {
 // cupboard, hidden in, under none of the HUD's top band.
 TEST_F(TutorialTest, TheHandsAndTheHudLeaveTheKnobTheLineAndTheCupboardInSight) {
   using Stage = TutorialSceneManager::Stage;
-  struct Box {
-    glm::vec2 lo{1e9f}, hi{-1e9f};
-    void Add(glm::vec2 p) { lo = glm::min(lo, p), hi = glm::max(hi, p); }
-    bool Overlaps(const Box& o) const { return lo.x < o.hi.x && o.lo.x < hi.x && lo.y < o.hi.y && o.lo.y < hi.y; }
+  auto child = [](RectTransform* parent, const char* name) {
+    Transform* found = parent->transform().Find(name);
+    if (!found) ADD_FAILURE() << "no " << name;
+    return found ? found->gameObject()->GetComponent<RectTransform>() : parent;
   };
-  // Screen pixels, y up, as the screen layer's corners are.
-  auto ui = [](const RectTransform* r) {
-    Box b;
-    for (const glm::vec3& c : r->GetWorldCorners()) b.Add(glm::vec2(c));
-    return b;
-  };
-  auto world = [](RectF seen) {
-    Box b;
-    for (glm::vec2 corner : {glm::vec2(seen.x, seen.y), glm::vec2(seen.xMax(), seen.y + seen.h)}) {
-      glm::vec2 p = Camera::main()->WorldToScreenPoint(glm::vec3(corner, 0.0f));
-      b.Add({p.x, float(Screen::height) - p.y});
-    }
-    return b;
-  };
-  auto child = [](RectTransform* parent, const std::string& name) {
-    for (Transform* t : parent->transform().children()) {
-      if (t->gameObject()->name == name) return t->gameObject()->GetComponent<RectTransform>();
-    }
-    ADD_FAILURE() << "no " << name;
-    return parent;
-  };
-  struct Size {
-    int width, height;
-  };
-  for (Size size : {Size{1280, 720}, Size{2400, 1080}}) {
+  for (ScreenSize size : kScreenSizes) {
     SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
-    MakeHarness({.screenWidth = size.width, .screenHeight = size.height});
-    StartGame();
-    Settings::SetInt("IsTuto", 0);
-    Root::GameManager()->StartGame(ModeGameType::BabyBirdRescue);
-    ASSERT_TRUE(h->StepUntil([] { return tutorial() && tutorial()->keyLevel && tutorial()->bossTweezleBird; }, 900));
+    ASSERT_NO_FATAL_FAILURE(StartTutorial(ModeGameType::BabyBirdRescue, {.screenWidth = size.width, .screenHeight = size.height}));
     TutorialSceneManager* t = tutorial();
     TutorialCoach* coach = FindObjectsOfType<TutorialCoach>().front();
     HandTuto* hand = FindObjectsOfType<HandTuto>().front();
@@ -221,8 +208,8 @@ TEST_F(TutorialTest, TheHandsAndTheHudLeaveTheKnobTheLineAndTheCupboardInSight) 
     RectTransform* hint = coach->dragHint;
     ASSERT_TRUE(hint->gameObject()->activeInHierarchy());
     for (int half = 0; half < 2; ++half) {
-      EXPECT_FALSE(ui(child(hint, "Hand")).Overlaps(ui(child(hint, "Knob")))) << "the hint's knob";
-      EXPECT_FALSE(ui(child(hint, "Hand")).Overlaps(ui(coach->band))) << "the hint over the line";
+      EXPECT_FALSE(OnScreen(child(hint, "Hand")).Overlaps(OnScreen(child(hint, "Knob")))) << "the hint's knob";
+      EXPECT_FALSE(OnScreen(child(hint, "Hand")).Overlaps(OnScreen(coach->band))) << "the hint over the line";
       h->StepSeconds(1.1f);
     }
 
@@ -237,12 +224,12 @@ TEST_F(TutorialTest, TheHandsAndTheHudLeaveTheKnobTheLineAndTheCupboardInSight) 
       ASSERT_TRUE(knob->gameObject()->activeInHierarchy());
       RectTransform* image = hand->imageHand()->rectTransform();
       EXPECT_GT(hand->imageHand()->alpha(), 0.5f);
-      EXPECT_FALSE(ui(image).Overlaps(ui(knob))) << "the hand over the knob";
-      EXPECT_FALSE(ui(image).Overlaps(ui(coach->band))) << "the hand over the line";
+      EXPECT_FALSE(OnScreen(image).Overlaps(OnScreen(knob))) << "the hand over the knob";
+      EXPECT_FALSE(OnScreen(image).Overlaps(OnScreen(coach->band))) << "the hand over the line";
       h->PointerUp(finger);
       h->Step(2);
     };
-    glm::vec2 hintAt = (ui(hint).lo + ui(hint).hi) * 0.5f;
+    glm::vec2 hintAt = (OnScreen(hint).lo + OnScreen(hint).hi) * 0.5f;
     handOn({hintAt.x, float(size.height) - hintAt.y}, "on the hint");
     ASSERT_EQ(t->stage, Stage::Walk) << "the finger steered";
 
@@ -250,7 +237,7 @@ TEST_F(TutorialTest, TheHandsAndTheHudLeaveTheKnobTheLineAndTheCupboardInSight) 
     player()->transform().SetPosition(level()->listKey[0]->transform().position());
     ASSERT_TRUE(h->StepUntil([&] { return t->stage == Stage::CarryHome; }, 30));
     h->Step(2);
-    const Box line = ui(coach->band);
+    const ScreenBox line = OnScreen(coach->band);
     const float overLine = line.hi.y + size.height * 0.08f;
     handOn({(line.lo.x + line.hi.x) * 0.5f, float(size.height) - overLine}, "over the line");
     handOn({line.lo.x + size.height * 0.1f, float(size.height) - overLine}, "over the line's left end");
@@ -266,12 +253,12 @@ TEST_F(TutorialTest, TheHandsAndTheHudLeaveTheKnobTheLineAndTheCupboardInSight) 
     h->Step(2);
     player()->HideInCabinet(cupboard);
     h->StepSeconds(2.0f);
-    const Box seen = world(cupboard->sprDisplay->WorldBounds());
+    const ScreenBox seen = OnScreen(cupboard->sprDisplay->WorldBounds());
     GamePlayMenu* hud = gc()->gamePlayMenu.Get();
     for (RectTransform* top : {hud->completeCount->transform().parent()->gameObject()->GetComponent<RectTransform>(),
                                hud->_settingButton->Rect(), hud->_powerButton->Rect()}) {
       if (!top->gameObject()->activeInHierarchy()) continue;
-      EXPECT_FALSE(ui(top).Overlaps(seen)) << top->gameObject()->name << " over the hall's cupboard";
+      EXPECT_FALSE(OnScreen(top).Overlaps(seen)) << top->gameObject()->name << " over the hall's cupboard";
     }
     TearDown();
   }
